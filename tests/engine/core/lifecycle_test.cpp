@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    void Awake() override { Rec("Awake"); }
+    void OnEnable() override { Rec("OnEnable"); }
+    void Start() override { Rec("Start"); }
+    void Update() override {
+        if (logUpdates) Rec("Update");
+    }
+    void OnDisable() override { Rec("OnDisable"); }
+    void OnDestroy() override { Rec("OnDestroy"); }
+    void OnApplicationPause(bool p) override { Rec(p ? "Pause(true)" : "Pause(false)"); }
+    void OnApplicationQuit() override { Rec("Quit"); }
+    bool logUpdates = false;
+
+private:
+    void Rec(const char* what) { g_events->push_back(tag_ + "." + what); }
+    std::string tag_;
+};
+
+// Asks for another component's type during its own Awake, as a service does when it reaches a
+// singleton before that singleton's own creation hook ran.
+class Asker : public Component {
+public:
+    void Awake() override {
+        g_events->push_back("Asker.Awake");
+        auto* r = engine().FindObjectOfType<Recorder>();
+        g_events->push_back(r ? "Asker.found" : "Asker.none");
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_events = &events; }
+    void TearDown() override { g_events = nullptr; }
+    std::vector<std::string> events;
+};
+
+TEST_F(LifecycleTest, OrderAcrossSceneSwitch) {
+    Engine e;
+    e.scenes().Register(0, "Loading", [](Scene& s) {
+        s.CreateObject("a")->AddComponent<Recorder>("A");
+        auto* p = s.CreateObject("persist");
+        p->AddComponent<Recorder>("P");
+    });
+    e.scenes().Register(1, "Game", [](Scene& s) {
+        s.CreateObject("asker")->AddComponent<Asker>();
+        s.CreateObject("b")->AddComponent<Recorder>("B");
+    });
+    ASSERT_TRUE(e.scenes().LoadScene(0));
+    e.DontDestroyOnLoad(e.FindObject("persist"));
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Awake", "A.OnEnable", "P.Awake", "P.OnEnable"}));
+    events.clear();
+    e.StepFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Start", "P.Start"}));
+    events.clear();
+
+    auto op = e.scenes().LoadSceneAsync(1);
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 5; ++i) e.StepFrame();
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(events.empty()) << "a held-back scene runs no hooks";
+    EXPECT_EQ(e.FindObject("b"), nullptr) << "objects of an unloaded scene are not found";
+
+    op->allowSceneActivation = true;
+    e.StepFrame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(events, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy", "Asker.Awake",
+                                                "Asker.found", "B.Awake", "B.OnEnable"}));
+    events.clear();
+    e.StepFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"B.Start"}));
+    EXPECT_NE(e.FindObject("persist"), nullptr);
+    EXPECT_EQ(e.FindObject("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
+    Engine e;
+    auto* go = e.CreateObject("x");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>("X");
+    e.StepFrame();
+    EXPECT_TRUE(events.empty());
+    go->SetActive(true);
+    e.StepFrame();
+    r->logUpdates = true;
+    e.StepFrame();
+    go->SetActive(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"X.Awake", "X.OnEnable", "X.Start", "X.Update",
+                                                "X.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
+    Engine e;
+    auto* go = e.CreateObject("x");
+    auto* child = go->CreateChild("child");
+    child->AddComponent<Recorder>("C");
+    auto h = go->GetHandle();
+    e.StepFrame();
+    events.clear();
+    e.Destroy(go);
+    EXPECT_TRUE(h.IsAlive());
+    EXPECT_TRUE(events.empty());
+    e.StepFrame();
+    EXPECT_FALSE(h.IsAlive());
+    EXPECT_EQ(events, (std::vector<std::string>{"C.OnDisable", "C.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachAwakeComponents) {
+    Engine e;
+    e.CreateObject("x")->AddComponent<Recorder>("X");
+    events.clear();
+    e.SendApplicationPause(true);
+    EXPECT_TRUE(e.isPaused());
+    int frame = e.time().frameCount();
+    e.StepFrame();
+    EXPECT_EQ(e.time().frameCount(), frame) << "a paused application advances no clock";
+    e.SendApplicationPause(false);
+    e.SendApplicationQuit();
+    EXPECT_EQ(events, (std::vector<std::string>{"X.Pause(true)", "X.Pause(false)", "X.Quit"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        bool spawned = false;
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            gameObject->AddComponent<Recorder>("N")->logUpdates = true;
+        }
+    };
+    Engine e;
+    e.CreateObject("s")->AddComponent<Spawner>();
+    e.StepFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"N.Awake", "N.OnEnable"}));
+    e.StepFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"N.Awake", "N.OnEnable", "N.Start", "N.Update"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInHookIsLoggedNotThrown) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    Engine e;
+    e.CreateObject("t")->AddComponent<Thrower>();
+    EXPECT_NO_THROW(e.StepFrame());
+    EXPECT_TRUE(e.log().Contains(LogLevel::Error, "boom"));
+}
+
+TEST(EngineFind, PathsStartAtAnyObject) {
+    Engine e;
+    auto* root = e.CreateObject("UIManager");
+    auto* home = root->CreateChild("ScreenHome");
+    auto* btn = home->CreateChild("btnCreate");
+    EXPECT_EQ(e.FindObject("ScreenHome/btnCreate"), btn);
+    EXPECT_EQ(e.FindObject("UIManager/ScreenHome/btnCreate"), btn);
+    EXPECT_EQ(e.FindObject("ScreenHome/nothing"), nullptr);
+    EXPECT_EQ(btn->Path(), "UIManager/ScreenHome/btnCreate");
+}
+
+TEST(TransformTest, WorldPositionScaleAndHitTest) {
+    Engine e;
+    auto* parent = e.CreateObject("p");
+    parent->transform.localPosition = {100, 50};
+    parent->transform.localScale = {2, 2, 1};
+    auto* child = parent->CreateChild("c");
+    child->transform.localPosition = {10, 0};
+    child->transform.sizeDelta = {20, 10};
+    EXPECT_FLOAT_EQ(child->transform.position().x, 120);
+    EXPECT_FLOAT_EQ(child->transform.position().y, 50);
+    // The child covers x 100..140, y 40..60 in world units.
+    EXPECT_TRUE(child->transform.ContainsWorldPoint({101, 41}));
+    EXPECT_FALSE(child->transform.ContainsWorldPoint({141, 50}));
+    EXPECT_FALSE(child->transform.ContainsWorldPoint({120, 61}));
+    child->SetParent(nullptr, true);
+    EXPECT_FLOAT_EQ(child->transform.position().x, 120);
+    EXPECT_FLOAT_EQ(child->transform.localScale.x, 2);
+    parent->transform.localScale = {0, 0, 1};
+    auto* flat = parent->CreateChild("flat");
+    EXPECT_FALSE(flat->transform.ContainsWorldPoint({100, 50}));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "engine/prefs/DataFolder.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets the two variables the folder depends on and puts them back afterwards.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* v = getenv(name);
+            saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        const char* names[] = {"XDG_DATA_HOME", "HOME"};
+        for (size_t i = 0; i < 2; ++i)
+            saved[i] ? setenv(names[i], saved[i]->c_str(), 1) : unsetenv(names[i]);
+    }
+    static void Set(const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+
+    std::vector<std::optional<std::string>> saved;
+};
+
+TEST_F(DataFolderTest, ResolveFollowsOverrideThenXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::optional<fs::path> override;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/p", fs::path("/given/dir"), "/given/dir"},
+        {"/x/data", "/home/p", std::nullopt, "/x/data/chimeralab"},
+        {"", "/home/p", std::nullopt, "/home/p/.local/share/chimeralab"},
+        {nullptr, "/home/p", std::nullopt, "/home/p/.local/share/chimeralab"},
+        {"relative/data", "/home/p", std::nullopt, "/home/p/.local/share/chimeralab"},
+        {"/x/data", "/home/p", fs::path(""), "/x/data/chimeralab"},
+    };
+    for (const auto& c : cases) {
+        Set("XDG_DATA_HOME", c.xdg);
+        Set("HOME", c.home);
+        EXPECT_EQ(engine::DataFolder::Resolve(c.override), c.expected)
+            << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST_F(DataFolderTest, RelativeOverrideBecomesAbsolute) {
+    EXPECT_EQ(engine::DataFolder::Resolve(fs::path("run/data")), fs::current_path() / "run/data");
+}
+
+TEST_F(DataFolderTest, WithoutEnvironmentTheAccountHomeIsUsed) {
+    Set("XDG_DATA_HOME", nullptr);
+    Set("HOME", nullptr);
+    const passwd* pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(engine::DataFolder::Resolve(std::nullopt),
+              fs::path(pw->pw_dir) / ".local/share/chimeralab");
+}
+
+TEST(DataFolder, EnsureWritableCreatesNestedFolderAndLeavesNoProbe) {
+    TempDir dir;
+    engine::Log log;
+    const fs::path folder = dir.Path() / "a" / "b" / "chimeralab";
+    EXPECT_TRUE(engine::DataFolder::EnsureWritable(folder, log));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(engine::DataFolder::EnsureWritable(folder, log));  // already there
+}
+
+TEST(DataFolder, EnsureWritableReportsFolderThatCannotBeMade) {
+    TempDir dir;
+    std::ofstream(dir.Path() / "file") << "x";
+    // A file in the way fails for every user, root included.
+    const fs::path cases[] = {dir.Path() / "file", dir.Path() / "file" / "sub", ""};
+    for (const auto& folder : cases) {
+        engine::Log log;
+        EXPECT_FALSE(engine::DataFolder::EnsureWritable(folder, log)) << folder;
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+        if (!folder.empty()) {
+            EXPECT_NE(log.Lines()[0].text.find(folder.string()), std::string::npos);
+        }
+    }
+}
+
+}  // namespace

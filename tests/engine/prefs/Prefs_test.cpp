@@ -1,0 +1,247 @@
+#include "engine/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    fs::path File() const { return dir.Path() / engine::Prefs::defaultFileName; }
+
+    TempDir dir;
+    engine::Log log;
+};
+
+TEST_F(PrefsTest, AbsentFileGivesEmptyStoreQuietly) {
+    engine::Prefs prefs(File(), log);
+    EXPECT_TRUE(prefs.Load());
+    EXPECT_FALSE(prefs.HasKey("DataUser"));
+    EXPECT_EQ(prefs.GetInt("frist_open", 3), 3);
+    EXPECT_EQ(prefs.GetString("DataUser", "none"), "none");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(PrefsTest, ValuesSurviveSaveAndLoadInAnotherStore) {
+    const std::vector<std::pair<std::string, std::string>> strings = {
+        {"empty", ""},
+        {"quotes", "say \"hi\" and 'bye' \\ back\\slash"},
+        {"utf8", "Grüße, 猫, 🐉🦊"},
+        {"controls", std::string("line\nnext\ttab\0nul", 17)},
+        {"DataUser", "eyJUdXRvcmlhbFN0ZXAiOjB9"},
+        {"key \"quoted\" ключ", "v"},
+    };
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"min", INT_MIN}, {"max", INT_MAX}, {"neg", -42}};
+    {
+        engine::Prefs prefs(File(), log);
+        ASSERT_TRUE(prefs.Load());
+        for (const auto& [k, v] : strings) prefs.SetString(k, v);
+        for (const auto& [k, v] : ints) prefs.SetInt(k, v);
+        ASSERT_TRUE(prefs.Save());
+    }
+    engine::Prefs again(File(), log);
+    ASSERT_TRUE(again.Load());
+    for (const auto& [k, v] : strings) EXPECT_EQ(again.GetString(k, "missing"), v) << k;
+    for (const auto& [k, v] : ints) EXPECT_EQ(again.GetInt(k, 12345), v) << k;
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PrefsTest, KeysKeepTheirType) {
+    engine::Prefs prefs(File(), log);
+    prefs.SetInt("n", 5);
+    prefs.SetString("s", "17");
+    EXPECT_EQ(prefs.GetString("n", "def"), "def");
+    EXPECT_EQ(prefs.GetInt("s", -1), -1);
+    EXPECT_TRUE(prefs.HasKey("n"));
+    EXPECT_TRUE(prefs.HasKey("s"));
+
+    // Setting the other type replaces the value and its type.
+    prefs.SetString("n", "now text");
+    EXPECT_EQ(prefs.GetInt("n", -1), -1);
+    EXPECT_EQ(prefs.GetString("n"), "now text");
+
+    ASSERT_TRUE(prefs.Save());
+    engine::Prefs again(File(), log);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetInt("s", -1), -1);
+    EXPECT_EQ(again.GetString("s"), "17");
+    EXPECT_EQ(again.GetString("n"), "now text");
+}
+
+TEST_F(PrefsTest, DeletionsPersistOnlyAfterSave) {
+    engine::Prefs prefs(File(), log);
+    prefs.SetInt("a", 1);
+    prefs.SetInt("b", 2);
+    prefs.SetString("c", "x");
+    ASSERT_TRUE(prefs.Save());
+
+    prefs.DeleteKey("a");
+    prefs.DeleteKey("never-there");
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_EQ(prefs.GetInt("a", 9), 9);
+    EXPECT_TRUE(prefs.HasKey("b"));
+
+    engine::Prefs other(File(), log);
+    ASSERT_TRUE(other.Load());
+    EXPECT_TRUE(other.HasKey("a"));  // not saved yet
+
+    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(other.Load());
+    EXPECT_FALSE(other.HasKey("a"));
+    EXPECT_EQ(other.GetInt("b"), 2);
+
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.HasKey("b"));
+    EXPECT_FALSE(prefs.HasKey("c"));
+    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(other.Load());
+    EXPECT_FALSE(other.HasKey("b"));
+    EXPECT_FALSE(other.HasKey("c"));
+}
+
+TEST_F(PrefsTest, FileIsReadableSortedAndStable) {
+    engine::Prefs prefs(File(), log);
+    prefs.SetString("zed", "é\"");
+    prefs.SetInt("alpha", 5);
+    ASSERT_TRUE(prefs.Save());
+    const std::string first = ReadFile(File());
+    EXPECT_EQ(first,
+              "{\n"
+              "  \"alpha\": {\n    \"int\": 5\n  },\n"
+              "  \"zed\": {\n    \"string\": \"é\\\"\"\n  }\n"
+              "}\n");
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadFile(File()), first);
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PrefsTest, InvalidUtf8IsStoredAsReplacementCharacter) {
+    engine::Prefs prefs(File(), log);
+    prefs.SetString("bad", "a\xc3(b");
+    ASSERT_TRUE(prefs.Save());
+    engine::Prefs again(File(), log);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetString("bad"), "a\xef\xbf\xbd(b");
+}
+
+TEST_F(PrefsTest, UnparsableFileIsMovedAsideAndStoreStartsEmpty) {
+    const std::string corrupt[] = {
+        "",
+        "{\"a\": {\"int\": 5}",
+        "not json at all",
+        "[1, 2]",
+        "{\"a\": 5}",
+        "{\"a\": {\"int\": \"5\"}}",
+        "{\"a\": {\"int\": 5.5}}",
+        "{\"a\": {\"int\": 4294967296}}",
+        "{\"a\": {\"int\": 1, \"string\": \"x\"}}",
+        "{\"a\": {\"float\": 1}}",
+        "{\"a\": {\"string\": null}}",
+        std::string("\0\0\0\0", 4),
+    };
+    for (const auto& text : corrupt) {
+        SCOPED_TRACE(text);
+        TempDir own;
+        const fs::path file = own.Path() / "prefs.json";
+        WriteFile(file, text);
+        engine::Log ownLog;
+        engine::Prefs prefs(file, ownLog);
+        prefs.SetInt("stale", 1);
+        EXPECT_FALSE(prefs.Load());
+        EXPECT_FALSE(prefs.HasKey("stale"));
+        EXPECT_FALSE(prefs.HasKey("a"));
+
+        const fs::path backup = own.Path() / "prefs.json.corrupt-1";
+        EXPECT_FALSE(fs::exists(file));
+        ASSERT_TRUE(fs::exists(backup));
+        EXPECT_EQ(ReadFile(backup), text);
+        EXPECT_TRUE(ownLog.Contains(engine::LogLevel::Error, backup.string()));
+
+        // The next save starts a fresh file and leaves the backup alone.
+        prefs.SetInt("fresh", 2);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(ReadFile(backup), text);
+    }
+}
+
+TEST_F(PrefsTest, EveryCorruptCopyIsKept) {
+    WriteFile(File(), "first broken");
+    WriteFile(dir.Path() / "prefs.json.corrupt-7", "older copy");
+    WriteFile(dir.Path() / "prefs.json.corrupt-x", "not numbered");
+
+    engine::Prefs prefs(File(), log);
+    EXPECT_FALSE(prefs.Load());
+    ASSERT_TRUE(fs::exists(dir.Path() / "prefs.json.corrupt-8"));
+    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.corrupt-8"), "first broken");
+
+    WriteFile(File(), "second broken");
+    engine::Prefs again(File(), log);
+    EXPECT_FALSE(again.Load());
+    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.corrupt-7"), "older copy");
+    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.corrupt-8"), "first broken");
+    EXPECT_EQ(ReadFile(dir.Path() / "prefs.json.corrupt-9"), "second broken");
+    EXPECT_TRUE(log.Contains((dir.Path() / "prefs.json.corrupt-9").string()));
+}
+
+TEST_F(PrefsTest, SaveIntoMissingFolderFailsWithPathInLog) {
+    // A regular file where the folder should be: fails even for root.
+    WriteFile(dir.Path() / "notafolder", "x");
+    const fs::path file = dir.Path() / "notafolder" / "prefs.json";
+    engine::Prefs prefs(file, log);
+    EXPECT_TRUE(prefs.Load());
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file.string()));
+    EXPECT_EQ(prefs.GetInt("a"), 1);  // the values stay in memory for a later try
+}
+
+TEST_F(PrefsTest, FailedSaveLeavesTheOldFileWhole) {
+    engine::Prefs prefs(File(), log);
+    prefs.SetString("DataUser", "old");
+    ASSERT_TRUE(prefs.Save());
+    const std::string before = ReadFile(File());
+
+    // A folder in the way of the temporary file makes the write fail.
+    fs::create_directory(dir.Path() / "prefs.json.tmp");
+    prefs.SetString("DataUser", "new");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, File().string()));
+    EXPECT_EQ(ReadFile(File()), before);
+
+    fs::remove(dir.Path() / "prefs.json.tmp");
+    EXPECT_TRUE(prefs.Save());
+    engine::Prefs again(File(), log);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetString("DataUser"), "new");
+}
+
+}  // namespace
