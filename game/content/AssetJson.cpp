@@ -29,7 +29,9 @@ AssetJson::Json AssetJson::Document(std::string_view className) {
     return document;
 }
 
-std::string AssetJson::Dump(const Json& document) { return document.dump(2) + "\n"; }
+std::string AssetJson::Dump(const Json& document) {
+    return document.dump(2) + "\n";
+}
 
 bool AssetJson::WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::path temp = path;
@@ -51,8 +53,7 @@ bool AssetJson::WriteFile(const std::filesystem::path& path, const std::string& 
 }
 
 std::optional<AssetJson::Json> AssetJson::ReadFile(const std::filesystem::path& path,
-                                                   std::string_view className,
-                                                   engine::Log& log) {
+                                                   std::string_view className, engine::Log& log) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         log.Error("can not read asset file " + path.string());

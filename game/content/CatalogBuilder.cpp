@@ -88,8 +88,8 @@ bool CatalogBuilder::Build(const std::filesystem::path& catalogDir) {
     creaturePowerAsset.dataList.clear();
     creaturePowerAsset.groupDataList.clear();
 
-    std::string animals, mix2, mix2Description, mix2Skill, mix3, mix3Description, mix3Skill,
-        power, pictures;
+    std::string animals, mix2, mix2Description, mix2Skill, mix3, mix3Description, mix3Skill, power,
+        pictures;
     bool ok = Read(catalogDir, kAnimalsCsv, animals);
     ok = Read(catalogDir, kMix2Csv, mix2) && ok;
     ok = Read(catalogDir, kMix2Description, mix2Description) && ok;
@@ -101,10 +101,10 @@ bool CatalogBuilder::Build(const std::filesystem::path& catalogDir) {
     ok = Read(catalogDir, kPictures, pictures) && ok;
     if (!ok) return false;
 
-    const int mix2Rows = CatalogText::RowCount(CatalogText::SplitCells(mix2).size(),
-                                               GenetareMix2Animal::kColumns);
-    const int mix3Rows = CatalogText::RowCount(CatalogText::SplitCells(mix3).size(),
-                                               GenetareMix3Animal::kColumns);
+    const int mix2Rows =
+        CatalogText::RowCount(CatalogText::SplitCells(mix2).size(), GenetareMix2Animal::kColumns);
+    const int mix3Rows =
+        CatalogText::RowCount(CatalogText::SplitCells(mix3).size(), GenetareMix3Animal::kColumns);
     ok = CheckTextCovers(kMix2Description, mix2Description, kMix2Csv, mix2Rows);
     ok = CheckTextCovers(kMix2Skill, mix2Skill, kMix2Csv, mix2Rows) && ok;
     ok = CheckTextCovers(kMix3Description, mix3Description, kMix3Csv, mix3Rows) && ok;

@@ -49,7 +49,9 @@ std::vector<std::string> CatalogText::Split(std::string_view text, std::string_v
     return pieces;
 }
 
-std::string CatalogText::Trim(std::string_view text) { return std::string(TrimView(text)); }
+std::string CatalogText::Trim(std::string_view text) {
+    return std::string(TrimView(text));
+}
 
 std::string CatalogText::ToUpper(std::string_view text) {
     std::string out(text);
@@ -111,7 +113,9 @@ std::string CatalogText::GetSpriteByName(const std::vector<std::string>& tokens,
     return {};
 }
 
-std::vector<std::string> CatalogText::SplitLines(std::string_view text) { return Split(text, "\n"); }
+std::vector<std::string> CatalogText::SplitLines(std::string_view text) {
+    return Split(text, "\n");
+}
 
 int CatalogText::DataLineCount(std::string_view text) {
     if (text.empty()) return 0;

@@ -11,8 +11,8 @@ bool CreatureTexts::Load(std::string_view description, std::string_view skill, i
     if (descriptionLines < rows || skillLines < rows) {
         const bool descriptionShort = descriptionLines < rows;
         error = std::string(descriptionShort ? "description" : "skill") + " text has " +
-                std::to_string(descriptionShort ? descriptionLines : skillLines) +
-                " lines for " + std::to_string(rows) + " rows";
+                std::to_string(descriptionShort ? descriptionLines : skillLines) + " lines for " +
+                std::to_string(rows) + " rows";
         return false;
     }
     description_ = CatalogText::SplitLines(description);

@@ -9,8 +9,7 @@
 class CreatureTexts {
 public:
     // False, with the reason in error, when either text has fewer data lines than rows.
-    bool Load(std::string_view description, std::string_view skill, int rows,
-              std::string& error);
+    bool Load(std::string_view description, std::string_view skill, int rows, std::string& error);
     // The texts of data row k (1-based), double quotes removed, nothing else changed.
     CreatureInfo InfoForRow(int row) const;
 

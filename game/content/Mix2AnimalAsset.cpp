@@ -37,7 +37,9 @@ std::unique_ptr<Mix2AnimalAsset> Mix2AnimalAsset::LoadFromFile(const std::filesy
     return CreatureCatalogJson::Load<Mix2AnimalAsset>(path, log);
 }
 
-std::string Mix2AnimalAsset::ToJsonText() const { return CreatureCatalogJson::Text(*this); }
+std::string Mix2AnimalAsset::ToJsonText() const {
+    return CreatureCatalogJson::Text(*this);
+}
 
 bool Mix2AnimalAsset::SaveToFile(const std::filesystem::path& path) const {
     return AssetJson::WriteFile(path, ToJsonText());

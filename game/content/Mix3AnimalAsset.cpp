@@ -16,8 +16,7 @@ const Mix3AnimalItem* Mix3AnimalAsset::GetItemByIndex(int index) const {
     return nullptr;
 }
 
-const Mix3AnimalItem* Mix3AnimalAsset::GetItemByAnimal(AnimalNameEnum type1,
-                                                       AnimalNameEnum type2,
+const Mix3AnimalItem* Mix3AnimalAsset::GetItemByAnimal(AnimalNameEnum type1, AnimalNameEnum type2,
                                                        AnimalNameEnum type3) const {
     for (const auto& item : dataList)
         if (item.AnimalIds.size() == 3 && item.Contains(type1) && item.Contains(type2) &&
@@ -39,7 +38,9 @@ std::unique_ptr<Mix3AnimalAsset> Mix3AnimalAsset::LoadFromFile(const std::filesy
     return CreatureCatalogJson::Load<Mix3AnimalAsset>(path, log);
 }
 
-std::string Mix3AnimalAsset::ToJsonText() const { return CreatureCatalogJson::Text(*this); }
+std::string Mix3AnimalAsset::ToJsonText() const {
+    return CreatureCatalogJson::Text(*this);
+}
 
 bool Mix3AnimalAsset::SaveToFile(const std::filesystem::path& path) const {
     return AssetJson::WriteFile(path, ToJsonText());

@@ -4,11 +4,16 @@
 
 std::string RarityEnumName(RarityEnum rarity) {
     switch (rarity) {
-        case RarityEnum::Common: return "Common";
-        case RarityEnum::Rare: return "Rare";
-        case RarityEnum::Very_Rare: return "Very_Rare";
-        case RarityEnum::Epic: return "Epic";
-        case RarityEnum::Legendary: return "Legendary";
+        case RarityEnum::Common:
+            return "Common";
+        case RarityEnum::Rare:
+            return "Rare";
+        case RarityEnum::Very_Rare:
+            return "Very_Rare";
+        case RarityEnum::Epic:
+            return "Epic";
+        case RarityEnum::Legendary:
+            return "Legendary";
     }
     return {};
 }

@@ -101,11 +101,29 @@ Color Backdrop(const Color& c) {
 } // namespace
 
 CreaturePainter::CreaturePainter(EmojiFont& font, const ArtManifest& manifest)
-    : font_(font), manifest_(manifest) {}
+    : font_(&font), manifest_(manifest) {}
+
+CreaturePainter CreaturePainter::Clone() const {
+    CreaturePainter copy(*font_, manifest_);
+    for (const auto& [name, art] : arts_) {
+        Art a;
+        a.spec = art.spec;
+        a.average = art.average;
+        const int w = cairo_image_surface_get_width(art.glyph.get());
+        const int h = cairo_image_surface_get_height(art.glyph.get());
+        a.glyph = paint::NewSurface(w, h);
+        Context c = paint::NewContext(a.glyph);
+        cairo_set_source_surface(c.get(), art.glyph.get(), 0, 0);
+        cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(c.get());
+        copy.arts_.emplace(name, std::move(a));
+    }
+    return copy;
+}
 
 void CreaturePainter::Prepare(std::vector<std::string>& errors) {
     for (const auto& spec : manifest_.Animals()) {
-        cairo_surface_t* glyph = font_.Glyph(spec.codepoint);
+        cairo_surface_t* glyph = font_->Glyph(spec.codepoint);
         if (glyph == nullptr) {
             errors.push_back("the emoji font has no glyph for animal " + spec.name);
             continue;

@@ -20,6 +20,9 @@ public:
     // its animal drawn as a placeholder.
     void Prepare(std::vector<std::string>& errors);
 
+    // A painter with copies of the prepared glyphs, for use on another thread.
+    CreaturePainter Clone() const;
+
     // One picture: a single animal, a two- or three-animal creature, or a placeholder.
     Surface Paint(const PictureJob& job, int size) const;
 
@@ -36,7 +39,7 @@ private:
     void DrawSticker(cairo_t* cr, const Art& art, int size, double cx, double cy,
                      double box) const;
 
-    EmojiFont& font_;
+    EmojiFont* font_;
     const ArtManifest& manifest_;
     std::map<std::string, Art> arts_;
 };

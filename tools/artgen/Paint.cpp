@@ -131,14 +131,29 @@ void SoftShadow(cairo_t* cr, int width, int height, const std::function<void(cai
 
 void Outline(cairo_t* cr, cairo_surface_t* figure, double x, double y, double radius,
              const Color& color) {
-    SetColor(cr, color);
-    const int steps = 24;
-    for (double r = radius; r > 0.5; r -= std::max(1.0, radius / 3)) {
-        for (int i = 0; i < steps; ++i) {
-            const double a = i * 2 * M_PI / steps;
-            cairo_mask_surface(cr, figure, x + r * std::cos(a), y + r * std::sin(a));
+    // Dilate by blurring the alpha and lifting it: one blur instead of many offset copies.
+    const int w = cairo_image_surface_get_width(figure);
+    const int h = cairo_image_surface_get_height(figure);
+    Surface layer = NewSurface(w, h);
+    {
+        Context lc = NewContext(layer);
+        cairo_set_source_surface(lc.get(), figure, 0, 0);
+        cairo_paint(lc.get());
+    }
+    Blur(layer.get(), static_cast<int>(radius * 2));
+    cairo_surface_flush(layer.get());
+    uint8_t* data = cairo_image_surface_get_data(layer.get());
+    const int stride = cairo_image_surface_get_stride(layer.get());
+    for (int row = 0; row < h; ++row) {
+        auto* px = reinterpret_cast<uint32_t*>(data + row * stride);
+        for (int col = 0; col < w; ++col) {
+            const uint32_t a = std::min<uint32_t>(255, (px[col] >> 24) * 5);
+            px[col] = a << 24;
         }
     }
+    cairo_surface_mark_dirty(layer.get());
+    SetColor(cr, color);
+    cairo_mask_surface(cr, layer.get(), x, y);
     cairo_mask_surface(cr, figure, x, y);
 }
 

@@ -50,10 +50,11 @@ int main(int argc, char** argv) {
         for (const auto& error : builder.Errors()) std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::printf("%zu animals, %zu two-animal creatures, %zu three-animal creatures, %zu power "
-                "rows written to %s\n",
-                builder.animalAsset.dataList.size(), builder.mix2AnimalAsset.dataList.size(),
-                builder.mix3AnimalAsset.dataList.size(),
-                builder.creaturePowerAsset.dataList.size(), outDir.c_str());
+    std::printf(
+        "%zu animals, %zu two-animal creatures, %zu three-animal creatures, %zu power "
+        "rows written to %s\n",
+        builder.animalAsset.dataList.size(), builder.mix2AnimalAsset.dataList.size(),
+        builder.mix3AnimalAsset.dataList.size(), builder.creaturePowerAsset.dataList.size(),
+        outDir.c_str());
     return 0;
 }

@@ -14,12 +14,18 @@ TEST(AnimalNameEnum, MembersKeepTheirValues) {
         int value;
         const char* name;
     } cases[] = {
-        {AnimalNameEnum::None, -1, "None"},       {AnimalNameEnum::Mouse, 0, "Mouse"},
-        {AnimalNameEnum::Pig, 11, "Pig"},         {AnimalNameEnum::DOG, 12, "DOG"},
-        {AnimalNameEnum::FOWL, 14, "FOWL"},       {AnimalNameEnum::FROG, 16, "FROG"},
-        {AnimalNameEnum::RHINO, 33, "RHINO"},     {AnimalNameEnum::ROBOT, 38, "ROBOT"},
-        {AnimalNameEnum::ROBOT2, 39, "ROBOT2"},   {AnimalNameEnum::GRIMACE, 40, "GRIMACE"},
-        {AnimalNameEnum::X, 43, "X"},             {AnimalNameEnum::G, 44, "G"},
+        {AnimalNameEnum::None, -1, "None"},
+        {AnimalNameEnum::Mouse, 0, "Mouse"},
+        {AnimalNameEnum::Pig, 11, "Pig"},
+        {AnimalNameEnum::DOG, 12, "DOG"},
+        {AnimalNameEnum::FOWL, 14, "FOWL"},
+        {AnimalNameEnum::FROG, 16, "FROG"},
+        {AnimalNameEnum::RHINO, 33, "RHINO"},
+        {AnimalNameEnum::ROBOT, 38, "ROBOT"},
+        {AnimalNameEnum::ROBOT2, 39, "ROBOT2"},
+        {AnimalNameEnum::GRIMACE, 40, "GRIMACE"},
+        {AnimalNameEnum::X, 43, "X"},
+        {AnimalNameEnum::G, 44, "G"},
         {AnimalNameEnum::SNOWMAN, 49, "SNOWMAN"},
     };
     for (const auto& c : cases) {

@@ -13,8 +13,8 @@ protected:
     void SetUp() override {
         animals.dataList = {fixtures::Animal(A::DOG, 1.0f), fixtures::Animal(A::CAT, 2.0f),
                             fixtures::Animal(A::DOG, 9.0f)};
-        mix2.dataList = {Mix2(1, {A::FOWL, A::PIG}), Mix2(2, {A::DOG, A::CAT}),
-                         Mix2(3, {A::CAT, A::FROG}), Mix2(4, {A::DOG, A::FROG}),
+        mix2.dataList = {Mix2(1, {A::FOWL, A::PIG}),         Mix2(2, {A::DOG, A::CAT}),
+                         Mix2(3, {A::CAT, A::FROG}),         Mix2(4, {A::DOG, A::FROG}),
                          Mix2(5, {A::DOG, A::CAT, A::FROG}), Mix2(2, {A::LION, A::TIGER})};
         mix3.dataList = {Mix3(1001, {A::DOG, A::CAT}), Mix3(1002, {A::DOG, A::CAT, A::FROG}),
                          Mix3(1003, {A::LION, A::CAT, A::FROG})};
@@ -43,9 +43,9 @@ TEST_F(CatalogLookup, TwoAnimalQueryByMembership) {
         A first, second;
         int expectedIndex;  // 0 = not found
     } cases[] = {
-        {A::DOG, A::CAT, 2},  {A::CAT, A::DOG, 2},   {A::FROG, A::CAT, 3},
+        {A::DOG, A::CAT, 2},   {A::CAT, A::DOG, 2}, {A::FROG, A::CAT, 3},
         {A::DOG, A::DOG, 2},  // a repeated animal finds the first creature holding it
-        {A::FROG, A::FROG, 3}, {A::PIG, A::DOG, 0},  {A::None, A::DOG, 0},
+        {A::FROG, A::FROG, 3}, {A::PIG, A::DOG, 0}, {A::None, A::DOG, 0},
     };
     for (const auto& c : cases) {
         const Mix2AnimalItem* found = mix2.GetItemByAnimal(c.first, c.second);
@@ -115,7 +115,7 @@ TEST(Mix2AnimalItem, HasSameIdListIsMembershipWithEqualCounts) {
         std::vector<int> check;
         bool expected;
     } cases[] = {
-        {{dog, cat}, true}, {{cat, dog}, true}, {{dog, dog}, true},
+        {{dog, cat}, true}, {{cat, dog}, true},       {{dog, dog}, true},
         {{dog}, false},     {{dog, cat, cat}, false}, {{dog, 16}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(dogCat.HasSameIdList(c.check), c.expected);

@@ -1,0 +1,9 @@
+#pragma once
+#include "game/content/MixType.h"
+
+// An entry of the saved and favourite lists; matched by creatureIndex alone.
+struct CreatureDataItem {
+    int creatureIndex = 0;
+    MixType type = MixType::Mix2;
+    bool operator==(const CreatureDataItem&) const = default;
+};

@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/Base64.h"
+#include "engine/prefs/Json.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/content/CreatureDataInfo.h"
+#include "game/data/GameAsset.h"
+#include "game/data/GameData.h"
+#include "game/shell/MonoSingleton.h"
+
+// Where the game finds its authored assets and its persistent data objects.
+class DataManager : public MonoSingleton<DataManager> {
+public:
+    std::vector<std::shared_ptr<GameAsset>> assetsList;
+    std::vector<GameData*> gameDatasList;
+    std::vector<CreatureDataInfo> creatureInBattleList;
+
+    void Initiate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // The first asset whose class is exactly T.
+    template <class T>
+    T* GetAsset() {
+        const std::string want = engine::TypeNameOf(typeid(T));
+        for (auto& a : assetsList) {
+            if (!a) {
+                Log().Error("Missing ScriptableObject: " + want);
+                return nullptr;
+            }
+            if (a->GetClassName() == want) return static_cast<T*>(a.get());
+        }
+        return nullptr;
+    }
+    // The first data object whose class is exactly T.
+    template <class T>
+    T* GetData() {
+        const std::string want = engine::TypeNameOf(typeid(T));
+        for (GameData* d : gameDatasList) {
+            if (!d) {
+                Log().Error("Missing GameData: " + want);
+                return nullptr;
+            }
+            if (d->ClassName() == want) return static_cast<T*>(d);
+        }
+        return nullptr;
+    }
+
+    // Compact JSON -> UTF-8 -> Base64 under the key, written to disk before returning.
+    template <class T>
+    void SaveData(const std::string& key, const T& record) {
+        auto& prefs = Prefs();
+        prefs.SetString(key, engine::Base64::Encode(engine::Json::Dump(record.ToJson())));
+        prefs.Save();
+    }
+    // The record under the key, or nothing when absent. A value that cannot be read is kept
+    // under a backup key and removed, so the caller starts from defaults without losing it.
+    template <class T>
+    std::optional<T> LoadData(const std::string& key) {
+        auto& prefs = Prefs();
+        if (!prefs.HasKey(key)) return std::nullopt;
+        std::string stored = prefs.GetString(key);
+        std::string why;
+        if (auto bytes = engine::Base64::Decode(stored); !bytes) {
+            why = "is not Base64";
+        } else if (auto json = engine::Json::TryParse(*bytes); !json) {
+            why = "is not JSON";
+        } else if (auto rec = T::FromJson(*json)) {
+            return rec;
+        } else {
+            why = "is not a record";
+        }
+        KeepUnreadable(key, stored, why);
+        return std::nullopt;
+    }
+    bool HasData(const std::string& key) { return Prefs().HasKey(key); }
+
+    void LoadAllData();
+    void SaveAllData();
+    void DeleteAllData();
+
+private:
+    engine::PlayerPrefs& Prefs() { return engine().Get<engine::PlayerPrefs>(); }
+    engine::Log& Log() { return engine().log(); }
+    void KeepUnreadable(const std::string& key, const std::string& value, const std::string& why);
+};

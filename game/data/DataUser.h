@@ -1,0 +1,46 @@
+#pragma once
+#include "game/content/AnimalNameEnum.h"
+#include "game/content/MixType.h"
+#include "game/data/DataSaveUser.h"
+#include "game/data/GameData.h"
+
+// Owner of the user record; every change through its operations is saved at once. The picked
+// animals of the creature being made live here in memory only.
+class DataUser : public GameData {
+public:
+    DataSaveUser dataSave;
+    DataSaveUser& DataSave() { return dataSave; }
+    AnimalNameEnum firstAnimal = AnimalNameEnum::None;
+    AnimalNameEnum secondAnimal = AnimalNameEnum::None;
+    AnimalNameEnum thirdAnimal = AnimalNameEnum::None;
+
+    void NewData() override;
+    void SaveData() override;
+    void LoadData() override;
+
+    bool HasMusic() const { return dataSave.isMusicOn; }
+    bool HasSound() const { return dataSave.isSoundOn; }
+    bool HasVibration() const { return dataSave.isVibrationOn; }
+    void SetMusic(bool on);
+    void SetSound(bool on);
+    void SetVibration(bool on);
+
+    bool IsUnlockedAnimal(int animalTypeIndex) const;
+    void UnlockAnimal(int index);
+
+    void SetFirstAnimal(AnimalNameEnum a) { firstAnimal = a; }
+    void SetSecondAnimal(AnimalNameEnum a) { secondAnimal = a; }
+    void SetThirdAnimal(AnimalNameEnum a) { thirdAnimal = a; }
+
+    void AddCurrentToFavorite(int index, MixType mixType);
+    bool IsAddedToFavorite(int index, MixType mixType) const;
+    bool AddCurrentToSaved(int index, MixType mixType);
+    void RemoveCurrentFromSaved(int index, MixType mixType);
+    bool IsAddedToSaved(int index, MixType mixType) const;
+
+private:
+    std::vector<int> CatalogueUnlocked() const;
+};
+
+// The platform's general date-and-time text: short date, then long time.
+std::string GeneralDateTimeText(std::time_t t);
