@@ -90,12 +90,35 @@ void DrawGlyph(cairo_t* cr, cairo_surface_t* glyph, double cx, double cy, double
     cairo_restore(cr);
 }
 
-// A mild lift in saturation and brightness so that backdrops never look muddy.
+// The backdrop keeps the animals' hue but is always bright and clearly coloured.
 Color Backdrop(const Color& c) {
-    const double l = c.Luminance();
-    Color vivid{std::clamp(l + (c.r - l) * 1.4, 0.0, 1.0), std::clamp(l + (c.g - l) * 1.4, 0.0, 1.0),
-                std::clamp(l + (c.b - l) * 1.4, 0.0, 1.0), 1};
-    return vivid.Lighter(0.35);
+    const double mx = std::max({c.r, c.g, c.b});
+    const double mn = std::min({c.r, c.g, c.b});
+    const double chroma = mx - mn;
+    if (chroma < 0.08) return Color{0.80, 0.84, 0.92, 1}; // grey animals get a cool blue-grey
+    double hue = 0;
+    if (mx == c.r) {
+        hue = std::fmod((c.g - c.b) / chroma + 6, 6);
+    } else if (mx == c.g) {
+        hue = (c.b - c.r) / chroma + 2;
+    } else {
+        hue = (c.r - c.g) / chroma + 4;
+    }
+    const double sat = std::clamp(chroma / mx, 0.35, 0.55);
+    const double val = 0.96;
+    const double x = val * sat * (1 - std::fabs(std::fmod(hue, 2) - 1));
+    const double k = val * sat;
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue) % 6) {
+    case 0: r = k; g = x; break;
+    case 1: r = x; g = k; break;
+    case 2: g = k; b = x; break;
+    case 3: g = x; b = k; break;
+    case 4: r = x; b = k; break;
+    default: r = k; b = x; break;
+    }
+    const double m = val - k;
+    return Color{r + m, g + m, b + m, 1};
 }
 
 } // namespace
@@ -173,8 +196,8 @@ Surface CreaturePainter::Paint(const PictureJob& job, int size) const {
         s * 0.03, 0, 0, Color{0, 0, 0, 0.30});
     cairo_pattern_t* disc =
         cairo_pattern_create_radial(s * 0.45, s * 0.38, s * 0.05, s / 2, s / 2, radius);
-    const Color inner = back.Lighter(0.6);
-    const Color outer = back.Darker(0.08);
+    const Color inner = back.Lighter(0.55);
+    const Color outer = back.Darker(0.1);
     cairo_pattern_add_color_stop_rgba(disc, 0, inner.r, inner.g, inner.b, 1);
     cairo_pattern_add_color_stop_rgba(disc, 1, outer.r, outer.g, outer.b, 1);
     cairo_arc(cr, s / 2, s / 2, radius, 0, 2 * M_PI);

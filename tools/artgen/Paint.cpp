@@ -140,15 +140,17 @@ void Outline(cairo_t* cr, cairo_surface_t* figure, double x, double y, double ra
         cairo_set_source_surface(lc.get(), figure, 0, 0);
         cairo_paint(lc.get());
     }
-    Blur(layer.get(), static_cast<int>(radius * 2));
+    Blur(layer.get(), static_cast<int>(radius * 1.6));
     cairo_surface_flush(layer.get());
     uint8_t* data = cairo_image_surface_get_data(layer.get());
     const int stride = cairo_image_surface_get_stride(layer.get());
     for (int row = 0; row < h; ++row) {
         auto* px = reinterpret_cast<uint32_t*>(data + row * stride);
         for (int col = 0; col < w; ++col) {
-            const uint32_t a = std::min<uint32_t>(255, (px[col] >> 24) * 5);
-            px[col] = a << 24;
+            // A narrow ramp keeps the edge crisp, like a cut-out sticker.
+            const int a = static_cast<int>(px[col] >> 24);
+            const int lifted = std::clamp((a - 8) * 255 / 40, 0, 255);
+            px[col] = static_cast<uint32_t>(lifted) << 24;
         }
     }
     cairo_surface_mark_dirty(layer.get());

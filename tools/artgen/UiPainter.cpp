@@ -174,17 +174,8 @@ void Card(cairo_t* cr, const UiPiece& p, double w, double h) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    // Corner gems.
-    const double gem = rim * 0.9;
-    const double gx[2] = {x + rim * 2.2, x + bw - rim * 2.2};
-    const double gy[2] = {y + rim * 2.2, y + bh - rim * 2.2};
-    for (double cx : gx) {
-        for (double cy : gy) {
-            cairo_arc(cr, cx, cy, gem, 0, 2 * M_PI);
-            SetColor(cr, light.Lighter(0.6));
-            cairo_fill(cr);
-        }
-    }
+    // A soft sheen across the upper part of the face.
+    paint::Gloss(cr, x + in, y + in, bw - 2 * in, (bh - 2 * in) * 0.7, r * 0.6, 0.22);
 }
 
 void CardFade(cairo_t* cr, const UiPiece& p, double w, double h) {
@@ -403,8 +394,12 @@ void Hand(cairo_t* cr, const UiPiece& p, double w, double h) {
         cairo_line_to(cr, x, 70);
     }
     cairo_stroke(cr);
+    // The thumb folds over the palm, so it keeps its own outline.
     RoundedRect(cr, 10, 56, 32, 18, 9);
-    FillVertical(cr, 56, 74, skin.Lighter(0.2), skin.Darker(0.05));
+    FillVertical(cr, 56, 74, skin.Lighter(0.2), skin.Darker(0.05), true);
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
     RoundedRect(cr, 32, 98, 56, 22, 5);
     FillVertical(cr, 98, 120, Color{0.45, 0.75, 1.0, 1}, Color{0.18, 0.45, 0.85, 1}, true);
     SetColor(cr, ink);

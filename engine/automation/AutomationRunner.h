@@ -1,0 +1,126 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/automation/AutomationTypes.h"
+#include "engine/automation/Script.h"
+
+namespace engine {
+
+class Backend;
+class Engine;
+class GameObject;
+class Prefs;
+
+// Runs automation scripts on an engine: the generic commands live here, the game adds its own
+// through AddCommand and AddExpectation. Exit statuses: 0 every line held, 1 the first failed
+// expectation (printed "line N: expected …, got …"), 2 a script that cannot be read or parsed,
+// or a command that is unknown, malformed or not available.
+class AutomationRunner {
+public:
+    static constexpr int kHeld = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kError = 2;
+
+    // The backend, when given, pumps and presents every stepped frame and takes screenshots.
+    explicit AutomationRunner(Engine& engine, Backend* backend = nullptr);
+    AutomationRunner(const AutomationRunner&) = delete;
+    AutomationRunner& operator=(const AutomationRunner&) = delete;
+    ~AutomationRunner();
+
+    // A command by its first word ("ads") or its first two ("pref set-user"); the two-word
+    // name wins. Replaces a command of the same name.
+    void AddCommand(std::string name, CommandHandler handler, CommandOptions options = {});
+    // A condition for "expect NAME …" and "wait-until S NAME …".
+    void AddExpectation(std::string name, ExpectationChecker checker, int minArgs = 0,
+                        int maxArgs = -1);
+    // A line of extra state for "dump" (a label's text, a screen's flag); "" adds nothing.
+    void AddDescriber(std::function<std::string(const GameObject&)> describer);
+
+    // The preference store the pref commands act on; without one they are not available.
+    void SetPrefs(Prefs* prefs) { prefs_ = prefs; }
+    Prefs* prefs() const { return prefs_; }
+    // What "network on/off" sets. The listener is told of each change; until one is set the
+    // command is not available, since nothing in the game would notice.
+    void SetNetworkListener(std::function<void(bool reachable)> listener);
+    bool networkReachable() const { return networkReachable_; }
+    // Called once, right before the first line that advances the clock (or after the last
+    // line when none does): opens the first scene. The pref and seed lines before that line
+    // run first, so a script starts from a prepared store.
+    void SetStartHook(std::function<void()> start) { start_ = std::move(start); }
+    // Where "dump" and "echo" print, and where failures are reported.
+    void SetOutput(std::ostream& out, std::ostream& err);
+    // Prints each line with the game time before it runs.
+    void SetTrace(bool trace) { trace_ = trace; }
+
+    int RunFile(const std::filesystem::path& file);
+    int RunText(std::string_view text, std::string name = "script");
+    int Run(const Script& script);
+
+    // One command line, as a script line would run it (for flow tests in C++).
+    CommandResult Execute(const ScriptArgs& words);
+    // One condition, as "expect" takes it.
+    CheckResult Check(const ScriptArgs& condition);
+
+    // Steps one fixed frame through the backend; does nothing to the clock while paused.
+    void StepFrame();
+    void StepFrames(int count);
+    // Sends the quit notification unless it was sent already.
+    void SendQuit();
+
+    Engine& engine() const { return engine_; }
+    Backend* backend() const { return backend_; }
+    std::ostream& out() const { return *out_; }
+    int frameSeconds(double seconds) const;
+
+    // Quotes a word the way a script would write it, when it needs quotes.
+    static std::string Quote(std::string_view word);
+    static std::string JoinWords(const ScriptArgs& words);
+
+private:
+    struct Command {
+        CommandHandler run;
+        CommandOptions options;
+    };
+    struct Expectation {
+        ExpectationChecker check;
+        int minArgs = 0;
+        int maxArgs = -1;
+    };
+
+    // The command a line names and where its arguments start; nullptr when none.
+    const Command* Resolve(const ScriptArgs& words, std::string& name, size_t& argStart) const;
+    std::string ValidateLine(const ScriptArgs& words) const;
+    std::string ValidateCondition(const ScriptArgs& condition) const;
+    int Report(int line, const CommandResult& result) const;
+    bool IsPreparation(const ScriptArgs& words) const;
+    bool AdvancesClock(const ScriptArgs& words) const;
+    void Start();
+    void AddGenericCommands();
+    void AddStoreCommands();
+    void AddPointerCommands();
+
+    Engine& engine_;
+    Backend* backend_;
+    Prefs* prefs_ = nullptr;
+    std::map<std::string, Command, std::less<>> commands_;
+    std::map<std::string, Expectation, std::less<>> expectations_;
+    std::vector<std::function<std::string(const GameObject&)>> describers_;
+    // Names of the language that a later part of the game provides.
+    std::set<std::string, std::less<>> reservedCommands_, reservedExpectations_;
+    std::function<void(bool)> networkListener_;
+    std::function<void()> start_;
+    std::ostream* out_;
+    std::ostream* err_;
+    bool networkReachable_ = true;
+    bool started_ = false;
+    bool quitSent_ = false;
+    bool trace_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One command of an automation script: its words, quotes removed, and the line it came from.
+struct ScriptLine {
+    int number = 0;
+    std::vector<std::string> words;
+};
+
+// A parsed automation script: the lines that hold a command, in order.
+struct Script {
+    std::string name;  // the file it came from, for messages
+    std::vector<ScriptLine> lines;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+// Implemented by a component that takes this pointer event; the event system calls every
+// active and enabled implementer on the first object, from the hit upwards, that has one.
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+
+}  // namespace engine
