@@ -80,6 +80,33 @@ bool CatalogBuilder::ReadPowerRows(const std::string& text) {
     return ok;
 }
 
+bool CatalogBuilder::ApplyDisplayNames(const std::string& text) {
+    const auto lines = CatalogText::SplitLines(text);
+    bool ok = true;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (CatalogText::Trim(lines[i]).empty()) continue;
+        const auto cells = CatalogText::Split(lines[i], ",");
+        const std::string where = std::string(kAnimalNames) + " line " + std::to_string(i + 1);
+        if (cells.size() != 2 || CatalogText::Trim(cells[1]).empty()) {
+            errors_.push_back(where + ": expected AnimalId,DisplayName");
+            ok = false;
+            continue;
+        }
+        auto id = AnimalNameFromString(CatalogText::Trim(cells[0]));
+        bool found = false;
+        for (auto& a : animalAsset.dataList)
+            if (id && a.AnimalId == *id) {
+                a.Name = CatalogText::Trim(cells[1]);
+                found = true;
+            }
+        if (!found) {
+            errors_.push_back(where + ": no animal " + CatalogText::Trim(cells[0]) + " in " + kAnimalsCsv);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool CatalogBuilder::Build(const std::filesystem::path& catalogDir) {
     errors_.clear();
     animalAsset.dataList.clear();
@@ -120,6 +147,10 @@ bool CatalogBuilder::Build(const std::filesystem::path& catalogDir) {
     origin.listSprite = listSprite;
     origin.RunCommand(GenerateOriginAsset::kCommandGetData);
     origin.RunCommand(GenerateOriginAsset::kCommandAdd);
+    // The animal table's name column is also the identifier, so the names players see come
+    // from a table of their own when there is one.
+    std::string names;
+    if (ReadWhole(catalogDir / kAnimalNames, names) && !ApplyDisplayNames(names)) return false;
 
     GenetareMix2Animal two;
     two.mix2AnimalAsset = &mix2AnimalAsset;

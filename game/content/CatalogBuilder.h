@@ -22,6 +22,8 @@ public:
     static constexpr const char* kMix3Skill = "mix3_skill.txt";
     static constexpr const char* kPowerCsv = "power.csv";
     static constexpr const char* kPictures = "pictures.txt";
+    // Optional: the names players see, by animal identifier (AnimalId,DisplayName).
+    static constexpr const char* kAnimalNames = "animal_names.csv";
 
     static constexpr const char* kAnimalsJson = "animals.json";
     static constexpr const char* kMix2Json = "mix2.json";
@@ -53,6 +55,7 @@ private:
     bool CheckTextCovers(const char* textName, const std::string& text, const char* tableName,
                          int rows);
     bool ReadPowerRows(const std::string& text);
+    bool ApplyDisplayNames(const std::string& text);
 
     std::vector<std::string> errors_;
 };
