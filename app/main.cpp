@@ -1,6 +1,127 @@
-#include <cstdio>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
 
-int main() {
-    std::puts("Chimera Lab");
-    return 0;
+#include "CommandLine.h"
+#include "WindowBackend.h"
+#include "engine/automation/AutomationRunner.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/Prefs.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitDataFolder = 3;
+constexpr int kExitBackend = 4;
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+void OnStopSignal(int) {
+    g_stopSignal = 1;
+}
+
+// Runs frames until the game or the platform asks to quit (or a frame budget runs out), then
+// sends the quit notification once, as closing the window does.
+void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optional<long long> frames,
+                  bool paceToRealTime) {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    auto next = std::chrono::steady_clock::now();
+    for (long long n = 0; !frames || n < *frames; ++n) {
+        if (g_stopSignal) engine.RequestQuit();
+        if (engine.quitRequested()) break;
+        backend.PumpEvents();
+        engine::Ticks length = backend.FrameLength();
+        engine.Step(length);
+        backend.Present();
+        if (paceToRealTime) {
+            next += std::chrono::microseconds(length * 1000000 / engine::kTicksPerSecond);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    engine.SendApplicationQuit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Engine engine;
+    engine.log().SetEcho(true);
+
+    CommandLine cmd;
+    std::string error;
+    if (!cmd.Parse(argc, argv, error)) {
+        engine.log().Error(error);
+        std::cerr << CommandLine::Usage(WindowBuiltIn());
+        return kExitUsage;
+    }
+    if (cmd.help) {
+        std::cout << CommandLine::Usage(WindowBuiltIn());
+        return 0;
+    }
+    if (cmd.seed) engine.random().Seed(*cmd.seed);
+
+    std::optional<std::filesystem::path> override;
+    if (cmd.dataDir) override = std::filesystem::path(*cmd.dataDir);
+    std::filesystem::path folder = engine::DataFolder::Resolve(override);
+    if (folder.empty()) {
+        engine.log().Error("No data folder is known: pass --data-dir DIR, or set HOME");
+        return kExitDataFolder;
+    }
+    if (!engine::DataFolder::EnsureWritable(folder, engine.log())) {
+        // The log line above names the folder and the reason.
+        std::cerr << "chimeralab: stopping; choose a folder that can be written with --data-dir DIR"
+                  << std::endl;
+        return kExitDataFolder;
+    }
+
+    std::unique_ptr<engine::Backend> backend;
+    if (!cmd.headless) {
+        backend = MakeWindowBackend();
+        if (!backend)
+            engine.log().Warning("This build has no window; running headless (see --help)");
+    }
+    if (backend && !backend->Init(engine)) {
+        engine.log().Warning(std::string("The ") + backend->name() +
+                             " backend could not start; running headless");
+        backend.reset();
+    }
+    bool headless = !backend;
+    if (headless) {
+        backend = std::make_unique<engine::HeadlessBackend>();
+        if (!backend->Init(engine)) return kExitBackend;
+    }
+
+    GameOptions options;
+    options.dataDir = folder.string();
+    options.headless = headless;
+    options.noAds = cmd.noAds;
+    RegisterGameScenes(engine, options);
+
+    int status = 0;
+    if (cmd.script) {
+        engine::AutomationRunner runner(engine, backend.get());
+        runner.SetTrace(cmd.trace);
+        InstallAutomationHooks(engine, runner);
+        // The game hands the runner its own store; until it does, the runner reads the file.
+        std::unique_ptr<engine::Prefs> store;
+        if (!runner.prefs()) {
+            store = std::make_unique<engine::Prefs>(folder / engine::Prefs::defaultFileName,
+                                                    engine.log());
+            store->Load();
+            runner.SetPrefs(store.get());
+        }
+        runner.SetStartHook([&engine] { engine.scenes().LoadScene(0); });
+        status = runner.RunFile(*cmd.script);
+    } else {
+        engine.scenes().LoadScene(0);
+        RunFrameLoop(engine, *backend, cmd.frames, headless && !cmd.frames);
+    }
+    backend->Shutdown();
+    return status;
 }

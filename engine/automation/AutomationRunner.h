@@ -49,9 +49,9 @@ public:
     // command is not available, since nothing in the game would notice.
     void SetNetworkListener(std::function<void(bool reachable)> listener);
     bool networkReachable() const { return networkReachable_; }
-    // Called once, right before the first line that advances the clock (or after the last
-    // line when none does): opens the first scene. The pref and seed lines before that line
-    // run first, so a script starts from a prepared store.
+    // Opens the first scene, once per run. The pref and seed lines placed before the first line
+    // that advances the clock run before it, so a script starts from a prepared store; every
+    // other line runs after it, in order.
     void SetStartHook(std::function<void()> start) { start_ = std::move(start); }
     // Where "dump" and "echo" print, and where failures are reported.
     void SetOutput(std::ostream& out, std::ostream& err);
@@ -66,6 +66,8 @@ public:
     CommandResult Execute(const ScriptArgs& words);
     // One condition, as "expect" takes it.
     CheckResult Check(const ScriptArgs& condition);
+    // What is wrong with a condition's words (an unknown or unavailable name, a wrong count).
+    std::string ValidateCondition(const ScriptArgs& condition) const;
 
     // Steps one fixed frame through the backend; does nothing to the clock while paused.
     void StepFrame();
@@ -76,10 +78,14 @@ public:
     Engine& engine() const { return engine_; }
     Backend* backend() const { return backend_; }
     std::ostream& out() const { return *out_; }
-    int frameSeconds(double seconds) const;
+    // Whole frames that cover the given seconds (rounded up).
+    int FramesFor(double seconds) const;
+    const std::vector<std::function<std::string(const GameObject&)>>& describers() const;
+    // Opens the first scene through the start hook, once; Run calls it after the preparation.
+    void Start();
 
-    // Quotes a word the way a script would write it, when it needs quotes.
-    static std::string Quote(std::string_view word);
+    // Quotes a word the way a script would write it: when it needs quotes, or always.
+    static std::string Quote(std::string_view word, bool always = false);
     static std::string JoinWords(const ScriptArgs& words);
 
 private:
@@ -96,14 +102,9 @@ private:
     // The command a line names and where its arguments start; nullptr when none.
     const Command* Resolve(const ScriptArgs& words, std::string& name, size_t& argStart) const;
     std::string ValidateLine(const ScriptArgs& words) const;
-    std::string ValidateCondition(const ScriptArgs& condition) const;
     int Report(int line, const CommandResult& result) const;
     bool IsPreparation(const ScriptArgs& words) const;
     bool AdvancesClock(const ScriptArgs& words) const;
-    void Start();
-    void AddGenericCommands();
-    void AddStoreCommands();
-    void AddPointerCommands();
 
     Engine& engine_;
     Backend* backend_;

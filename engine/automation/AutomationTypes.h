@@ -39,6 +39,13 @@ using ExpectationChecker = std::function<CheckResult(const ScriptArgs& args)>;
 
 // How the runner treats a command. Arity counts the words after the name; -1 is no limit.
 struct CommandOptions {
+    CommandOptions(int minArgs = 0, int maxArgs = -1, bool advancesClock = false,
+                   std::function<std::string(const ScriptArgs& args)> validate = {})
+        : minArgs(minArgs),
+          maxArgs(maxArgs),
+          advancesClock(advancesClock),
+          validate(std::move(validate)) {}
+
     int minArgs = 0;
     int maxArgs = -1;
     // The command steps frames: the first such line opens the first scene.

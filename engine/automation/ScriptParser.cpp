@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
 }  // namespace
 
 bool ScriptParser::SplitLine(std::string_view line, std::vector<std::string>& words,
@@ -43,10 +45,18 @@ bool ScriptParser::SplitLine(std::string_view line, std::vector<std::string>& wo
                         if (i + 1 >= n) break;
                         char e = line[i + 1];
                         switch (e) {
-                            case '"': word += '"'; break;
-                            case '\\': word += '\\'; break;
-                            case 'n': word += '\n'; break;
-                            case 't': word += '\t'; break;
+                            case '"':
+                                word += '"';
+                                break;
+                            case '\\':
+                                word += '\\';
+                                break;
+                            case 'n':
+                                word += '\n';
+                                break;
+                            case 't':
+                                word += '\t';
+                                break;
                             default:
                                 error = std::string("unknown escape \\") + e + " at column " +
                                         std::to_string(i + 1);

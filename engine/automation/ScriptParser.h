@@ -22,7 +22,8 @@ public:
     };
 
     // Splits one line into words; false with the reason in error for a malformed line.
-    static bool SplitLine(std::string_view line, std::vector<std::string>& words, std::string& error);
+    static bool SplitLine(std::string_view line, std::vector<std::string>& words,
+                          std::string& error);
     // Parses a whole text; blank and comment-only lines are dropped.
     static bool Parse(std::string_view text, Script& script, Error& error);
     static bool ParseFile(const std::filesystem::path& file, Script& script, Error& error);

@@ -31,6 +31,8 @@ public:
     // Writes to disk before returning (atomically); counts every call for tests.
     bool Save();
     int saveCount() const { return saveCount_; }
+    // The store itself, for tools such as the automation runner.
+    Prefs& store() { return *store_; }
 
 private:
     Engine& engine_;

@@ -9,14 +9,30 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBack = 1.70158f;
 
-float Linear(float t) { return t; }
-float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
-float OutSine(float t) { return std::sin(t * kPi / 2); }
-float InOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
-float InQuad(float t) { return t * t; }
-float OutQuad(float t) { return t * (2 - t); }
-float InOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
-float InCubic(float t) { return t * t * t; }
+float Linear(float t) {
+    return t;
+}
+float InSine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float OutSine(float t) {
+    return std::sin(t * kPi / 2);
+}
+float InOutSine(float t) {
+    return -(std::cos(kPi * t) - 1) / 2;
+}
+float InQuad(float t) {
+    return t * t;
+}
+float OutQuad(float t) {
+    return t * (2 - t);
+}
+float InOutQuad(float t) {
+    return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+}
+float InCubic(float t) {
+    return t * t * t;
+}
 float OutCubic(float t) {
     float u = 1 - t;
     return 1 - u * u * u;
@@ -25,7 +41,9 @@ float InOutCubic(float t) {
     float u = 1 - t;
     return t < 0.5f ? 4 * t * t * t : 1 - 4 * u * u * u;
 }
-float InQuart(float t) { return t * t * t * t; }
+float InQuart(float t) {
+    return t * t * t * t;
+}
 float OutQuart(float t) {
     float u = 1 - t;
     return 1 - u * u * u * u;
@@ -34,7 +52,9 @@ float InOutQuart(float t) {
     float u = 1 - t;
     return t < 0.5f ? 8 * t * t * t * t : 1 - 8 * u * u * u * u;
 }
-float InBack(float t) { return t * t * ((kBack + 1) * t - kBack); }
+float InBack(float t) {
+    return t * t * ((kBack + 1) * t - kBack);
+}
 float OutBack(float t) {
     float u = t - 1;
     return u * u * ((kBack + 1) * u + kBack) + 1;
@@ -66,11 +86,11 @@ struct Entry {
 
 // Indexed by Ease; the order must follow the enum.
 constexpr Entry kTable[] = {
-    {Linear, "Linear"},         {InSine, "InSine"},         {OutSine, "OutSine"},
-    {InOutSine, "InOutSine"},   {InQuad, "InQuad"},         {OutQuad, "OutQuad"},
-    {InOutQuad, "InOutQuad"},   {InCubic, "InCubic"},       {OutCubic, "OutCubic"},
-    {InOutCubic, "InOutCubic"}, {InQuart, "InQuart"},       {OutQuart, "OutQuart"},
-    {InOutQuart, "InOutQuart"}, {InBack, "InBack"},         {OutBack, "OutBack"},
+    {Linear, "Linear"},         {InSine, "InSine"},       {OutSine, "OutSine"},
+    {InOutSine, "InOutSine"},   {InQuad, "InQuad"},       {OutQuad, "OutQuad"},
+    {InOutQuad, "InOutQuad"},   {InCubic, "InCubic"},     {OutCubic, "OutCubic"},
+    {InOutCubic, "InOutCubic"}, {InQuart, "InQuart"},     {OutQuart, "OutQuart"},
+    {InOutQuart, "InOutQuart"}, {InBack, "InBack"},       {OutBack, "OutBack"},
     {OutElastic, "OutElastic"}, {OutBounce, "OutBounce"},
 };
 static_assert(sizeof(kTable) / sizeof(kTable[0]) == size_t(Ease::Count));

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-Canvas* Graphic::canvas() const { return gameObject ? gameObject->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::canvas() const {
+    return gameObject ? gameObject->GetComponentInParent<Canvas>() : nullptr;
+}
 
 }  // namespace engine

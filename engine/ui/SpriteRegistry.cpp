@@ -28,8 +28,8 @@ bool SpriteRegistry::LoadJson(std::string_view json, std::string_view origin) {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const auto& v = it.value();
         bool ok = v.is_object() && v.contains("w") && v.contains("h") &&
-                  v["w"].is_number_integer() && v["h"].is_number_integer() && v["w"].get<int>() >= 0 &&
-                  v["h"].get<int>() >= 0;
+                  v["w"].is_number_integer() && v["h"].is_number_integer() &&
+                  v["w"].get<int>() >= 0 && v["h"].get<int>() >= 0;
         if (!ok) {
             engine_.log().Warning("Sprite manifest " + std::string(origin) + ": bad entry '" +
                                   it.key() + "' skipped");

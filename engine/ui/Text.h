@@ -9,9 +9,15 @@ namespace engine {
 class Text : public Graphic {
 public:
     enum class Alignment {
-        TopLeft, TopCenter, TopRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        BottomLeft, BottomCenter, BottomRight
+        TopLeft,
+        TopCenter,
+        TopRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        BottomLeft,
+        BottomCenter,
+        BottomRight
     };
 
     std::string text;

@@ -1,8 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 
-// The three remote integer settings. They hold their defaults until the remote settings
-// arrive.
+namespace engine {
+enum class FetchTaskOutcome;
+}
+
+// The three remote integer settings, with a cached copy in the preference store. They hold
+// their defaults until the remote settings are set up, then the cached values, then the
+// fetched ones.
 class RemoteConfigControl : public engine::Component {
 public:
     static RemoteConfigControl* instance();
@@ -13,4 +18,12 @@ public:
     bool isDataFetched = false;
 
     void Awake() override;
+    // Cached values become the service's defaults, then a fetch starts.
+    void InitializeFirebase();
+    void FetchDataAsync();
+    void FetchComplete(engine::FetchTaskOutcome outcome);
+
+private:
+    // The remote value as an integer; a value that is no number or out of range keeps `current`.
+    int ReadInt(const char* key, int current) const;
 };

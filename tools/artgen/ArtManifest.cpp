@@ -1,9 +1,8 @@
 #include "ArtManifest.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace artgen {
@@ -47,7 +46,7 @@ std::optional<uint32_t> ParseCodepoint(std::string text) {
     return value;
 }
 
-} // namespace
+}  // namespace
 
 bool ArtManifest::LoadAnimals(const std::string& path, std::vector<std::string>& errors) {
     auto j = ReadJson(path, errors);
@@ -101,8 +100,8 @@ bool ArtManifest::LoadUi(const std::string& path, std::vector<std::string>& erro
         p.width = e.value("width", 0);
         p.height = e.value("height", 0);
         p.text = e.value("text", "");
-        if (p.name.empty() || p.kind.empty() || p.width <= 0 || p.height <= 0 ||
-            p.width > 4096 || p.height > 4096) {
+        if (p.name.empty() || p.kind.empty() || p.width <= 0 || p.height <= 0 || p.width > 4096 ||
+            p.height > 4096) {
             errors.push_back(path + ": piece '" + p.name + "' needs a name, a kind and a size");
             continue;
         }
@@ -130,4 +129,4 @@ const AnimalSpec* ArtManifest::FindAnimal(const std::string& name) const {
     return nullptr;
 }
 
-} // namespace artgen
+}  // namespace artgen

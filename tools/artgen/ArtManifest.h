@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Color.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Color.h"
 
 namespace artgen {
 
@@ -13,7 +13,7 @@ namespace artgen {
 struct AnimalSpec {
     std::string name;
     uint32_t codepoint = 0;
-    bool isFace = false; // a face splits into halves well; a full body overlays better
+    bool isFace = false;  // a face splits into halves well; a full body overlays better
     std::optional<Color> tint;
     double tintAmount = 0.8;
 };
@@ -50,4 +50,4 @@ private:
     int creatureSize_ = 384;
 };
 
-} // namespace artgen
+}  // namespace artgen

@@ -13,7 +13,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Color> Color::Parse(const std::string& text) {
     if (text.size() != 7 && text.size() != 9) return std::nullopt;
@@ -33,4 +33,4 @@ Color Color::Mix(const Color& other, double t) const {
                  a + (other.a - a) * t};
 }
 
-} // namespace artgen
+}  // namespace artgen

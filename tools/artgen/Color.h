@@ -19,4 +19,4 @@ struct Color {
     double Luminance() const { return 0.299 * r + 0.587 * g + 0.114 * b; }
 };
 
-} // namespace artgen
+}  // namespace artgen

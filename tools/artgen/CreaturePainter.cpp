@@ -95,7 +95,7 @@ Color Backdrop(const Color& c) {
     const double mx = std::max({c.r, c.g, c.b});
     const double mn = std::min({c.r, c.g, c.b});
     const double chroma = mx - mn;
-    if (chroma < 0.08) return Color{0.80, 0.84, 0.92, 1}; // grey animals get a cool blue-grey
+    if (chroma < 0.08) return Color{0.80, 0.84, 0.92, 1};  // grey animals get a cool blue-grey
     double hue = 0;
     if (mx == c.r) {
         hue = std::fmod((c.g - c.b) / chroma + 6, 6);
@@ -110,18 +110,36 @@ Color Backdrop(const Color& c) {
     const double k = val * sat;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue) % 6) {
-    case 0: r = k; g = x; break;
-    case 1: r = x; g = k; break;
-    case 2: g = k; b = x; break;
-    case 3: g = x; b = k; break;
-    case 4: r = x; b = k; break;
-    default: r = k; b = x; break;
+        case 0:
+            r = k;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = k;
+            break;
+        case 2:
+            g = k;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = k;
+            break;
+        case 4:
+            r = x;
+            b = k;
+            break;
+        default:
+            r = k;
+            b = x;
+            break;
     }
     const double m = val - k;
     return Color{r + m, g + m, b + m, 1};
 }
 
-} // namespace
+}  // namespace
 
 CreaturePainter::CreaturePainter(EmojiFont& font, const ArtManifest& manifest)
     : font_(&font), manifest_(manifest) {}
@@ -315,4 +333,4 @@ void CreaturePainter::DrawSticker(cairo_t* cr, const Art& art, int size, double 
     cairo_paint(cr);
 }
 
-} // namespace artgen
+}  // namespace artgen

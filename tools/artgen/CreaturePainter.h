@@ -1,13 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "ArtManifest.h"
 #include "EmojiFont.h"
 #include "Paint.h"
 #include "PictureList.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace artgen {
 
@@ -36,12 +36,11 @@ private:
     Surface Figure(const std::vector<const Art*>& arts, int size, uint32_t seed) const;
     void DrawSplit(cairo_t* cr, const Art& a, const Art& b, int size, bool vertical,
                    double box) const;
-    void DrawSticker(cairo_t* cr, const Art& art, int size, double cx, double cy,
-                     double box) const;
+    void DrawSticker(cairo_t* cr, const Art& art, int size, double cx, double cy, double box) const;
 
     EmojiFont* font_;
     const ArtManifest& manifest_;
     std::map<std::string, Art> arts_;
 };
 
-} // namespace artgen
+}  // namespace artgen

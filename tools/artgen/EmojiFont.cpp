@@ -87,4 +87,4 @@ cairo_surface_t* EmojiFont::Glyph(uint32_t codepoint) {
     return result;
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Paint.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "Paint.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -31,4 +31,4 @@ private:
     std::map<uint32_t, Surface> cache_;
 };
 
-} // namespace artgen
+}  // namespace artgen

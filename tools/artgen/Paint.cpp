@@ -11,9 +11,13 @@ Surface NewSurface(int width, int height) {
     return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
-Context NewContext(const Surface& surface) { return Context(cairo_create(surface.get())); }
+Context NewContext(const Surface& surface) {
+    return Context(cairo_create(surface.get()));
+}
 
-void SetColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void SetColor(cairo_t* cr, const Color& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -99,7 +103,7 @@ void BoxPass(uint8_t* data, int w, int h, int stride, int radius, bool horizonta
     }
 }
 
-} // namespace
+}  // namespace
 
 void Blur(cairo_surface_t* surface, int radius) {
     if (radius <= 0) return;
@@ -203,4 +207,4 @@ void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double
     cairo_restore(cr);
 }
 
-} // namespace artgen::paint
+}  // namespace artgen::paint

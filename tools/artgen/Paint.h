@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Color.h"
-
 #include <cairo.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "Color.h"
 
 namespace artgen {
 
@@ -59,5 +59,5 @@ void Label(cairo_t* cr, const std::string& text, double cx, double cy, double si
 // A white glossy band over the top part of a shape already set as the current path.
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double strength);
 
-} // namespace paint
-} // namespace artgen
+}  // namespace paint
+}  // namespace artgen

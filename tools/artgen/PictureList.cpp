@@ -44,7 +44,7 @@ bool IsSafeName(const std::string& name) {
     });
 }
 
-} // namespace
+}  // namespace
 
 PictureList::PictureList(std::set<std::string> knownAnimals) : known_(std::move(knownAnimals)) {}
 
@@ -159,7 +159,9 @@ std::vector<std::string> PictureList::Resolve(const std::string& name,
         }
     }
     const std::string kind = Lower(tokens.front());
-    const size_t wanted = kind == "mix2" ? 2 : kind == "mix3" ? 3 : 0;
+    const size_t wanted = (kind == "mix2" || kind == "duo")    ? 2
+                          : (kind == "mix3" || kind == "trio") ? 3
+                                                               : 0;
     if (wanted == 0 || animals.size() >= wanted) return animals;
 
     // The name lacks its animals: take them from the catalogue row of its index.
@@ -186,4 +188,4 @@ std::vector<std::string> PictureList::Resolve(const std::string& name,
     return animals;
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -10,15 +10,15 @@ namespace artgen {
 // One picture the catalogue asks for and the animals it is drawn from.
 struct PictureJob {
     std::string name;
-    std::vector<std::string> animals; // empty when nothing could be resolved
+    std::vector<std::string> animals;  // empty when nothing could be resolved
 };
 
 // Reads the catalogue's picture names and works out each picture's animals.
 //
 // A name is split at '_'; its tokens that are known animal names, in order, are the picture's
-// animals (`animal_DOG`, `mix2_0012_DOG_CAT`). When a `mix2`/`mix3` name carries fewer animal
-// tokens than its kind needs, its first number is looked up as `Index` in mix2.csv / mix3.csv
-// and that row's `Animals` are used instead.
+// animals (`animal_DOG`, `duo_0012_DOG_CAT`). When a two-animal name (`duo_`, `mix2_`) or a
+// three-animal name (`trio_`, `mix3_`) carries fewer animal tokens than it needs, its first
+// number is looked up as `Index` in mix2.csv / mix3.csv and that row's `Animals` are used.
 class PictureList {
 public:
     explicit PictureList(std::set<std::string> knownAnimals);
@@ -47,4 +47,4 @@ private:
     std::set<std::string> names_;
 };
 
-} // namespace artgen
+}  // namespace artgen

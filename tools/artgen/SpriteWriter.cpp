@@ -1,9 +1,8 @@
 #include "SpriteWriter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace artgen {
 
@@ -14,7 +13,7 @@ constexpr int kCellW = 168;
 constexpr int kCellH = 168;
 constexpr int kColumns = 12;
 
-} // namespace
+}  // namespace
 
 SpriteWriter::SpriteWriter(std::string outDir, bool keepThumbnails)
     : outDir_(std::move(outDir)), keepThumbnails_(keepThumbnails) {}
@@ -130,4 +129,4 @@ bool SpriteWriter::WriteContactSheet(const std::string& path, std::string& error
     return true;
 }
 
-} // namespace artgen
+}  // namespace artgen

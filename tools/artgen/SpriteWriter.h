@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Paint.h"
-
 #include <string>
 #include <vector>
+
+#include "Paint.h"
 
 namespace artgen {
 
@@ -44,4 +44,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace artgen
+}  // namespace artgen

@@ -72,13 +72,13 @@ void Star(cairo_t* cr, const UiPiece& p, double w, double h) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     paint::StarPath(cr, cx, cy, r * 0.96, r * 0.48, 5, 0);
     SetColor(cr, dark.Darker(0.35));
-    cairo_set_line_width(cr, r * 0.12);
+    cairo_set_line_width(cr, r * 0.09);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.35, r * 0.05, cx, cy,
-                                                     r * 1.05);
-    cairo_pattern_add_color_stop_rgba(g, 0, light.Lighter(0.5).r, light.Lighter(0.5).g,
-                                      light.Lighter(0.5).b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, light.r, light.g, light.b, 1);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.35, r * 0.05, cx, cy, r * 1.05);
+    cairo_pattern_add_color_stop_rgba(g, 0, light.Lighter(0.3).r, light.Lighter(0.3).g,
+                                      light.Lighter(0.3).b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.3, light.r, light.g, light.b, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, dark.r, dark.g, dark.b, 1);
     cairo_set_source(cr, g);
     cairo_fill(cr);
@@ -164,8 +164,8 @@ void Card(cairo_t* cr, const UiPiece& p, double w, double h) {
     cairo_fill(cr);
     const double in = rim * 1.5;
     RoundedRect(cr, x + in, y + in, bw - 2 * in, bh - 2 * in, r * 0.6);
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h * 0.38, std::min(w, h) * 0.05,
-                                                     w / 2, h * 0.45, std::max(w, h) * 0.6);
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h * 0.38, std::min(w, h) * 0.05, w / 2,
+                                                     h * 0.45, std::max(w, h) * 0.6);
     cairo_pattern_add_color_stop_rgba(g, 0, light.Lighter(0.5).r, light.Lighter(0.5).g,
                                       light.Lighter(0.5).b, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.6, light.r, light.g, light.b, 1);
@@ -357,13 +357,13 @@ void Hand(cairo_t* cr, const UiPiece& p, double w, double h) {
     cairo_scale(cr, u, u);
     // A pointing hand: index finger up, three folded fingers, the thumb across, a cuff.
     auto shapes = [&](cairo_t* c) {
-        RoundedRect(c, 30, 4, 20, 64, 10);         // index finger
-        RoundedRect(c, 48, 40, 18, 32, 9);         // middle
-        RoundedRect(c, 63, 45, 17, 30, 8.5);       // ring
-        RoundedRect(c, 77, 51, 15, 27, 7.5);       // little
-        RoundedRect(c, 26, 55, 66, 50, 20);        // palm
-        RoundedRect(c, 10, 56, 32, 18, 9);         // thumb
-        RoundedRect(c, 32, 98, 56, 22, 5);         // cuff
+        RoundedRect(c, 30, 4, 20, 64, 10);    // index finger
+        RoundedRect(c, 48, 40, 18, 32, 9);    // middle
+        RoundedRect(c, 63, 45, 17, 30, 8.5);  // ring
+        RoundedRect(c, 77, 51, 15, 27, 7.5);  // little
+        RoundedRect(c, 26, 55, 66, 50, 20);   // palm
+        RoundedRect(c, 10, 56, 32, 18, 9);    // thumb
+        RoundedRect(c, 32, 98, 56, 22, 5);    // cuff
     };
     paint::SoftShadow(
         cr, 100, 125,
@@ -575,8 +575,12 @@ void Heart(cairo_t* cr, const UiPiece& p, double w, double h, bool on) {
     cairo_fill(cr);
 }
 
-void HeartOn(cairo_t* cr, const UiPiece& p, double w, double h) { Heart(cr, p, w, h, true); }
-void HeartOff(cairo_t* cr, const UiPiece& p, double w, double h) { Heart(cr, p, w, h, false); }
+void HeartOn(cairo_t* cr, const UiPiece& p, double w, double h) {
+    Heart(cr, p, w, h, true);
+}
+void HeartOff(cairo_t* cr, const UiPiece& p, double w, double h) {
+    Heart(cr, p, w, h, false);
+}
 
 void Disc(cairo_t* cr, double w, double h, const Color& top, const Color& bottom) {
     const double u = std::min(w, h);
@@ -642,12 +646,17 @@ void Switch(cairo_t* cr, const UiPiece& p, double w, double h, bool on) {
     cairo_arc(cr, kx, y + bh / 2, kr, 0, 2 * M_PI);
     FillVertical(cr, y, y + bh, kWhite, Color{0.88, 0.9, 0.93, 1});
     const Color ink{1, 1, 1, 1};
-    paint::Label(cr, on ? "ON" : "OFF", on ? x + (bw - bh) / 2 + bh * 0.1 : x + bw - (bw - bh) / 2 - bh * 0.1,
-                 y + bh / 2, bh * 0.36, ink);
+    paint::Label(cr, on ? "ON" : "OFF",
+                 on ? x + (bw - bh) / 2 + bh * 0.1 : x + bw - (bw - bh) / 2 - bh * 0.1, y + bh / 2,
+                 bh * 0.36, ink);
 }
 
-void SwitchOn(cairo_t* cr, const UiPiece& p, double w, double h) { Switch(cr, p, w, h, true); }
-void SwitchOff(cairo_t* cr, const UiPiece& p, double w, double h) { Switch(cr, p, w, h, false); }
+void SwitchOn(cairo_t* cr, const UiPiece& p, double w, double h) {
+    Switch(cr, p, w, h, true);
+}
+void SwitchOff(cairo_t* cr, const UiPiece& p, double w, double h) {
+    Switch(cr, p, w, h, false);
+}
 
 void AdBadge(cairo_t* cr, const UiPiece& p, double w, double h) {
     const double u = std::min(w, h);
@@ -768,7 +777,8 @@ void Logo(cairo_t* cr, const UiPiece& p, double w, double h) {
         if (ext.width > w * 0.86) size *= w * 0.86 / ext.width;
         cairo_set_font_size(c, size);
         cairo_text_extents(c, text.c_str(), &ext);
-        cairo_move_to(c, w / 2 - ext.width / 2 - ext.x_bearing, h / 2 - ext.height / 2 - ext.y_bearing);
+        cairo_move_to(c, w / 2 - ext.width / 2 - ext.x_bearing,
+                      h / 2 - ext.height / 2 - ext.y_bearing);
         cairo_text_path(c, text.c_str());
         cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(c, size * 0.22);
@@ -913,7 +923,7 @@ const std::map<std::string, DrawFn>& Table() {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<std::string>& UiPainter::Kinds() {
     static const std::vector<std::string> kinds = [] {
@@ -933,4 +943,4 @@ Surface UiPainter::Paint(const UiPiece& piece) const {
     return out;
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ArtManifest.h"
-#include "Paint.h"
-
 #include <string>
 #include <vector>
+
+#include "ArtManifest.h"
+#include "Paint.h"
 
 namespace artgen {
 
@@ -18,4 +18,4 @@ public:
     Surface Paint(const UiPiece& piece) const;
 };
 
-} // namespace artgen
+}  // namespace artgen

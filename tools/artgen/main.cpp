@@ -5,23 +5,23 @@
 // DIR of --art holds animals.json and ui.json; --catalog holds pictures.txt, mix2.csv and
 // mix3.csv. Every sprite becomes <out>/<name>.png, listed in <out>/sprites.json.
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "ArtManifest.h"
 #include "CreaturePainter.h"
 #include "EmojiFont.h"
 #include "PictureList.h"
 #include "SpriteWriter.h"
 #include "UiPainter.h"
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <set>
-#include <string>
-#include <thread>
-#include <vector>
-#include <mutex>
 
 namespace {
 
@@ -32,7 +32,9 @@ struct Options {
     std::string contactSheet;
 };
 
-void Warn(const std::string& text) { std::fprintf(stderr, "artgen: warning: %s\n", text.c_str()); }
+void Warn(const std::string& text) {
+    std::fprintf(stderr, "artgen: warning: %s\n", text.c_str());
+}
 
 int Fail(const std::string& text) {
     std::fprintf(stderr, "artgen: error: %s\n", text.c_str());
@@ -64,7 +66,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     return !o.artDir.empty() && !o.outDir.empty();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace artgen;
@@ -168,7 +170,8 @@ int main(int argc, char** argv) {
     if (!opt.contactSheet.empty() && !writer.WriteContactSheet(opt.contactSheet, error)) {
         Warn(error);
     }
-    if (failures > 0) return Fail(std::to_string(failures.load()) + " sprites could not be written");
+    if (failures > 0)
+        return Fail(std::to_string(failures.load()) + " sprites could not be written");
     const double secs =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("artgen: %zu sprites in %s (%.2f s)\n", tasks.size(), opt.outDir.c_str(), secs);

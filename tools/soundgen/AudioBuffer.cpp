@@ -32,22 +32,22 @@ double PolyBlep(double phase, double step) {
 
 double Oscillator(Wave w, double phase, double step) {
     switch (w) {
-    case Wave::Sine:
-        return std::sin(kTwoPi * phase);
-    case Wave::Triangle:
-        return 1 - 4 * std::fabs(phase - 0.5);
-    case Wave::Square: {
-        double v = phase < 0.5 ? 1.0 : -1.0;
-        v += PolyBlep(phase, step);
-        v -= PolyBlep(std::fmod(phase + 0.5, 1.0), step);
-        return v * 0.7;
-    }
-    case Wave::Saw:
-        return (2 * phase - 1 - PolyBlep(phase, step)) * 0.7;
-    case Wave::Bell:
-        // A sine with two bright partials: a glassy bell.
-        return std::sin(kTwoPi * phase) * 0.7 + std::sin(kTwoPi * phase * 2.76) * 0.2 +
-               std::sin(kTwoPi * phase * 5.4) * 0.1;
+        case Wave::Sine:
+            return std::sin(kTwoPi * phase);
+        case Wave::Triangle:
+            return 1 - 4 * std::fabs(phase - 0.5);
+        case Wave::Square: {
+            double v = phase < 0.5 ? 1.0 : -1.0;
+            v += PolyBlep(phase, step);
+            v -= PolyBlep(std::fmod(phase + 0.5, 1.0), step);
+            return v * 0.7;
+        }
+        case Wave::Saw:
+            return (2 * phase - 1 - PolyBlep(phase, step)) * 0.7;
+        case Wave::Bell:
+            // A sine with two bright partials: a glassy bell.
+            return std::sin(kTwoPi * phase) * 0.7 + std::sin(kTwoPi * phase * 2.76) * 0.2 +
+                   std::sin(kTwoPi * phase * 5.4) * 0.1;
     }
     return 0;
 }
@@ -57,13 +57,16 @@ double OnePoleCoeff(double cutoff) {
     return 1.0 - std::exp(-kTwoPi * std::min(cutoff, kSampleRate * 0.45) / kSampleRate);
 }
 
-} // namespace
+}  // namespace
 
-double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double Midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 AudioBuffer::AudioBuffer(double seconds, bool loop, uint32_t seed)
     : samples_(static_cast<size_t>(std::max(0.0, seconds) * kSampleRate + 0.5), 0.0f),
-      loop_(loop), state_(seed == 0 ? 0x9e3779b9u : seed) {}
+      loop_(loop),
+      state_(seed == 0 ? 0x9e3779b9u : seed) {}
 
 void AudioBuffer::Mix(int64_t index, double value) {
     const auto n = static_cast<int64_t>(samples_.size());
@@ -139,4 +142,4 @@ void AudioBuffer::Finish(double peak) {
     for (float& s : samples_) s = static_cast<float>(s * scale);
 }
 
-} // namespace soundgen
+}  // namespace soundgen

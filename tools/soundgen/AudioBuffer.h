@@ -13,7 +13,7 @@ enum class Wave { Sine, Triangle, Square, Saw, Bell };
 // end so that no voice ends in a click.
 struct Envelope {
     double attack = 0.005;
-    double decay = 6.0;   // decay rate per second; 0 holds the level
+    double decay = 6.0;  // decay rate per second; 0 holds the level
     double release = 0.01;
 };
 
@@ -28,7 +28,7 @@ struct Tone {
     double gain = 0.5;
     Envelope env;
     double vibratoHz = 0;
-    double vibratoDepth = 0; // in semitones
+    double vibratoDepth = 0;  // in semitones
     double cutoff0 = 0;
     double cutoff1 = 0;
 };
@@ -39,9 +39,9 @@ struct Noise {
     double duration = 0.1;
     double gain = 0.3;
     Envelope env;
-    double cutoff0 = 8000; // lowpass, glides over the duration
+    double cutoff0 = 8000;  // lowpass, glides over the duration
     double cutoff1 = 8000;
-    double highpass = 0;   // removes the body below this frequency; 0 = off
+    double highpass = 0;  // removes the body below this frequency; 0 = off
 };
 
 // A mono float buffer that voices are mixed into. In loop mode a voice that runs past the end
@@ -71,4 +71,4 @@ private:
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double Midi(double note);
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -15,4 +15,4 @@ public:
     static AudioBuffer Battle();
 };
 
-} // namespace soundgen
+}  // namespace soundgen

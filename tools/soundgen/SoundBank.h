@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AudioBuffer.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "AudioBuffer.h"
 
 namespace soundgen {
 
@@ -25,4 +25,4 @@ public:
     static std::optional<AudioBuffer> Make(const std::string& name);
 };
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -18,7 +18,7 @@ void Put16(std::string& out, uint16_t v) {
     out += static_cast<char>(v >> 8);
 }
 
-} // namespace
+}  // namespace
 
 bool WavFile::Write(const std::string& path, const std::vector<float>& samples, int sampleRate,
                     std::string& error) {
@@ -30,8 +30,8 @@ bool WavFile::Write(const std::string& path, const std::vector<float>& samples, 
     bytes += "WAVE";
     bytes += "fmt ";
     Put32(bytes, 16);
-    Put16(bytes, 1); // PCM
-    Put16(bytes, 1); // mono
+    Put16(bytes, 1);  // PCM
+    Put16(bytes, 1);  // mono
     Put32(bytes, static_cast<uint32_t>(sampleRate));
     Put32(bytes, static_cast<uint32_t>(sampleRate) * 2);
     Put16(bytes, 2);
@@ -51,4 +51,4 @@ bool WavFile::Write(const std::string& path, const std::vector<float>& samples, 
     return true;
 }
 
-} // namespace soundgen
+}  // namespace soundgen

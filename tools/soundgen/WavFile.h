@@ -13,4 +13,4 @@ public:
                       std::string& error);
 };
 
-} // namespace soundgen
+}  // namespace soundgen

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the player or a test asked for on the command line.
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> script;
+    std::optional<long long> frames;
+    bool noAds = false;
+    bool trace = false;
+    bool help = false;
+
+    // Reads argv; false with the reason in error for an unknown flag or a bad value.
+    bool Parse(int argc, const char* const* argv, std::string& error);
+    // The usage text; windowBuiltIn tells whether this build can open a window.
+    static std::string Usage(bool windowBuiltIn);
+};

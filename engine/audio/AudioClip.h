@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+// A sound: a name (the automation and the logs go by it), a length and, when loaded from a
+// file, its samples as interleaved 16-bit PCM. The game treats the samples as opaque; the
+// backend plays them and may keep its own converted copy in `deviceData`.
+class AudioClip {
+public:
+    AudioClip(std::string name, int frequency, int channels, std::vector<int16_t> samples);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // A clip of the given length with no samples (silent; enough for headless runs).
+    static AudioClipPtr Generate(std::string name, double seconds, int frequency = 44100,
+                                 int channels = 1);
+    // A clip of the given samples (interleaved frames of `channels` samples).
+    static AudioClipPtr FromSamples(std::string name, int frequency, int channels,
+                                    std::vector<int16_t> samples);
+
+    const std::string& name() const { return name_; }
+    // Seconds.
+    double length() const { return TicksToSeconds(lengthTicks_); }
+    Ticks lengthTicks() const { return lengthTicks_; }
+    int frequency() const { return frequency_; }
+    int channels() const { return channels_; }
+    // Frames (one sample per channel each).
+    int64_t frames() const { return frames_; }
+    const std::vector<int16_t>& samples() const { return samples_; }
+
+    // Whatever the backend keeps for this clip (a decoded chunk); never read by the game.
+    mutable std::shared_ptr<void> deviceData;
+
+private:
+    std::string name_;
+    int frequency_;
+    int channels_;
+    int64_t frames_ = 0;
+    Ticks lengthTicks_ = 0;
+    std::vector<int16_t> samples_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/automation/PointerCommands.h"
+
+#include "engine/automation/AutomationRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+void AddTextCondition(AutomationRunner& r) {
+    r.AddExpectation(
+        "text",
+        [&r](const ScriptArgs& a) {
+            GameObject* g = r.engine().FindObject(a[0]);
+            if (!g) return CheckResult::NotHeld("no object " + AutomationRunner::Quote(a[0]));
+            Text* t = g->GetComponent<Text>();
+            if (!t)
+                return CheckResult::NotHeld("no text label on " + AutomationRunner::Quote(a[0]));
+            std::string actual = AutomationRunner::Quote(t->text, true);
+            return t->text == a[1] ? CheckResult::Held(actual) : CheckResult::NotHeld(actual);
+        },
+        2, 2);
+    r.AddDescriber([](const GameObject& g) -> std::string {
+        Text* t = g.GetComponent<Text>();
+        if (!t) return "";
+        return "text " + AutomationRunner::Quote(t->text, true);
+    });
+}
+
+// Pointer moves of a drag, one a frame, so drag handlers see a gesture and not a jump.
+constexpr int kDragSteps = 10;
+
+// The object a pointer command aims at, or the failure to report.
+GameObject* Target(AutomationRunner& r, const std::string& path, CommandResult& failure) {
+    GameObject* g = r.engine().FindObject(path);
+    if (!g) {
+        failure = CommandResult::Failed("expected object " + AutomationRunner::Quote(path) +
+                                        ", got nothing");
+        return nullptr;
+    }
+    if (!g->activeInHierarchy()) {
+        failure = CommandResult::Failed("expected active " + AutomationRunner::Quote(path) +
+                                        ", got inactive");
+        return nullptr;
+    }
+    return g;
+}
+
+void AddPointer(AutomationRunner& r) {
+    r.AddCommand("click",
+                 [&r](const ScriptArgs& a) {
+                     CommandResult failure;
+                     GameObject* g = Target(r, a[0], failure);
+                     if (!g) return failure;
+                     // Aimed at the point, not the object: whatever covers it takes the click.
+                     Vec2 p = g->transform.WorldCenter();
+                     auto& events = r.engine().Get<EventSystem>();
+                     events.PointerDown(p);
+                     events.PointerUp(p);
+                     r.StepFrame();
+                     return CommandResult::Ok();
+                 },
+                 {1, 1, true, {}});
+
+    r.AddCommand("drag",
+                 [&r](const ScriptArgs& a) {
+                     CommandResult failure;
+                     GameObject* from = Target(r, a[0], failure);
+                     if (!from) return failure;
+                     GameObject* to = Target(r, a[1], failure);
+                     if (!to) return failure;
+                     Vec2 start = from->transform.WorldCenter();
+                     Vec2 end = to->transform.WorldCenter();
+                     auto& events = r.engine().Get<EventSystem>();
+                     events.PointerDown(start);
+                     r.StepFrame();
+                     for (int i = 1; i <= kDragSteps; ++i) {
+                         float t = float(i) / float(kDragSteps);
+                         events.PointerMove(i == kDragSteps ? end : start + (end - start) * t);
+                         r.StepFrame();
+                     }
+                     events.PointerUp(end);
+                     r.StepFrame();
+                     return CommandResult::Ok();
+                 },
+                 {2, 2, true, {}});
+}
+
+}  // namespace
+
+void AddPointerCommands(AutomationRunner& runner) {
+    AddTextCondition(runner);
+    AddPointer(runner);
+}
+
+}  // namespace engine

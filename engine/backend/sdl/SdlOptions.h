@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// How the SDL backends are set up. Empty paths take the build's defaults (the generated art
+// folder, DejaVu Sans and its bold face).
+struct SdlOptions {
+    // Sprite pictures, one <sprite name>.png each.
+    std::filesystem::path artDir;
+    // Where F12 saves its screenshots (the user's data folder).
+    std::filesystem::path dataDir;
+    std::filesystem::path fontPath;
+    std::filesystem::path boldFontPath;
+
+    std::string title = "Chimera Lab";
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Skip the accelerated renderer even when there is one.
+    bool softwareRenderer = false;
+    // Open the sound device; without it every voice is silent.
+    bool audio = true;
+
+    // The same options with every empty path replaced by its default.
+    SdlOptions Resolved() const;
+};
+
+}  // namespace engine

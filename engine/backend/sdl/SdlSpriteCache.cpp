@@ -1,0 +1,110 @@
+#include "engine/backend/sdl/SdlSpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+SurfacePtr ToArgb(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SurfacePtr owned(s);
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return owned;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+}  // namespace
+
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
+                               size_t maxScaledBytes)
+    : renderer_(renderer), artDir_(std::move(artDir)), log_(log), scaled_(maxScaledBytes) {}
+
+SurfacePtr SdlSpriteCache::MakePlaceholder() const {
+    // Magenta and black squares: impossible to mistake for art.
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+    return s;
+}
+
+SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
+    auto it = sources_.find(std::string(name));
+    if (it != sources_.end()) return it->second;
+    Source_ src;
+    std::filesystem::path file = artDir_ / (std::string(name) + ".png");
+    src.surface = ToArgb(IMG_Load(file.string().c_str()));
+    bool found = src.surface != nullptr;
+    if (!found) {
+        log_.Warning("No picture for sprite \"" + std::string(name) + "\" (" + file.string() +
+                     "); drawing a placeholder");
+        src.surface = MakePlaceholder();
+    }
+    if (src.surface) {
+        SDL_SetSurfaceBlendMode(src.surface.get(), SDL_BLENDMODE_BLEND);
+        src.texture.reset(SDL_CreateTextureFromSurface(renderer_, src.surface.get()));
+        if (src.texture) {
+            SDL_SetTextureBlendMode(src.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(src.texture.get(), found ? SDL_ScaleModeLinear
+                                                             : SDL_ScaleModeNearest);
+        }
+    }
+    if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
+    return sources_.emplace(std::string(name), std::move(src)).first->second;
+}
+
+bool SdlSpriteCache::Has(std::string_view name) { return Load(name).surface != nullptr; }
+
+SDL_Texture* SdlSpriteCache::Source(std::string_view name) { return Load(name).texture.get(); }
+
+SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    Key key{std::string(name), w, h};
+    if (Scaled_* hit = scaled_.Find(key)) return *hit;
+
+    Source_& src = Load(name);
+    Scaled_ entry;
+    if (src.surface) {
+        SDL_Surface* from = src.surface.get();
+        entry.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (entry.surface) {
+            if (from->w == w && from->h == h)
+                SDL_BlitSurface(from, nullptr, entry.surface.get(), nullptr);
+            else if (SDL_SoftStretchLinear(from, nullptr, entry.surface.get(), nullptr) != 0)
+                SDL_SoftStretch(from, nullptr, entry.surface.get(), nullptr);
+        }
+        ++scaleCount_;
+    } else {
+        // A missing picture: the checks stay 16 px at any size.
+        entry.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (entry.surface) {
+            auto* px = static_cast<Uint32*>(entry.surface->pixels);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    px[y * (entry.surface->pitch / 4) + x] =
+                        ((x / 16 + y / 16) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+        }
+    }
+    if (entry.surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return scaled_.Insert(std::move(key), std::move(entry), size_t(w) * size_t(h) * 8);
+}
+
+SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h) {
+    return Entry(name, w, h).texture.get();
+}
+
+SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h) {
+    return Entry(name, w, h).surface.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/backend/sdl/LruCache.h"
+#include "engine/backend/sdl/SdlHandles.h"
+
+namespace engine {
+
+class Log;
+
+// Sprite pictures for one renderer, loaded by name from <artDir>/<name>.png on first use. The
+// software renderer only blits fast at 1:1, so pictures are kept scaled to each size they are
+// drawn at (LRU-bounded); a frame then never rescales. A name with no picture gets a visible
+// placeholder and one warning.
+class SdlSpriteCache {
+public:
+    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
+                   size_t maxScaledBytes = size_t(192) << 20);
+
+    // The picture at w x h pixels (1 x 1 at least); never null.
+    SDL_Texture* Scaled(std::string_view name, int w, int h);
+    // The same as a surface (ARGB8888), for effects computed on the pixels; never null.
+    SDL_Surface* ScaledSurface(std::string_view name, int w, int h);
+    // The picture at its own size, for things drawn at ever-changing sizes (particles).
+    SDL_Texture* Source(std::string_view name);
+    // Whether the name has a picture (loading it if needed).
+    bool Has(std::string_view name);
+
+    size_t scaledCount() const { return scaled_.size(); }
+    size_t scaledBytes() const { return scaled_.cost(); }
+    // Scaled textures made so far (each one a rescale).
+    int scaleCount() const { return scaleCount_; }
+
+private:
+    struct Source_ {
+        SurfacePtr surface;  // null for a missing picture
+        TexturePtr texture;
+    };
+    struct Key {
+        std::string name;
+        int w, h;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string>()(k.name) ^ (size_t(k.w) * 73856093u) ^
+                   (size_t(k.h) * 19349663u);
+        }
+    };
+    struct Scaled_ {
+        TexturePtr texture;
+        SurfacePtr surface;
+    };
+
+    Source_& Load(std::string_view name);
+    Scaled_& Entry(std::string_view name, int w, int h);
+    SurfacePtr MakePlaceholder() const;
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path artDir_;
+    Log& log_;
+    std::unordered_map<std::string, Source_> sources_;
+    LruCache<Key, Scaled_, KeyHash> scaled_;
+    int scaleCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/services/DesktopServices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/services/DesktopAdUnit.h"
+#include "engine/services/DesktopReachability.h"
+#include "engine/services/DesktopToast.h"
+#include "engine/services/DesktopWifiSettings.h"
+#include "engine/services/FileRemoteConfig.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/JsonLinesAttribution.h"
+#include "engine/services/Services.h"
+#include "engine/services/SimulatedAdNetwork.h"
+#include "engine/services/SimulatedMediationAds.h"
+
+namespace engine {
+
+void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options) {
+    auto& s = engine.Get<Services>();
+    auto unit = [&](AdFormat f) { return std::make_unique<DesktopAdUnit>(engine, f, options.houseAd); };
+    s.SetMediation(std::make_unique<SimulatedMediationAds>(engine, unit(AdFormat::Interstitial),
+                                                           unit(AdFormat::Rewarded)));
+    s.SetAdNetwork(std::make_unique<SimulatedAdNetwork>(engine, unit(AdFormat::Interstitial),
+                                                        unit(AdFormat::Banner), unit(AdFormat::AppOpen)));
+    auto events = std::make_shared<EventLogFile>(options.dataDir / "events.jsonl", engine.log());
+    s.SetAnalytics(std::make_unique<JsonLinesAnalytics>(engine, events));
+    s.SetAttribution(std::make_unique<JsonLinesAttribution>(engine, events));
+    s.SetRemoteConfig(std::make_unique<FileRemoteConfig>(engine, options.dataDir / "remote_config.json"));
+    s.SetToast(std::make_unique<DesktopToast>(engine));
+    s.SetReachability(std::make_unique<DesktopReachability>(engine));
+    s.SetWifiSettings(std::make_unique<DesktopWifiSettings>(engine.log()));
+}
+
+}  // namespace engine

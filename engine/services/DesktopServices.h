@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+
+#include "engine/services/AdTypes.h"
+
+namespace engine {
+
+class Engine;
+
+struct DesktopServiceOptions {
+    // The player's data folder: events.jsonl is written and remote_config.json read there.
+    std::filesystem::path dataDir;
+    // What the house advertisements show.
+    HouseAdSupplier houseAd;
+};
+
+// Replaces the test doubles of engine.Get<Services>() with the desktop stand-ins: drawn
+// advertisements, the event log file, the file-backed remote settings, the drawn toast,
+// the interface-based reachability and the settings tool launcher.
+void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options);
+
+}  // namespace engine

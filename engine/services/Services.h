@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Subsystem.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Attribution.h"
+#include "engine/services/MainThreadDispatcher.h"
+#include "engine/services/MediationAds.h"
+#include "engine/services/Reachability.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/services/Toast.h"
+#include "engine/services/WifiSettings.h"
+
+namespace engine {
+
+class Engine;
+class SimulatedMediationAds;
+class SimulatedAdNetwork;
+class SimulatedRemoteConfig;
+class TestAnalytics;
+class TestAttribution;
+class TestToast;
+class TestReachability;
+class TestWifiSettings;
+
+// The platform services of an engine, one implementation of each. It starts with the test
+// doubles (every ad network without fill), so a world built by a test needs no set-up; the
+// game swaps in the desktop stand-ins at start-up (InstallDesktopServices).
+class Services : public Subsystem {
+public:
+    explicit Services(Engine& engine);
+    ~Services() override;
+
+    MediationAds& mediation() { return *mediation_; }
+    AdNetwork& adNetwork() { return *adNetwork_; }
+    Analytics& analytics() { return *analytics_; }
+    Attribution& attribution() { return *attribution_; }
+    RemoteConfig& remoteConfig() { return *remoteConfig_; }
+    Toast& toast() { return *toast_; }
+    Reachability& reachability() { return *reachability_; }
+    WifiSettings& wifiSettings() { return *wifiSettings_; }
+    MainThreadDispatcher& dispatcher();
+
+    // Replacements; a null pointer is ignored. Set them before the services' users start.
+    void SetMediation(std::unique_ptr<MediationAds> s);
+    void SetAdNetwork(std::unique_ptr<AdNetwork> s);
+    void SetAnalytics(std::unique_ptr<Analytics> s);
+    void SetAttribution(std::unique_ptr<Attribution> s);
+    void SetRemoteConfig(std::unique_ptr<RemoteConfig> s);
+    void SetToast(std::unique_ptr<Toast> s);
+    void SetReachability(std::unique_ptr<Reachability> s);
+    void SetWifiSettings(std::unique_ptr<WifiSettings> s);
+
+    // The simulated or recording implementations when they are the ones in use, else nullptr
+    // (the desktop ad stand-ins are simulated units too, so the automation acts on them).
+    SimulatedMediationAds* simulatedMediation();
+    SimulatedAdNetwork* simulatedAdNetwork();
+    SimulatedRemoteConfig* simulatedRemoteConfig();
+    TestAnalytics* testAnalytics();
+    TestAttribution* testAttribution();
+    TestToast* testToast();
+    TestReachability* testReachability();
+    TestWifiSettings* testWifiSettings();
+
+private:
+    Engine& engine_;
+    std::unique_ptr<MediationAds> mediation_;
+    std::unique_ptr<AdNetwork> adNetwork_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<Attribution> attribution_;
+    std::unique_ptr<RemoteConfig> remoteConfig_;
+    std::unique_ptr<Toast> toast_;
+    std::unique_ptr<Reachability> reachability_;
+    std::unique_ptr<WifiSettings> wifiSettings_;
+};
+
+}  // namespace engine

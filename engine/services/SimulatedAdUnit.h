@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Time.h"
+#include "engine/services/AdUnit.h"
+
+namespace engine {
+
+class Engine;
+
+// An ad unit with no real network behind it: loads succeed when `fill` is set and fail with
+// "No fill" otherwise, after `loadSeconds` of real time (0: in the next frame). What the
+// game asked of it is recorded, and a test or the player acts on the advertisement on screen
+// (close, fail, reward). It is the test double as it stands; the desktop stand-in draws it.
+class SimulatedAdUnit : public AdUnit {
+public:
+    SimulatedAdUnit(Engine& engine, AdFormat format, std::string networkName);
+
+    // Whether loads succeed from now on.
+    bool fill = false;
+    double loadSeconds = 0;
+    // Revenue reported with each display; 0 reports none.
+    double revenuePerImpression = 0;
+
+    void Load(const AdRequest& request) override;
+    bool IsReady() const override { return state_ == State::Ready || (isBanner() && loaded_); }
+    bool IsShowing() const override { return isBanner() ? visible_ : state_ == State::Showing; }
+    void Show(std::string_view placement) override;
+    void Hide() override;
+    void Destroy() override;
+
+    // Acting on the advertisement on screen; false when none is showing.
+    bool Close();
+    bool FailShow(std::string message = "Closed by failure");
+    bool GrantReward();
+    bool Click();
+    bool PayRevenue(double value);
+
+    bool isLoading() const { return state_ == State::Loading; }
+    // Orders the advertisements on screen: a later show has a larger number.
+    uint64_t showSerial() const { return showSerial_; }
+    const std::string& networkName() const { return network_; }
+
+    // What the game asked for.
+    struct LoadCall {
+        Ticks gameTicks = 0;
+        AdRequest request;
+    };
+    std::vector<LoadCall> loads;
+    std::vector<Ticks> loadFailureTicks;  // game time of each failed load
+    std::vector<std::string> shows;       // placements, one per show call
+    int destroyCount = 0;
+
+protected:
+    // Called after every change of what is loaded or on screen; the desktop draws from it.
+    virtual void OnStateChanged() {}
+    Engine& engine_;
+    std::string placement_;
+
+private:
+    enum class State { Empty, Loading, Ready, Showing };
+    bool isBanner() const { return format() == AdFormat::Banner; }
+    // Runs fn in a later frame unless this unit is gone by then.
+    void Later(double realSeconds, std::function<void()> fn);
+    void Displayed();
+    AdRevenue Revenue(double value) const;
+
+    std::string network_;
+    State state_ = State::Empty;
+    bool loaded_ = false;   // banner: an advertisement is loaded
+    bool visible_ = false;  // banner: shown
+    uint64_t showSerial_ = 0;
+    uint64_t loadGeneration_ = 0;
+    LifeToken life_ = MakeLifeToken();
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+// A timeline of tweens, intervals and callbacks, owning the tweens put into it. Items are
+// placed after everything before them (append), with the item before (join) or at a time
+// (insert). A speed-based tween learns its length when it starts, so the items after it are
+// placed then. The timeline plays forward in sub-steps that stop at every item's start and
+// end, so callbacks run in time order and each item begins exactly on its boundary.
+// Sequences loop by restarting (a yoyo loop plays as a restart).
+class SequenceCore : public TweenCore {
+public:
+    explicit SequenceCore(Engine& engine);
+    ~SequenceCore() override;
+
+    void Append(std::unique_ptr<TweenCore> tween);
+    void Join(std::unique_ptr<TweenCore> tween);
+    void Insert(Ticks at, std::unique_ptr<TweenCore> tween);
+    void AppendInterval(Ticks length);
+    void PrependInterval(Ticks length);
+    void AppendCallback(std::function<void()> fn);
+    void InsertCallback(Ticks at, std::function<void()> fn);
+
+    bool Step(Ticks& remaining) override;
+    void Rewind() override;
+    Ticks LoopTicks() const override;
+    int LoopsThroughCurrent() const override { return loopsDone_ + 1; }
+    size_t itemCount() const { return items_.size(); }
+
+private:
+    enum class Kind { Tween, Callback, Interval };
+    enum class Anchor { Absolute, AfterAll, With };
+    enum class State { Waiting, Running, Done };
+    struct Item {
+        Kind kind = Kind::Interval;
+        Anchor anchor = Anchor::AfterAll;
+        Ticks offset = 0;  // Absolute: the start
+        Ticks length = 0;  // Interval: the length
+        size_t with = 0;   // With: the item it starts with
+        std::unique_ptr<TweenCore> tween;
+        std::function<void()> callback;
+        Ticks start = kUnknownTicks;
+        State state = State::Waiting;
+    };
+
+    void Add(Item item);
+    Ticks LengthOf(const Item& item) const;
+    Ticks EndOf(const Item& item) const;
+    void ResolveStarts();
+    void Settle();
+    void Forward(Ticks to);
+    void Drive(Item& item, Ticks delta);
+    void RewindItems();
+
+    std::vector<Item> items_;
+    Ticks pos_ = 0;  // within the current loop
+    int loopsDone_ = 0;
+    bool rewindPending_ = false;
+    bool resolved_ = true;  // every start known
+};
+
+}  // namespace engine

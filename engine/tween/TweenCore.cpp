@@ -1,0 +1,165 @@
+#include "engine/tween/TweenCore.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+TweenCore::TweenCore(Engine& engine, float durationSeconds) : engine_(engine) {
+    SetDurationSeconds(durationSeconds);
+    lastClock_ = engine.time().gameTicks();
+}
+
+TweenCore::~TweenCore() = default;
+
+void TweenCore::SetDurationSeconds(float seconds) {
+    durationArg_ = seconds > 0 ? seconds : 0;
+    if (!speedBased) duration_ = SecondsToTicks(durationArg_);
+}
+
+void TweenCore::SetSpeedBased(bool on) {
+    speedBased = on;
+    if (!on) duration_ = SecondsToTicks(durationArg_);
+}
+
+void TweenCore::SetRealTime(bool realTime) {
+    realTime_ = realTime;
+    // Measure from now on the chosen clock, so the switch costs or adds no time.
+    lastClock_ = realTime ? engine_.time().realTicks() : engine_.time().gameTicks();
+}
+
+void TweenCore::SetTarget(const void* key, const LifeToken& life) {
+    target_ = key;
+    life_target_ = life;
+    hasLife_ = bool(life);
+    hasObject_ = false;
+    object_.Reset();
+}
+
+void TweenCore::SetTargetObject(const void* key, GameObject* object) {
+    target_ = key;
+    hasLife_ = false;
+    life_target_.reset();
+    hasObject_ = object != nullptr;
+    object_ = object ? object->GetHandle() : Handle<GameObject>();
+}
+
+bool TweenCore::TargetAlive() const {
+    if (hasLife_ && life_target_.expired()) return false;
+    if (hasObject_) {
+        GameObject* g = object_.Get();
+        if (!g || g->IsDestroyed()) return false;
+    }
+    return true;
+}
+
+Ticks TweenCore::LoopTicks() const {
+    if (speedBased && !captured_) return kUnknownTicks;
+    return duration_;
+}
+
+Ticks TweenCore::TotalTicks() const {
+    Ticks loop = LoopTicks();
+    if (loop == kUnknownTicks) return kUnknownTicks;
+    if (loops < 0) return kEndlessTicks;
+    return delay + loop * Ticks(std::max(loops, 1));
+}
+
+void TweenCore::ResolveSpeed(double distance) {
+    if (!speedBased) return;
+    duration_ = durationArg_ > 0 ? SecondsToTicks(distance / durationArg_) : 0;
+}
+
+void TweenCore::Fire(const std::function<void()>& fn, const char* what) {
+    if (!fn) return;
+    try {
+        fn();
+    } catch (const std::exception& ex) {
+        engine_.log().Error(std::string("Exception in tween ") + what + ": " + ex.what());
+    } catch (...) {
+        engine_.log().Error(std::string("Exception in tween ") + what);
+    }
+}
+
+void TweenCore::BeginPlay() {
+    begun_ = true;
+    if (!captured_) {
+        captured_ = true;
+        Capture();
+    }
+    if (!started_) {
+        started_ = true;
+        Fire(onStart, "OnStart");
+    }
+}
+
+bool TweenCore::Step(Ticks& remaining) {
+    if (!begun_) {
+        Ticks toStart = delay - elapsed_;
+        if (remaining < toStart) {
+            elapsed_ += remaining;
+            remaining = 0;
+            return false;
+        }
+        elapsed_ = delay;
+        remaining -= toStart;
+        BeginPlay();
+    }
+    Ticks total = TotalTicks();
+    Ticks to =
+        total == kEndlessTicks ? elapsed_ + remaining : std::min(total, elapsed_ + remaining);
+    remaining -= to - elapsed_;
+    elapsed_ = to;
+    Render();
+    Fire(onUpdate, "OnUpdate");
+    return total != kEndlessTicks && elapsed_ >= total;
+}
+
+void TweenCore::Render() {
+    Ticks play = elapsed_ - delay;
+    Ticks loop = 0;
+    double fraction = 1;
+    if (duration_ > 0) {
+        loop = play / duration_;
+        Ticks pos = play % duration_;
+        // A loop boundary shows the end of the loop just finished.
+        if (pos == 0 && loop > 0) {
+            --loop;
+            pos = duration_;
+        }
+        if (loops >= 0 && loop >= std::max(loops, 1)) {
+            loop = std::max(loops, 1) - 1;
+            pos = duration_;
+        }
+        fraction = double(pos) / double(duration_);
+    } else if (loops > 0) {
+        loop = loops - 1;
+    }
+    if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    Apply(Evaluate(ease, float(fraction)));
+}
+
+void TweenCore::Rewind() {
+    if (captured_) Apply(Evaluate(ease, 0));
+    elapsed_ = 0;
+    begun_ = false;
+}
+
+int TweenCore::LoopsThroughCurrent() const {
+    if (!begun_ || duration_ <= 0) return 1;
+    Ticks play = elapsed_ - delay;
+    Ticks done = play / duration_;
+    return int(play % duration_ == 0 && done > 0 ? done : done + 1);
+}
+
+void TweenCore::RunToEnd() {
+    if (loops < 0) loops = LoopsThroughCurrent();
+    Ticks remaining = std::numeric_limits<Ticks>::max() / 4;
+    Step(remaining);
+}
+
+}  // namespace engine

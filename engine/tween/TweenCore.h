@@ -1,0 +1,126 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+class Engine;
+class TweenManager;
+class SequenceCore;
+class Tween;
+
+enum class LoopType { Restart, Yoyo };
+
+// Marks a length not known yet (a speed-based tween learns its own when it starts).
+inline constexpr Ticks kUnknownTicks = -2;
+// The length of a tween that loops forever.
+inline constexpr Ticks kEndlessTicks = -1;
+
+// One timed thing: a delay, then one or more loops of `duration` ticks, each turning its
+// progress into t in 0..1 through the ease and handing it to Apply(). A plain TweenCore applies
+// nothing, which makes it an interval or a delayed call. Owned by the TweenManager or by the
+// sequence it was put into; the game reaches it through the Tween handle.
+class TweenCore {
+public:
+    TweenCore(Engine& engine, float durationSeconds);
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+    virtual ~TweenCore();
+
+    // Takes up to `remaining` ticks and leaves the unused rest there; true when the delay and
+    // every loop are done, so whatever follows starts exactly at the boundary.
+    virtual bool Step(Ticks& remaining);
+    // Back to the state before it began (start values applied), keeping the captured ones.
+    virtual void Rewind();
+    // One loop's length, or kUnknownTicks.
+    virtual Ticks LoopTicks() const;
+    bool LengthKnown() const { return LoopTicks() != kUnknownTicks; }
+    // Delay plus every loop; kEndlessTicks when looping forever, kUnknownTicks when unknown.
+    Ticks TotalTicks() const;
+    // Plays to the end (of the current loop when looping forever), values and callbacks included.
+    void RunToEnd();
+    // The loop count that ends with the loop now playing (for RunToEnd on endless tweens).
+    virtual int LoopsThroughCurrent() const;
+
+    // Whether the target (if any) is still alive; a tween on a dead target stops quietly.
+    bool TargetAlive() const;
+    Engine& engine() const { return engine_; }
+
+    // Settings; the Tween handle exposes them fluently.
+    Ease ease = Ease::OutQuad;
+    Ticks delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool speedBased = false;
+    bool relative = false;
+    int id = 0;
+    std::function<void()> onStart, onUpdate, onComplete, onKill;
+
+    void SetDurationSeconds(float seconds);
+    // The duration argument is then a speed; the length is known once the tween starts.
+    void SetSpeedBased(bool on);
+    void SetRealTime(bool realTime);
+    bool realTime() const { return realTime_; }
+    void SetTarget(const void* key, const LifeToken& life);
+    void SetTargetObject(const void* key, GameObject* object);
+    const void* target() const { return target_; }
+
+    bool killed() const { return killed_; }
+    bool paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool nested() const { return nested_; }
+    // Whether it has passed its delay once (OnStart fired).
+    bool hasStarted() const { return started_; }
+    // Played time in ticks, the delay excluded.
+    Ticks PlayedTicks() const { return elapsed_ > delay ? elapsed_ - delay : 0; }
+    Handle<TweenCore> GetHandle() { return Handle<TweenCore>(this, life_); }
+
+    // Runs a callback, logging instead of throwing.
+    void Fire(const std::function<void()>& fn, const char* what);
+
+protected:
+    // Reads the start values when the tween really starts (after its delay); a speed-based
+    // tween then turns its distance into a duration with ResolveSpeed().
+    virtual void Capture() {}
+    // Applies eased progress (0 = start values, 1 = end values).
+    virtual void Apply(float /*eased*/) {}
+    void ResolveSpeed(double distance);
+    void BeginPlay();
+    void Render();
+
+    Engine& engine_;
+    double durationArg_ = 0;  // seconds, or units per second when speed-based
+    Ticks duration_ = 0;
+    Ticks elapsed_ = 0;      // since creation, delay included
+    bool begun_ = false;     // past the delay in the current run
+    bool captured_ = false;  // start values read (kept across rewinds)
+    bool started_ = false;   // OnStart fired
+
+private:
+    friend class TweenManager;
+    friend class SequenceCore;
+
+    bool realTime_ = false;
+    bool paused_ = false;
+    bool killed_ = false;
+    bool nested_ = false;
+    bool indexed_ = false;
+    Ticks lastClock_ = 0;
+    TweenManager* manager_ = nullptr;
+    const void* target_ = nullptr;
+    std::weak_ptr<char> life_target_;
+    bool hasLife_ = false;
+    Handle<GameObject> object_;
+    bool hasObject_ = false;
+    TweenCore* targetPrev_ = nullptr;
+    TweenCore* targetNext_ = nullptr;
+    TweenCore* killNext_ = nullptr;
+    LifeToken life_ = MakeLifeToken();
+};
+
+}  // namespace engine

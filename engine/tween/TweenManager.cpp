@@ -1,0 +1,223 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/SequenceCore.h"
+
+namespace engine {
+
+TweenManager::TweenManager(Engine& engine) : engine_(engine) {
+    active_.reserve(256);
+    pending_.reserve(64);
+}
+
+TweenManager::~TweenManager() = default;
+
+Tween TweenManager::Add(std::unique_ptr<TweenCore> tween) {
+    if (!tween) return {};
+    TweenCore* raw = tween.get();
+    raw->manager_ = this;
+    raw->SetRealTime(raw->realTime());
+    Index(raw);
+    pending_.push_back(std::move(tween));
+    return Tween(raw);
+}
+
+Sequence TweenManager::CreateSequence() {
+    Tween t = Add(std::make_unique<SequenceCore>(engine_));
+    return Sequence(t.core());
+}
+
+Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool realTime) {
+    auto call = std::make_unique<TweenCore>(engine_, seconds);
+    call->ease = Ease::Linear;
+    call->onComplete = std::move(fn);
+    Tween t = Add(std::move(call));
+    t.SetUpdate(realTime);
+    return t;
+}
+
+void TweenManager::Index(TweenCore* t) {
+    if (t->indexed_ || !t->target_ || t->nested_ || t->killed_) return;
+    auto [it, inserted] = byTarget_.try_emplace(t->target_, t);
+    if (!inserted) {
+        // Appended at the head: the order within a target does not matter to any caller.
+        t->targetNext_ = it->second;
+        it->second->targetPrev_ = t;
+        it->second = t;
+    }
+    t->indexed_ = true;
+}
+
+void TweenManager::Unindex(TweenCore* t) {
+    if (!t->indexed_) return;
+    if (t->targetPrev_) {
+        t->targetPrev_->targetNext_ = t->targetNext_;
+    } else {
+        auto it = byTarget_.find(t->target_);
+        if (it != byTarget_.end()) {
+            if (t->targetNext_)
+                it->second = t->targetNext_;
+            else
+                byTarget_.erase(it);
+        }
+    }
+    if (t->targetNext_) t->targetNext_->targetPrev_ = t->targetPrev_;
+    t->targetPrev_ = t->targetNext_ = nullptr;
+    t->indexed_ = false;
+}
+
+void TweenManager::KillTween(TweenCore* t, bool complete) {
+    if (!t || t->killed_) return;
+    if (complete) {
+        // Marked first so that a callback killing its own target does not come back here.
+        t->killed_ = true;
+        Unindex(t);
+        try {
+            t->RunToEnd();
+        } catch (const std::exception& ex) {
+            engine_.log().Error(std::string("Exception in tween: ") + ex.what());
+        }
+        t->Fire(t->onComplete, "OnComplete");
+    } else {
+        t->killed_ = true;
+        Unindex(t);
+    }
+    t->Fire(t->onKill, "OnKill");
+}
+
+void TweenManager::Finish(TweenCore* t) {
+    t->killed_ = true;
+    Unindex(t);
+    t->Fire(t->onComplete, "OnComplete");
+    t->Fire(t->onKill, "OnKill");
+}
+
+std::unique_ptr<TweenCore> TweenManager::Detach(TweenCore* t) {
+    if (!t || t->manager_ != this || t->nested_ || t->killed_) return nullptr;
+    Unindex(t);
+    for (auto* list : {&pending_, &active_}) {
+        auto it = std::find_if(list->begin(), list->end(),
+                               [t](const std::unique_ptr<TweenCore>& p) { return p.get() == t; });
+        if (it == list->end()) continue;
+        std::unique_ptr<TweenCore> owned = std::move(*it);
+        // The slot stays (empty) so that an update in progress keeps its indices.
+        if (list == &pending_) pending_.erase(it);
+        owned->manager_ = nullptr;
+        return owned;
+    }
+    return nullptr;
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+    auto it = target ? byTarget_.find(target) : byTarget_.end();
+    if (it == byTarget_.end()) return 0;
+    // Unlink the whole list first: callbacks may add tweens to the target (those live on) or
+    // kill others of this list (those are then skipped).
+    TweenCore* head = it->second;
+    byTarget_.erase(it);
+    for (TweenCore* t = head; t; t = t->killNext_) {
+        t->killNext_ = t->targetNext_;
+        t->targetPrev_ = t->targetNext_ = nullptr;
+        t->indexed_ = false;
+    }
+    int n = 0;
+    for (TweenCore* t = head; t;) {
+        TweenCore* next = t->killNext_;
+        t->killNext_ = nullptr;
+        if (!t->killed_) {
+            KillTween(t, complete);
+            ++n;
+        }
+        t = next;
+    }
+    return n;
+}
+
+int TweenManager::Pause(const void* target) {
+    int n = 0;
+    ForEachOf(target, [&n](TweenCore& t) {
+        t.SetPaused(true);
+        ++n;
+    });
+    return n;
+}
+
+int TweenManager::Play(const void* target) {
+    int n = 0;
+    ForEachOf(target, [&n](TweenCore& t) {
+        if (t.paused()) ++n;
+        t.SetPaused(false);
+    });
+    return n;
+}
+
+void TweenManager::KillAll(bool complete) {
+    // Callbacks may add tweens; those survive, as they were made after the call.
+    std::vector<TweenCore*> all;
+    all.reserve(active_.size() + pending_.size());
+    for (auto* list : {&active_, &pending_})
+        for (auto& p : *list)
+            if (p && !p->killed_) all.push_back(p.get());
+    for (TweenCore* t : all) KillTween(t, complete);
+}
+
+int TweenManager::CountOf(const void* target) const {
+    int n = 0;
+    ForEachOf(target, [&n](TweenCore&) { ++n; });
+    return n;
+}
+
+int TweenManager::activeCount() const {
+    int n = 0;
+    for (auto* list : {&active_, &pending_})
+        for (auto& p : *list)
+            if (p && !p->killed_) ++n;
+    return n;
+}
+
+void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
+    Ticks now = t->realTime_ ? real : game;
+    Ticks delta = now - t->lastClock_;
+    t->lastClock_ = now;
+    if (t->paused_) return;
+    if (!t->TargetAlive()) {
+        // The target is gone: end without a word, and without calling back into it.
+        t->killed_ = true;
+        Unindex(t);
+        return;
+    }
+    bool finished = false;
+    try {
+        finished = t->Step(delta);
+    } catch (const std::exception& ex) {
+        engine_.log().Error(std::string("Exception in tween: ") + ex.what());
+        t->killed_ = true;
+        Unindex(t);
+        return;
+    }
+    if (finished && !t->killed_) Finish(t);
+}
+
+void TweenManager::Update() {
+    const Ticks game = engine_.time().gameTicks();
+    const Ticks real = engine_.time().realTicks();
+    for (auto& p : pending_)
+        if (p) active_.push_back(std::move(p));
+    pending_.clear();
+
+    updating_ = true;
+    const size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenCore* t = active_[i].get();
+        if (t && !t->killed_) StepOne(t, game, real);
+    }
+    updating_ = false;
+
+    std::erase_if(active_, [](const std::unique_ptr<TweenCore>& p) { return !p || p->killed_; });
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/ui/UiWalker.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/UIDissolve.h"
+#include "engine/ui/UIShiny.h"
+
+namespace engine {
+
+namespace {
+
+struct Parts {
+    Canvas* canvas = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    Graphic* graphic = nullptr;
+    ParticleEffect* particles = nullptr;
+    UIDissolve* dissolve = nullptr;
+    UIShiny* shiny = nullptr;
+};
+
+Parts Classify(const GameObject* object) {
+    Parts p;
+    for (const auto& cu : object->components()) {
+        Component* c = cu.get();
+        if (c->IsDestroyed()) continue;
+        if (!p.canvas)
+            if (auto* x = dynamic_cast<Canvas*>(c)) {
+                p.canvas = x;
+                continue;
+            }
+        if (!p.raycaster)
+            if (auto* x = dynamic_cast<GraphicRaycaster*>(c)) {
+                p.raycaster = x;
+                continue;
+            }
+        if (!p.graphic)
+            if (auto* x = dynamic_cast<Graphic*>(c)) {
+                p.graphic = x;
+                continue;
+            }
+        if (!p.particles)
+            if (auto* x = dynamic_cast<ParticleEffect*>(c)) {
+                p.particles = x;
+                continue;
+            }
+        if (!p.dissolve)
+            if (auto* x = dynamic_cast<UIDissolve*>(c)) {
+                p.dissolve = x;
+                continue;
+            }
+        if (!p.shiny)
+            if (auto* x = dynamic_cast<UIShiny*>(c)) {
+                p.shiny = x;
+                continue;
+            }
+    }
+    return p;
+}
+
+// Whether the input receiver of the nearest canvas that has one, from the object up, is on.
+bool RaycasterOnFrom(const GameObject* object) {
+    for (const GameObject* g = object; g; g = g->parent())
+        if (g->GetComponent<Canvas>())
+            if (auto* r = g->GetComponent<GraphicRaycaster>()) return r->enabled();
+    return true;
+}
+
+}  // namespace
+
+UiWalker::State UiWalker::StateAbove(GameObject* root, int order) {
+    GameObject* parent = root->parent();
+    State s{Affine{}, 1.f, true, true, order};
+    if (!parent) return s;
+    s.world = parent->transform.LocalToWorld();
+    s.alpha = CanvasGroup::EffectiveAlpha(parent);
+    s.blocks = CanvasGroup::AllowsRaycasts(parent);
+    s.raycasterOn = RaycasterOnFrom(parent);
+    return s;
+}
+
+void UiWalker::FindLayers(GameObject* object, bool insideCanvas) {
+    if (!object->activeSelf() || object->IsDestroyed()) return;
+    Canvas* canvas = object->GetComponent<Canvas>();
+    if (canvas && !canvas->enabled()) return;
+    if (canvas && (!insideCanvas || canvas->overrideSorting))
+        layers_.push_back({object, canvas->sortingOrder, int(layers_.size())});
+    for (GameObject* child : object->children()) FindLayers(child, insideCanvas || canvas);
+}
+
+void UiWalker::Collect(Engine& engine, Purpose purpose, std::vector<UiElement>& out) {
+    out.clear();
+    layers_.clear();
+    out_ = &out;
+    purpose_ = purpose;
+    SceneManager& scenes = engine.scenes();
+    Scene* active = scenes.GetActiveScene();
+    if (active && active->isLoaded())
+        for (GameObject* root : active->roots()) FindLayers(root, false);
+    if (Scene* persistent = scenes.persistentScene())
+        for (GameObject* root : persistent->roots()) FindLayers(root, false);
+    std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (const Layer& layer : layers_) {
+        // Hidden or non-blocking subtrees are still walked: a group further down that ignores
+        // its parents can show or block again.
+        Visit(layer.root, StateAbove(layer.root, layer.order), true);
+    }
+    out_ = nullptr;
+}
+
+void UiWalker::Visit(GameObject* object, State s, bool layerRoot) {
+    if (!object->activeSelf() || object->IsDestroyed()) return;
+    Parts p = Classify(object);
+    if (p.canvas && !p.canvas->enabled()) return;
+    if (p.canvas && !layerRoot && p.canvas->overrideSorting) return;  // drawn as its own layer
+    s.world = s.world * object->transform.LocalMatrix();
+    for (const auto& cu : object->components()) {
+        auto* g = dynamic_cast<const CanvasGroup*>(cu.get());
+        if (!g || g->IsDestroyed() || !g->enabled()) continue;
+        if (g->ignoreParentGroups) {
+            s.alpha = Clamp01(g->alpha);
+            s.blocks = g->blocksRaycasts;
+        } else {
+            s.alpha *= Clamp01(g->alpha);
+            s.blocks = s.blocks && g->blocksRaycasts;
+        }
+    }
+    if (p.canvas && p.raycaster) s.raycasterOn = p.raycaster->enabled();
+
+    if (purpose_ == Purpose::Draw) {
+        bool drawGraphic = p.graphic && p.graphic->enabled();
+        bool drawParticles = p.particles && p.particles->enabled();
+        if ((drawGraphic || drawParticles) && s.alpha > 0) {
+            UiElement e;
+            e.object = object;
+            e.graphic = drawGraphic ? p.graphic : nullptr;
+            e.particles = drawParticles ? p.particles : nullptr;
+            e.dissolve = p.dissolve && p.dissolve->enabled() ? p.dissolve : nullptr;
+            e.shiny = p.shiny && p.shiny->enabled() ? p.shiny : nullptr;
+            e.world = s.world;
+            e.alpha = s.alpha;
+            e.sortingOrder = s.order;
+            out_->push_back(e);
+        }
+    } else {
+        if (s.blocks && s.raycasterOn && p.graphic && p.graphic->enabled() &&
+            p.graphic->raycastTarget) {
+            UiElement e;
+            e.object = object;
+            e.graphic = p.graphic;
+            e.world = s.world;
+            e.alpha = s.alpha;
+            e.sortingOrder = s.order;
+            out_->push_back(e);
+        }
+    }
+    for (GameObject* child : object->children()) Visit(child, s, false);
+}
+
+}  // namespace engine

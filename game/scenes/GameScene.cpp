@@ -1,0 +1,75 @@
+#include "game/scenes/GameScene.h"
+
+#include "engine/core/Engine.h"
+#include "game/scenes/UiBuild.h"
+#include "game/screens/battle/BattleGameplayManager.h"
+#include "game/screens/battle/PopupCreatureProfile.h"
+#include "game/screens/battle/PopupWinLose.h"
+#include "game/screens/battle/ScreenFindOpponent.h"
+#include "game/screens/battle/ScreenHomeBattle.h"
+#include "game/screens/battle/ScreenInGameBattle.h"
+#include "game/screens/collection/ScreenCollection.h"
+#include "game/screens/creation/MainTutorialController.h"
+#include "game/screens/creation/PopupInformation.h"
+#include "game/screens/creation/PopupMessage.h"
+#include "game/screens/creation/PopupMix3.h"
+#include "game/screens/creation/PopupSaved.h"
+#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/ScreenInGame.h"
+#include "game/screens/creation/ScreenInGameMix3.h"
+#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/prompts/PopupBackToHome.h"
+#include "game/screens/prompts/PopupSetting.h"
+#include "game/screens/prompts/RateUs.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+
+template <class T>
+T* AddScreen(engine::GameObject* canvas, UIManager* manager) {
+    engine::CanvasGroup* group = ui::Group(canvas, engine::TypeNameOf(typeid(T)));
+    T* screen = group->gameObject->template AddComponent<T>();
+    screen->cvGroup = group;
+    manager->arrScreens.push_back(screen);
+    return screen;
+}
+
+template <class T>
+T* AddPopup(engine::GameObject* canvas, UIManager* manager) {
+    engine::CanvasGroup* group = ui::Group(canvas, engine::TypeNameOf(typeid(T)));
+    T* popup = group->gameObject->template AddComponent<T>();
+    popup->canvasGroup = group;
+    manager->arrPopups.push_back(popup);
+    return popup;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    engine::GameObject* managerObj = scene.CreateObject("UIManager");
+    auto* manager = managerObj->AddComponent<UIManager>();
+
+    engine::GameObject* screens = ui::RootCanvas(scene, "ScreenCanvas", 0)->gameObject;
+    AddScreen<ScreenHome>(screens, manager);
+    AddScreen<ScreenInGame>(screens, manager);
+    AddScreen<ScreenInGameMix3>(screens, manager);
+    AddScreen<ScreenResult>(screens, manager);
+    AddScreen<ScreenCollection>(screens, manager);
+    AddScreen<ScreenHomeBattle>(screens, manager);
+    AddScreen<ScreenFindOpponent>(screens, manager);
+    AddScreen<ScreenInGameBattle>(screens, manager);
+
+    engine::GameObject* popups = ui::RootCanvas(scene, "PopupCanvas", 10)->gameObject;
+    AddPopup<PopupSaved>(popups, manager);
+    AddPopup<PopupInformation>(popups, manager);
+    AddPopup<PopupMessage>(popups, manager);
+    AddPopup<PopupMix3>(popups, manager);
+    AddPopup<PopupWinLose>(popups, manager);
+    AddPopup<PopupCreatureProfile>(popups, manager);
+    AddPopup<PopupSetting>(popups, manager);
+    AddPopup<PopupBackToHome>(popups, manager);
+    AddPopup<RateUs>(popups, manager);
+
+    scene.CreateObject("BattleGameplayManager")->AddComponent<BattleGameplayManager>();
+    scene.CreateObject("MainTutorialController")->AddComponent<MainTutorialController>();
+}

@@ -1,0 +1,63 @@
+#include "game/scenes/UiBuild.h"
+
+#include "engine/core/Scene.h"
+
+namespace ui {
+
+engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::Vec2 pos,
+                         engine::Vec2 size) {
+    engine::GameObject* g = parent->CreateChild(std::move(name));
+    g->transform.localPosition = {pos.x, pos.y, 0};
+    g->transform.sizeDelta = size;
+    return g;
+}
+
+engine::Canvas* RootCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
+    engine::GameObject* g = scene.CreateObject(std::move(name));
+    auto* c = g->AddComponent<engine::Canvas>();
+    c->FitToScreen();
+    c->sortingOrder = sortingOrder;
+    return c;
+}
+
+engine::CanvasGroup* Group(engine::GameObject* parent, std::string name) {
+    engine::GameObject* g = Rect(parent, std::move(name), {0, 0},
+                                 {engine::Canvas::kWidth, engine::Canvas::kHeight});
+    return g->AddComponent<engine::CanvasGroup>();
+}
+
+engine::Image* Image(engine::GameObject* parent, std::string name, std::string_view sprite,
+                     engine::Vec2 pos, engine::Vec2 size, engine::Color color) {
+    engine::GameObject* g = Rect(parent, std::move(name), pos, size);
+    auto* img = g->AddComponent<engine::Image>();
+    if (!sprite.empty()) img->SetSprite(sprite);
+    img->color = color;
+    return img;
+}
+
+engine::Text* Label(engine::GameObject* parent, std::string name, std::string text, engine::Vec2 pos,
+                    engine::Vec2 size, float fontSize, engine::Color color,
+                    engine::Text::Alignment align) {
+    engine::GameObject* g = Rect(parent, std::move(name), pos, size);
+    auto* t = g->AddComponent<engine::Text>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = align;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* Button(engine::GameObject* parent, std::string name, std::string_view sprite,
+                       std::string label, engine::Vec2 pos, engine::Vec2 size, float fontSize) {
+    engine::Image* img = Image(parent, std::move(name), sprite, pos, size);
+    auto* b = img->gameObject->AddComponent<engine::Button>();
+    b->targetGraphic = img;
+    if (!label.empty()) {
+        auto* t = Label(img->gameObject, "label", std::move(label), {0, 6}, size, fontSize);
+        t->bold = true;
+    }
+    return b;
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// Small helpers the scene builders use to lay out objects in canvas units (origin at the
+// parent's pivot, x right, y up).
+namespace ui {
+
+engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::Vec2 pos,
+                         engine::Vec2 size);
+// A full-screen root canvas.
+engine::Canvas* RootCanvas(engine::Scene& scene, std::string name, int sortingOrder);
+// A full-size child with a canvas group (a screen's or popup's root).
+engine::CanvasGroup* Group(engine::GameObject* parent, std::string name);
+engine::Image* Image(engine::GameObject* parent, std::string name, std::string_view sprite,
+                     engine::Vec2 pos, engine::Vec2 size, engine::Color color = engine::Color::White());
+engine::Text* Label(engine::GameObject* parent, std::string name, std::string text, engine::Vec2 pos,
+                    engine::Vec2 size, float fontSize,
+                    engine::Color color = engine::Color::White(),
+                    engine::Text::Alignment align = engine::Text::Alignment::MiddleCenter);
+// An image with a button and, when given, a centred label child named "label".
+engine::Button* Button(engine::GameObject* parent, std::string name, std::string_view sprite,
+                       std::string label, engine::Vec2 pos, engine::Vec2 size, float fontSize = 52.f);
+
+}  // namespace ui

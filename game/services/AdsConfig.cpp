@@ -1,0 +1,37 @@
+#include "game/services/AdsConfig.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/Json.h"
+
+AdsConfig::AdsConfig(engine::Engine& engine) : engine_(engine) { LoadFile(DefaultFile()); }
+
+std::filesystem::path AdsConfig::DefaultFile() {
+#ifdef CHIMERA_ASSET_DIR
+    return std::filesystem::path(CHIMERA_ASSET_DIR) / "config" / "ads.json";
+#else
+    return "assets/config/ads.json";
+#endif
+}
+
+bool AdsConfig::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    auto json = in ? engine::Json::TryParse(text.str()) : std::nullopt;
+    if (!json || !json->is_object()) {
+        engine_.log().Warning("Advertising settings unreadable: " + file.string());
+        return false;
+    }
+    using engine::Json::ReadString;
+    ReadString(*json, "sdkKey", sdkKey);
+    ReadString(*json, "interstitialUnit", interstitialUnit);
+    ReadString(*json, "rewardedUnit", rewardedUnit);
+    ReadString(*json, "fallbackInterstitialUnit", fallbackInterstitialUnit);
+    ReadString(*json, "bannerUnit", bannerUnit);
+    ReadString(*json, "appOpenUnit", appOpenUnit);
+    ReadString(*json, "interstitialKeyword", interstitialKeyword);
+    return true;
+}

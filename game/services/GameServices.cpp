@@ -1,0 +1,23 @@
+#include "game/services/GameServices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/services/DesktopServices.h"
+#include "game/content/Mix2AnimalAsset.h"
+#include "game/data/DataManager.h"
+#include "game/scenes/GameScenes.h"
+
+void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
+    if (options.headless) return;  // the engine starts with the test doubles
+    engine::DesktopServiceOptions desktop;
+    desktop.dataDir = options.dataDir;
+    // The house advertisements show a random creature of the two-animal catalogue.
+    desktop.houseAd = [&engine]() -> engine::HouseAd {
+        auto* data = engine.FindObjectOfType<DataManager>();
+        auto* catalogue = data ? data->GetAsset<Mix2AnimalAsset>() : nullptr;
+        if (!catalogue || catalogue->GetListCreature().empty()) return {};
+        const auto& list = catalogue->GetListCreature();
+        const auto& item = list[size_t(engine.random().Range(0, int(list.size())))];
+        return {item.Name, item.Icon};
+    };
+    engine::InstallDesktopServices(engine, desktop);
+}

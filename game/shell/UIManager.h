@@ -1,0 +1,74 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/shell/MonoSingleton.h"
+#include "game/shell/PopupBase.h"
+#include "game/shell/ScreenBase.h"
+
+// Holds every screen and popup of the game scene, registered by class name, and lets any
+// part show, hide or fetch one by its class.
+class UIManager : public MonoSingleton<UIManager> {
+public:
+    std::vector<ScreenBase*> arrScreens;
+    std::map<std::string, ScreenBase*> dicScreens;
+    std::vector<PopupBase*> arrPopups;
+    std::map<std::string, PopupBase*> dicPopups;
+
+    void Start() override;
+    void Update() override;
+
+    template <class T>
+    T* ShowScreen() {
+        ScreenBase* s = Lookup(dicScreens, NameOf<T>());
+        if (!s) return nullptr;
+        s->OnShow();
+        return dynamic_cast<T*>(s);
+    }
+    template <class T>
+    T* HideScreen() {
+        ScreenBase* s = Lookup(dicScreens, NameOf<T>());
+        if (!s) return nullptr;
+        s->OnHide();
+        return dynamic_cast<T*>(s);
+    }
+    template <class T>
+    T* GetScreen() {
+        return dynamic_cast<T*>(Lookup(dicScreens, NameOf<T>()));
+    }
+    template <class T>
+    T* ShowPopup() {
+        PopupBase* p = Lookup(dicPopups, NameOf<T>());
+        if (!p) return nullptr;
+        p->OnShow();
+        return dynamic_cast<T*>(p);
+    }
+    template <class T>
+    T* HidePopup() {
+        PopupBase* p = Lookup(dicPopups, NameOf<T>());
+        if (!p) return nullptr;
+        p->OnHide();
+        return dynamic_cast<T*>(p);
+    }
+    template <class T>
+    T* GetPopup() {
+        return dynamic_cast<T*>(Lookup(dicPopups, NameOf<T>()));
+    }
+
+    // By registered name, for the automation runner.
+    ScreenBase* FindScreen(const std::string& name) { return Lookup(dicScreens, name); }
+    PopupBase* FindPopup(const std::string& name) { return Lookup(dicPopups, name); }
+
+private:
+    template <class T>
+    static std::string NameOf() {
+        return engine::TypeNameOf(typeid(T));
+    }
+    template <class V>
+    static V* Lookup(const std::map<std::string, V*>& dic, const std::string& name) {
+        auto it = dic.find(name);
+        return it == dic.end() ? nullptr : it->second;
+    }
+};

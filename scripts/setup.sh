@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Shared by play.sh and test.sh: installs the Debian packages the project needs that are
+# missing, then configures and builds a folder. Sourced, not run.
+
+CHIMERA_PACKAGES=(
+    cmake g++ pkg-config python3
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev
+    fonts-noto-color-emoji fonts-dejavu-core
+    xvfb xauth
+)
+
+chimera_install_packages() {
+    local missing=()
+    local p
+    for p in "${CHIMERA_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# chimera_build DIR [cmake options...]
+chimera_build() {
+    local dir="$1"
+    shift
+    cmake -S . -B "$dir" "$@"
+    cmake --build "$dir" -j"$(nproc)"
+}
