@@ -25,18 +25,29 @@ bool SpriteRegistry::LoadJson(std::string_view json, std::string_view origin) {
         engine_.log().Error("Sprite manifest is not a JSON object: " + std::string(origin));
         return false;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const auto& v = it.value();
-        bool ok = v.is_object() && v.contains("w") && v.contains("h") &&
-                  v["w"].is_number_integer() && v["h"].is_number_integer() &&
-                  v["w"].get<int>() >= 0 && v["h"].get<int>() >= 0;
+    auto add = [&](const std::string& name, const nlohmann::json& v, const char* wKey, const char* hKey) {
+        bool ok = !name.empty() && v.is_object() && v.contains(wKey) && v.contains(hKey) &&
+                  v[wKey].is_number_integer() && v[hKey].is_number_integer() &&
+                  v[wKey].get<int>() >= 0 && v[hKey].get<int>() >= 0;
         if (!ok) {
-            engine_.log().Warning("Sprite manifest " + std::string(origin) + ": bad entry '" +
-                                  it.key() + "' skipped");
-            continue;
+            engine_.log().Warning("Sprite manifest " + std::string(origin) + ": bad entry '" + name +
+                                  "' skipped");
+            return;
         }
-        Register(it.key(), v["w"].get<int>(), v["h"].get<int>());
+        Register(name, v[wKey].get<int>(), v[hKey].get<int>());
+    };
+    // The art tool's index: {"sprites": [{"name": .., "width": .., "height": ..}, ...]}.
+    if (doc.contains("sprites") && doc["sprites"].is_array()) {
+        for (const auto& v : doc["sprites"]) {
+            std::string name = v.is_object() && v.contains("name") && v["name"].is_string()
+                                   ? v["name"].get<std::string>()
+                                   : std::string();
+            add(name, v, "width", "height");
+        }
+        return true;
     }
+    // The short form: {"name": {"w": .., "h": ..}, ...}.
+    for (auto it = doc.begin(); it != doc.end(); ++it) add(it.key(), it.value(), "w", "h");
     return true;
 }
 

@@ -50,7 +50,7 @@ engine::CheckResult CheckShown(const engine::ScriptArgs& args, bool wantShown) {
     } else if (PopupBase* p = ui->FindPopup(args[0])) {
         shown = p->canvasGroup && p->canvasGroup->alpha > 0.f && p->canvasGroup->blocksRaycasts;
     } else {
-        return engine::CheckResult::Invalid("no screen or popup named " + args[0]);
+        return engine::CheckResult::NotHeld("no screen or popup named " + args[0]);
     }
     std::string actual = args[0] + (shown ? " shown" : " hidden");
     return shown == wantShown ? engine::CheckResult::Held(actual) : engine::CheckResult::NotHeld(actual);

@@ -60,3 +60,15 @@ TEST_F(SpriteRegistryTest, LoadsAFileAndImagesTakeTheirNativeSize) {
 }
 
 }  // namespace
+
+TEST(SpriteRegistryIndex, ReadsTheArtToolsIndexForm) {
+    engine::Engine e;
+    auto& reg = e.Get<engine::SpriteRegistry>();
+    ASSERT_TRUE(reg.LoadJson(R"({"sprites":[{"name":"star_gold","group":"ui","width":128,"height":96},)"
+                             R"({"name":"broken","width":"x","height":4},{"width":3,"height":3}]})"));
+    EXPECT_EQ(reg.Get("star_gold").width, 128);
+    EXPECT_EQ(reg.Get("star_gold").height, 96);
+    EXPECT_FALSE(reg.Has("broken"));
+    EXPECT_EQ(reg.size(), 1u);
+    EXPECT_TRUE(e.log().Contains(engine::LogLevel::Warning, "bad entry 'broken'"));
+}

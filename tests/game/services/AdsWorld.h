@@ -1,0 +1,57 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Services.h"
+#include "engine/services/SimulatedAdNetwork.h"
+#include "engine/services/SimulatedMediationAds.h"
+#include "engine/services/SimulatedRemoteConfig.h"
+#include "engine/services/TestAnalytics.h"
+#include "engine/services/TestAttribution.h"
+#include "engine/services/TestReachability.h"
+#include "engine/services/TestToast.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/FallbackAdsManager.h"
+#include "game/services/RemoteConfigControl.h"
+
+// A world with the four ad services on the test doubles, stepped frame by frame (1/60 s).
+class AdsWorld : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    engine::Services& services = engine.Get<engine::Services>();
+    engine::SimulatedMediationAds& sdk = *services.simulatedMediation();
+    engine::SimulatedAdNetwork& network = *services.simulatedAdNetwork();
+    engine::SimulatedAdUnit& inter = sdk.simInterstitial();
+    engine::SimulatedAdUnit& rewarded = sdk.simRewarded();
+    engine::SimulatedAdUnit& fallbackInter = network.simInterstitial();
+    engine::SimulatedAdUnit& appOpenUnit = network.simAppOpen();
+    engine::SimulatedAdUnit& banner = network.simBanner();
+    engine::TestAnalytics& analytics = *services.testAnalytics();
+    engine::TestAttribution& attribution = *services.testAttribution();
+    engine::TestToast& toast = *services.testToast();
+    engine::TestReachability& reach = *services.testReachability();
+    engine::PlayerPrefs& prefs = engine.Get<engine::PlayerPrefs>();
+
+    RemoteConfigControl* remote = nullptr;
+    AdsManager* ads = nullptr;
+    FallbackAdsManager* fallback = nullptr;
+    AppOpenAdManager* appOpen = nullptr;
+
+    // Creates the services as the loading scene does, then lets the loads settle.
+    void Build(double settleSeconds = 1.0) {
+        remote = engine.CreateObject("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
+        ads = engine.CreateObject("AdsManager")->AddComponent<AdsManager>();
+        fallback = engine.CreateObject("FallbackAdsManager")->AddComponent<FallbackAdsManager>();
+        appOpen = engine.CreateObject("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
+        Wait(settleSeconds);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.StepFrame();
+    }
+    void Wait(double seconds) { Frames(int(std::lround(seconds * 60))); }
+    double Now() const { return engine.time().time(); }
+};
