@@ -2,26 +2,29 @@
 # Installs what is missing, builds everything in build/ and runs the whole suite, then builds
 # build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite there.
 # Any sanitizer report, in a test or in a process a test starts, fails the run.
+# CHIMERA_BUILD_DIR and CHIMERA_ASAN_DIR pick other folders (a developer's own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 chimera_install_packages
 jobs="$(nproc)"
+build="${CHIMERA_BUILD_DIR:-build}"
+asan="${CHIMERA_ASAN_DIR:-build-asan}"
 
-echo "== Build and test (build/)"
-chimera_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd build && ctest --output-on-failure -j"$jobs")
+echo "== Build and test ($build/)"
+chimera_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+(cd "$build" && ctest --output-on-failure -j"$jobs")
 
-echo "== Build and test with the sanitizers (build-asan/)"
-chimera_build build-asan -DCMAKE_BUILD_TYPE=Debug -DCHIMERA_SANITIZE=ON -DCHIMERA_BENCH=OFF
-reports="$PWD/build-asan/sanitizer-reports"
+echo "== Build and test with the sanitizers ($asan/)"
+chimera_build "$asan" -DCMAKE_BUILD_TYPE=Debug -DCHIMERA_SANITIZE=ON -DCHIMERA_BENCH=OFF
+reports="$(realpath -m "$asan")/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 status=0
-(cd build-asan && ctest --output-on-failure -j"$jobs") || status=$?
+(cd "$asan" && ctest --output-on-failure -j"$jobs") || status=$?
 if compgen -G "$reports/*" > /dev/null; then
     echo "== Sanitizer reports:"
     for f in "$reports"/*; do

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/Layouts.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/battle/BattleGameplayManager.h"
 #include "game/screens/battle/PopupCreatureProfile.h"
@@ -43,6 +44,26 @@ T* AddPopup(engine::GameObject* canvas, UIManager* manager) {
     return popup;
 }
 
+void LayoutAll(const SceneRefs& refs) {
+    Layout(refs.Find<ScreenHome>(), refs);
+    Layout(refs.Find<ScreenInGame>(), refs);
+    Layout(refs.Find<ScreenInGameMix3>(), refs);
+    Layout(refs.Find<ScreenResult>(), refs);
+    Layout(refs.Find<ScreenCollection>(), refs);
+    Layout(refs.Find<ScreenHomeBattle>(), refs);
+    Layout(refs.Find<ScreenFindOpponent>(), refs);
+    Layout(refs.Find<ScreenInGameBattle>(), refs);
+    Layout(refs.Find<PopupSaved>(), refs);
+    Layout(refs.Find<PopupInformation>(), refs);
+    Layout(refs.Find<PopupMessage>(), refs);
+    Layout(refs.Find<PopupMix3>(), refs);
+    Layout(refs.Find<PopupWinLose>(), refs);
+    Layout(refs.Find<PopupCreatureProfile>(), refs);
+    Layout(refs.Find<PopupSetting>(), refs);
+    Layout(refs.Find<PopupBackToHome>(), refs);
+    Layout(refs.Find<RateUs>(), refs);
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -70,6 +91,12 @@ void BuildGameScene(engine::Scene& scene) {
     AddPopup<PopupBackToHome>(popups, manager);
     AddPopup<RateUs>(popups, manager);
 
-    scene.CreateObject("BattleGameplayManager")->AddComponent<BattleGameplayManager>();
-    scene.CreateObject("MainTutorialController")->AddComponent<MainTutorialController>();
+    auto* battle = scene.CreateObject("BattleGameplayManager")->AddComponent<BattleGameplayManager>();
+    auto* tutorial = scene.CreateObject("MainTutorialController")->AddComponent<MainTutorialController>();
+
+    // Every object exists now, so each layout can wire what it refers to.
+    SceneRefs refs{manager};
+    LayoutAll(refs);
+    Layout(battle, refs);
+    Layout(tutorial, refs);
 }

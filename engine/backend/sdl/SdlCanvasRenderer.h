@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/Letterbox.h"
@@ -31,6 +33,9 @@ public:
 
     // Clears the output and draws the commands, clipped to the canvas.
     void Draw(const std::vector<DrawCommand>& commands, const Letterbox& box);
+
+    // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
+    void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
 
     SdlSpriteCache& sprites() { return sprites_; }
     SdlTextCache& texts() { return texts_; }
@@ -66,6 +71,10 @@ private:
     LruCache<std::string, TexturePtr> effects_;
     LruCache<long long, std::vector<uint8_t>> noise_;
     std::string key_;
+    bool cacheEverySize_ = false;
+    // Drawn sizes per object, this frame and the last: a size that is still changing (a scale
+    // tween) draws from the source picture instead of filling the cache with one-frame sizes.
+    std::unordered_map<const GameObject*, std::pair<int, int>> sizes_, lastSizes_;
 };
 
 }  // namespace engine

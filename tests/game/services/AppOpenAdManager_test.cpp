@@ -154,7 +154,7 @@ TEST_P(LaunchTest, AppOpenOnlyAfterTheFirstLaunch) {
     Wait(7);
     appOpen = AppOpenAdManager::instance();
     ASSERT_NE(appOpen, nullptr);
-    EXPECT_FALSE(appOpen->isStart);
+    EXPECT_EQ(appOpen->isStart, !firstLaunch) << "cleared in the continuation";
     if (firstLaunch) {
         EXPECT_TRUE(appOpenUnit.shows.empty());
         EXPECT_TRUE(prefs.HasKey("frist_open"));
@@ -163,6 +163,7 @@ TEST_P(LaunchTest, AppOpenOnlyAfterTheFirstLaunch) {
         EXPECT_NE(engine.scenes().GetActiveScene()->buildIndex, 1) << "waits for the close";
         appOpenUnit.Close();
         Frames(3);
+        EXPECT_FALSE(appOpen->isStart);
     }
     EXPECT_EQ(engine.scenes().GetActiveScene()->buildIndex, 1);
     EXPECT_TRUE(gameSceneOpen);

@@ -1,0 +1,85 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SdlOptions.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+class SdlAudioDevice;
+class SdlCanvasRenderer;
+class SdlOffscreenRenderer;
+
+// The backend a player uses: a resizable portrait window with the canvas letterboxed in it, the
+// accelerated renderer when there is one (else the software one), mouse and touch as pointer
+// events, the wheel as scrolling, Escape as the back key, F12 as a screenshot into the data
+// folder, focus loss and minimising as the pause notification, closing as quit, and sound
+// through SDL2_mixer. Frames are paced to the target frame rate, or by vertical sync.
+class SdlBackend : public Backend {
+public:
+    SdlBackend();
+    explicit SdlBackend(SdlOptions options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    const char* name() const override { return "sdl"; }
+    bool Init(Engine& engine) override;
+    void PumpEvents() override;
+    Ticks FrameLength() override;
+    void Present() override;
+    bool CanScreenshot() const override { return window_ != nullptr; }
+    bool Screenshot(const std::filesystem::path& png, std::string& error) override;
+    void Shutdown() override;
+
+    // Hands one platform event to the engine (PumpEvents calls it for each pending one).
+    void HandleEvent(const SDL_Event& event);
+
+    // The sound device (silent when none could be opened); null before Init.
+    SdlAudioDevice* audio() const { return audio_.get(); }
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    // Whether the renderer is the software one.
+    bool softwareRendering() const { return software_; }
+    // The canvas's place in the window's output pixels.
+    const Letterbox& letterbox() const { return box_; }
+    // The window point (in window coordinates) on the canvas.
+    Vec2 WindowToCanvas(int x, int y) const;
+    // The file F12 last wrote, empty before.
+    const std::filesystem::path& lastScreenshot() const { return lastShot_; }
+
+private:
+    void UpdateLetterbox();
+    void ApplyVSync();
+    void SetPaused(bool paused);
+    void SaveKeyScreenshot();
+    void Pace();
+
+    SdlOptions options_;
+    Engine* engine_ = nullptr;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<SdlCanvasRenderer> canvas_;
+    std::unique_ptr<SdlOffscreenRenderer> shots_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    DrawList list_;
+    Letterbox box_;
+    bool software_ = false;
+    bool videoStarted_ = false;
+    bool paused_ = false;
+    int vsync_ = -1;  // what the renderer was last told
+    bool vsyncWorks_ = false;
+    uint64_t lastFrame_ = 0;
+    uint64_t nextDeadline_ = 0;
+    std::filesystem::path lastShot_;
+};
+
+}  // namespace engine

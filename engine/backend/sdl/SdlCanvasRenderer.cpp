@@ -1,0 +1,339 @@
+#include "engine/backend/sdl/SdlCanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/ui/UIDissolve.h"
+#include "engine/ui/UIShiny.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+float Length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void SetMods(SDL_Texture* t, Color c, SDL_BlendMode blend) {
+    SDL_Color s = ToSdl(c);
+    SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(t, s.a);
+    SDL_SetTextureBlendMode(t, blend);
+}
+
+// Three figures are enough to tell effect frames apart.
+int Quantize(float v, int steps) { return int(std::lround(Clamp01(v) * float(steps))); }
+
+}  // namespace
+
+SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& options, Log& log)
+    : renderer_(renderer),
+      log_(log),
+      sprites_(renderer, options.artDir, log),
+      texts_(renderer, options.fontPath, options.boldFontPath, log),
+      effects_(size_t(48) << 20),
+      noise_(size_t(16) << 20) {}
+
+void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Letterbox& box) {
+    box_ = box;
+    std::swap(sizes_, lastSizes_);
+    sizes_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderClear(renderer_);
+    SDL_Rect clip{int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
+                  int(std::lround(box.width)), int(std::lround(box.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const DrawCommand& c : commands) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Image: DrawImage(c); break;
+            case DrawCommand::Kind::Text: DrawText(c); break;
+            case DrawCommand::Kind::Particle: DrawParticle(c); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {
+    Vec2 p0 = box_.ToPixels(m.Apply({r.xMin, r.yMin}));
+    Vec2 p1 = box_.ToPixels(m.Apply({r.xMax(), r.yMin}));
+    Vec2 p3 = box_.ToPixels(m.Apply({r.xMin, r.yMax()}));
+    return {Length({p0.x, p0.y}, {p1.x, p1.y}), Length({p0.x, p0.y}, {p3.x, p3.y})};
+}
+
+void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
+                                 SDL_BlendMode blend) {
+    Rect sub{r.xMin + q.u0 * r.width, r.yMin + q.v0 * r.height, (q.u1 - q.u0) * r.width,
+             (q.v1 - q.v0) * r.height};
+    if (sub.width <= 0 || sub.height <= 0) return;
+    Vec2 c0 = box_.ToPixels(m.Apply({sub.xMin, sub.yMin}));
+    Vec2 c1 = box_.ToPixels(m.Apply({sub.xMax(), sub.yMin}));
+    Vec2 c2 = box_.ToPixels(m.Apply({sub.xMax(), sub.yMax()}));
+    Vec2 c3 = box_.ToPixels(m.Apply({sub.xMin, sub.yMax()}));
+
+    SDL_Rect src{int(std::lround(q.u0 * q.texW)), int(std::lround((1 - q.v1) * q.texH)), 0, 0};
+    src.w = std::max(1, int(std::lround(q.u1 * q.texW)) - src.x);
+    src.h = std::max(1, int(std::lround((1 - q.v0) * q.texH)) - src.y);
+
+    bool axisAligned = std::fabs(c0.y - c1.y) < 0.5f && std::fabs(c0.x - c3.x) < 0.5f;
+    if (!q.texture) {
+        SDL_Color s = ToSdl(color);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+        if (axisAligned) {
+            SDL_FRect f{std::min(c0.x, c1.x), std::min(c0.y, c3.y), std::fabs(c1.x - c0.x),
+                        std::fabs(c3.y - c0.y)};
+            SDL_RenderFillRectF(renderer_, &f);
+        } else {
+            SDL_Vertex v[4];
+            Vec2 pts[4] = {c0, c1, c2, c3};
+            for (int i = 0; i < 4; ++i) v[i] = {{pts[i].x, pts[i].y}, s, {0, 0}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+        }
+        return;
+    }
+
+    SetMods(q.texture, color, blend);
+    if (axisAligned) {
+        bool flipH = c1.x < c0.x, flipV = c3.y > c0.y;
+        float x = std::min(c0.x, c1.x), y = std::min(c0.y, c3.y);
+        SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), 0, 0};
+        dst.w = int(std::lround(x + std::fabs(c1.x - c0.x))) - dst.x;
+        dst.h = int(std::lround(y + std::fabs(c3.y - c0.y))) - dst.y;
+        // A pixel of rounding must not turn a straight copy into a rescale.
+        if (std::abs(dst.w - src.w) <= 1) dst.w = src.w;
+        if (std::abs(dst.h - src.h) <= 1) dst.h = src.h;
+        if (dst.w <= 0 || dst.h <= 0) return;
+        int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        if (flip)
+            SDL_RenderCopyEx(renderer_, q.texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        else
+            SDL_RenderCopy(renderer_, q.texture, &src, &dst);
+        return;
+    }
+    float w = Length({c0.x, c0.y}, {c1.x, c1.y}), h = Length({c0.x, c0.y}, {c3.x, c3.y});
+    SDL_FRect dst{(c0.x + c2.x) * 0.5f - w * 0.5f, (c0.y + c2.y) * 0.5f - h * 0.5f, w, h};
+    double angle = std::atan2(c1.y - c0.y, c1.x - c0.x) * 180.0 / kPi;
+    // Bottom-left to bottom-right then to top-left turns the other way on a mirrored quad.
+    float cross = (c1.x - c0.x) * (c3.y - c0.y) - (c1.y - c0.y) * (c3.x - c0.x);
+    SDL_RendererFlip flip = cross > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, angle, nullptr, flip);
+}
+
+void SdlCanvasRenderer::DrawRadial(SDL_Texture* texture, const DrawCommand& c, Color color) {
+    const Rect& r = c.rect;
+    float sweep = 360.f * Clamp01(c.fillAmount);
+    if (sweep <= 0.f || r.width <= 0 || r.height <= 0) return;
+    static constexpr float kStart[4] = {-90.f, 0.f, 90.f, 180.f};
+    float start = kStart[std::clamp(c.fillOrigin, 0, 3)];
+    float dir = c.fillClockwise ? -1.f : 1.f;
+    float hw = r.width * 0.5f, hh = r.height * 0.5f;
+    Vec2 centre = r.Center();
+
+    // Sweep angles relative to the start: the ends, every 10 degrees, and the corners, so the
+    // edge of the fan follows the rectangle exactly.
+    std::vector<float> rel{0.f, sweep};
+    for (float a = 10.f; a < sweep; a += 10.f) rel.push_back(a);
+    float cornerDeg = std::atan2(hh, hw) * 180.f / kPi;
+    for (float ca : {cornerDeg, 180.f - cornerDeg, 180.f + cornerDeg, 360.f - cornerDeg}) {
+        float d = std::fmod((ca - start) * dir + 720.f, 360.f);
+        if (d < sweep) rel.push_back(d);
+    }
+    std::sort(rel.begin(), rel.end());
+
+    SDL_Color s = ToSdl(color);
+    std::vector<SDL_Vertex> v;
+    auto vertex = [&](Vec2 local) {
+        Vec2 p = box_.ToPixels(c.transform.Apply(local));
+        float u = (local.x - r.xMin) / r.width, t = 1.f - (local.y - r.yMin) / r.height;
+        v.push_back({{p.x, p.y}, s, {u, t}});
+    };
+    vertex(centre);
+    for (float a : rel) {
+        float rad = (start + dir * a) * kPi / 180.f;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        float t = std::min(std::fabs(cs) > 1e-6f ? hw / std::fabs(cs) : 1e9f,
+                           std::fabs(sn) > 1e-6f ? hh / std::fabs(sn) : 1e9f);
+        vertex({centre.x + cs * t, centre.y + sn * t});
+    }
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < int(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+const std::vector<uint8_t>& SdlCanvasRenderer::NoiseFor(int w, int h) {
+    long long key = (long long)w << 32 | (long long)h;
+    if (auto* hit = noise_.Find(key)) return *hit;
+    return noise_.Insert(key, SdlEffects::Noise(w, h), size_t(w) * size_t(h));
+}
+
+SDL_Texture* SdlCanvasRenderer::WithEffects(const DrawCommand& c, SDL_Texture* plain,
+                                            SDL_Surface* pixels, const std::string& identity,
+                                            SDL_Texture** shineOut) {
+    *shineOut = nullptr;
+    if (!pixels) return plain;
+    int w = pixels->w, h = pixels->h;
+    std::string size = "|" + std::to_string(w) + "x" + std::to_string(h) + "|";
+    SDL_Texture* result = plain;
+    if (c.dissolve && c.dissolveFactor > 0.f) {
+        if (c.dissolveFactor >= 1.f) return nullptr;
+        const UIDissolve& d = *c.dissolve;
+        SDL_Color e = ToSdl(d.edgeColor);
+        key_ = "D|" + identity + size + std::to_string(Quantize(c.dissolveFactor, 255)) + "|" +
+               std::to_string(Quantize(d.edgeWidth, 100)) + "|" +
+               std::to_string(Quantize(d.softness, 100)) + "|" +
+               std::to_string(e.r * 65536 + e.g * 256 + e.b);
+        if (TexturePtr* hit = effects_.Find(key_)) {
+            result = hit->get();
+        } else {
+            SdlEffects::DissolveParams p{c.dissolveFactor, d.edgeWidth, d.softness, d.edgeColor};
+            SurfacePtr s = SdlEffects::Dissolve(pixels, NoiseFor(w, h), p);
+            TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
+            if (t) result = effects_.Insert(key_, std::move(t), size_t(w) * size_t(h) * 4).get();
+        }
+    }
+    if (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f) {
+        const UIShiny& sh = *c.shiny;
+        key_ = "S|" + identity + size + std::to_string(Quantize(c.shinyFactor, 200)) + "|" +
+               std::to_string(Quantize(sh.width, 100)) + "|" + std::to_string(int(sh.rotation)) +
+               "|" + std::to_string(Quantize(sh.softness, 100)) + "|" +
+               std::to_string(int(sh.brightness * 100)) + "|" + std::to_string(Quantize(sh.gloss, 100));
+        if (TexturePtr* hit = effects_.Find(key_)) {
+            *shineOut = hit->get();
+        } else {
+            SdlEffects::ShineParams p{c.shinyFactor, sh.width, sh.rotation, sh.softness,
+                                      sh.brightness, sh.gloss};
+            SurfacePtr s = SdlEffects::Shine(pixels, p);
+            TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
+            if (t) *shineOut = effects_.Insert(key_, std::move(t), size_t(w) * size_t(h) * 4).get();
+        }
+    }
+    return result;
+}
+
+void SdlCanvasRenderer::DrawImage(const DrawCommand& c) {
+    const Rect& r = c.rect;
+    SDL_FPoint px = PixelSize(c.transform, r);
+    if (px.x < 0.5f || px.y < 0.5f) return;
+    int w = std::max(1, int(std::lround(px.x))), h = std::max(1, int(std::lround(px.y)));
+
+    Quad q;
+    SDL_Texture* shine = nullptr;
+    if (!c.sprite.empty()) {
+        // A size still changing draws from the source, scaled on the fly.
+        sizes_[c.object] = {w, h};
+        auto last = lastSizes_.find(c.object);
+        bool steady = cacheEverySize_ || last != lastSizes_.end() && last->second == std::make_pair(w, h);
+        bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
+                       (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
+        if (steady || effects) {
+            q.texture = sprites_.Scaled(c.sprite, w, h);
+            q.texW = w;
+            q.texH = h;
+            if (effects) {
+                q.texture = WithEffects(c, q.texture, sprites_.ScaledSurface(c.sprite, w, h),
+                                        std::string(c.sprite), &shine);
+                if (!q.texture) return;
+            }
+        } else {
+            q.texture = sprites_.Source(c.sprite);
+            if (q.texture) SDL_QueryTexture(q.texture, nullptr, nullptr, &q.texW, &q.texH);
+        }
+        if (!q.texture) return;
+    }
+
+    if (c.imageType == Image::Type::Filled) {
+        float f = Clamp01(c.fillAmount);
+        if (f <= 0.f) return;
+        switch (c.fillMethod) {
+            case Image::FillMethod::Horizontal:
+                if (c.fillOrigin == Image::Right) q.u0 = 1.f - f; else q.u1 = f;
+                break;
+            case Image::FillMethod::Vertical:
+                if (c.fillOrigin == Image::Top) q.v0 = 1.f - f; else q.v1 = f;
+                break;
+            case Image::FillMethod::Radial360:
+                if (f < 1.f) {
+                    DrawRadial(q.texture, c, c.color);
+                    return;
+                }
+                break;
+        }
+    }
+    DrawQuad(q, c.transform, r, c.color);
+    if (shine) {
+        Quad sq = q;
+        sq.texture = shine;
+        DrawQuad(sq, c.transform, r, {1, 1, 1, c.color.a}, SDL_BLENDMODE_ADD);
+    }
+}
+
+void SdlCanvasRenderer::DrawText(const DrawCommand& c) {
+    const Rect& r = c.rect;
+    float objScale = std::hypot(c.transform.a, c.transform.c);
+    float pixelScale = box_.scale * objScale;
+    if (pixelScale <= 0.f || c.text.empty()) return;
+    SdlTextCache::Request req;
+    req.text = c.text;
+    req.fontSize = c.fontSize;
+    req.bold = c.bold;
+    req.wrap = c.wrap;
+    req.autoSize = c.autoSize;
+    req.fontSizeMin = c.fontSizeMin;
+    req.fontSizeMax = c.fontSizeMax;
+    req.alignment = c.alignment;
+    req.pixelScale = pixelScale;
+    req.boxWidth = r.width;
+    req.boxHeight = r.height;
+    const SdlTextCache::Rendered* t = texts_.Get(req);
+    if (!t) return;
+
+    float bw = t->width / pixelScale, bh = t->height / pixelScale;
+    int col = int(c.alignment) % 3, row = int(c.alignment) / 3;
+    float x0 = col == 0 ? r.xMin : col == 1 ? r.xMin + (r.width - bw) * 0.5f : r.xMax() - bw;
+    float yTop = row == 0 ? r.yMax() : row == 1 ? r.yMin + (r.height + bh) * 0.5f : r.yMin + bh;
+    Rect block{x0, yTop - bh, bw, bh};
+
+    Quad q;
+    q.texture = t->texture.get();
+    q.texW = t->width;
+    q.texH = t->height;
+    SDL_Texture* shine = nullptr;
+    if ((c.dissolve && c.dissolveFactor > 0.f) || (c.shiny && c.shinyFactor > 0.f)) {
+        std::string id = "T|" + std::string(c.text) + "|" + std::to_string(t->pixelSize) +
+                         (c.bold ? "b" : "r");
+        q.texture = WithEffects(c, q.texture, t->surface.get(), id, &shine);
+        if (!q.texture) return;
+    }
+    DrawQuad(q, c.transform, block, c.color);
+    if (shine) {
+        Quad sq = q;
+        sq.texture = shine;
+        DrawQuad(sq, c.transform, block, {1, 1, 1, c.color.a}, SDL_BLENDMODE_ADD);
+    }
+}
+
+void SdlCanvasRenderer::DrawParticle(const DrawCommand& c) {
+    Quad q;
+    if (!c.sprite.empty()) {
+        q.texture = sprites_.Source(c.sprite);
+        if (!q.texture) return;
+        SDL_QueryTexture(q.texture, nullptr, nullptr, &q.texW, &q.texH);
+    }
+    DrawQuad(q, c.transform, c.rect, c.color);
+}
+
+}  // namespace engine
