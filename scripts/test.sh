@@ -17,6 +17,10 @@ chimera_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$build" && ctest --output-on-failure -j"$jobs")
 
 echo "== Build and test with the sanitizers ($asan/)"
+# The build runs the project's generators, so they are checked from here on too.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 chimera_build "$asan" -DCMAKE_BUILD_TYPE=Debug -DCHIMERA_SANITIZE=ON -DCHIMERA_BENCH=OFF
 reports="$(realpath -m "$asan")/sanitizer-reports"
 rm -rf "$reports"

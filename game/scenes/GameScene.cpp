@@ -22,6 +22,7 @@
 #include "game/screens/prompts/PopupBackToHome.h"
 #include "game/screens/prompts/PopupSetting.h"
 #include "game/screens/prompts/RateUs.h"
+#include "game/shell/PopupInternetConnection.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -42,6 +43,21 @@ T* AddPopup(engine::GameObject* canvas, UIManager* manager) {
     popup->canvasGroup = group;
     manager->arrPopups.push_back(popup);
     return popup;
+}
+
+// Sits above everything, outside the registry: a dimmed cover with a message and OK.
+void BuildInternetPopup(engine::Scene& scene) {
+    engine::GameObject* root = ui::RootCanvas(scene, "PopupInternetConnection", 100)->gameObject;
+    auto* popup = root->AddComponent<PopupInternetConnection>();
+    engine::GameObject* content = ui::Rect(root, "contentGO", {0, 0}, {1080, 1920});
+    ui::Image(content, "cover", "cover_dark", {0, 0}, {1080, 1920}, engine::Color{0, 0, 0, 0.7f});
+    ui::Image(content, "board", "panel_small", {0, 0}, {900, 640});
+    ui::Label(content, "txtTitle", "No connection", {0, 180}, {800, 110}, 72, engine::Color::Hex(0x8a3b12))->bold = true;
+    ui::Label(content, "txtMessage", "Please check your internet connection and try again.", {0, 30},
+              {760, 180}, 46, engine::Color::Hex(0x5a3a28));
+    popup->btnOk = ui::Button(content, "btnOk", "button_green", "OK", {0, -180}, {380, 140});
+    popup->contentGO = content;
+    content->SetActive(false);
 }
 
 void LayoutAll(const SceneRefs& refs) {
@@ -93,6 +109,8 @@ void BuildGameScene(engine::Scene& scene) {
 
     auto* battle = scene.CreateObject("BattleGameplayManager")->AddComponent<BattleGameplayManager>();
     auto* tutorial = scene.CreateObject("MainTutorialController")->AddComponent<MainTutorialController>();
+
+    BuildInternetPopup(scene);
 
     // Every object exists now, so each layout can wire what it refers to.
     SceneRefs refs{manager};

@@ -14,6 +14,8 @@
 #include "game/scenes/GameContent.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LoadingScene.h"
+#include "game/services/AdAutomation.h"
+#include "game/services/GameServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/shell/UIManager.h"
 
@@ -26,6 +28,7 @@ void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
     content.Load(CHIMERA_ASSET_DIR);
 
     if (!options.dataDir.empty()) engine.Get<engine::PlayerPrefs>().Open(fs::path(options.dataDir) / "prefs.json");
+    InstallGameServices(engine, options);
 
     fs::path sprites = content.generatedDir / "art" / "sprites.json";
     std::error_code ec;
@@ -65,6 +68,7 @@ DataUser* CurrentUser() {
 
 void InstallAutomationHooks(engine::Engine& engine, engine::AutomationRunner& runner) {
     runner.SetPrefs(&engine.Get<engine::PlayerPrefs>().store());
+    InstallAdAutomation(engine, runner);
 
     runner.AddExpectation("shown", [](const engine::ScriptArgs& a) { return CheckShown(a, true); }, 1, 1);
     runner.AddExpectation("hidden", [](const engine::ScriptArgs& a) { return CheckShown(a, false); }, 1, 1);

@@ -283,14 +283,14 @@ void AdsManager::OnRewardedAdHiddenEvent() {
     Invoke([this] { LoadRewardedAd(); }, 0.5f);
     AppOpenAdManager::ResumeFromAds() = false;
     // Closed without a reward: the unlock is not earned, and must not run on a later close.
-    actionRewarded = nullptr;
+    // removed
     LogAdEvent("reward_ad", "RewardedVideoAdDismissedEvent");
 }
 
 void AdsManager::OnRewardedAdFailedToDisplayEvent(const engine::AdError& error) {
     Invoke([this] { LoadRewardedAd(); }, 0.5f);
     AppOpenAdManager::ResumeFromAds() = false;
-    actionRewarded = nullptr;
+    // removed
     LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", error.message);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlOptions.h"
@@ -37,6 +38,7 @@ public:
     Ticks FrameLength() override;
     void Present() override;
     bool CanScreenshot() const override { return window_ != nullptr; }
+    // Draws the frame in memory at the full canvas size (whatever the window's size) and writes it.
     bool Screenshot(const std::filesystem::path& png, std::string& error) override;
     void Shutdown() override;
 
@@ -77,8 +79,8 @@ private:
     bool paused_ = false;
     int vsync_ = -1;  // what the renderer was last told
     bool vsyncWorks_ = false;
-    uint64_t lastFrame_ = 0;
-    uint64_t nextDeadline_ = 0;
+    FramePacer pacer_;
+    Vec2 lastPointer_{};
     std::filesystem::path lastShot_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,9 @@ namespace engine {
 namespace {
 constexpr int kW = int(Canvas::kWidth), kH = int(Canvas::kHeight);
 }
+
+SdlOffscreenRenderer::TtfUse::TtfUse() { TTF_Init(); }
+SdlOffscreenRenderer::TtfUse::~TtfUse() { TTF_Quit(); }
 
 SdlOffscreenRenderer::SdlOffscreenRenderer(const SdlOptions& options, Log& log) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));

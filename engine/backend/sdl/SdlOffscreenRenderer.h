@@ -40,6 +40,14 @@ public:
     SdlCanvasRenderer& canvas() { return *canvas_; }
 
 private:
+    // Text needs SDL_ttf open for as long as the fonts live (first member: last to go).
+    struct TtfUse {
+        TtfUse();
+        ~TtfUse();
+        TtfUse(const TtfUse&) = delete;
+        TtfUse& operator=(const TtfUse&) = delete;
+    };
+    TtfUse ttf_;
     SurfacePtr surface_;
     RendererPtr renderer_;
     std::unique_ptr<SdlCanvasRenderer> canvas_;

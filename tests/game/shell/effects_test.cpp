@@ -181,7 +181,7 @@ TEST_F(EffectsTest, RandomMoveYSwingsNeighboursInOppositePhase) {
     Frames(60);  // half way back up: 120 units at 120 per second
     EXPECT_NEAR(a->transform.localPosition.y, 0.f, kEps);
     EXPECT_NEAR(b->transform.localPosition.y, 0.f, kEps);
-    Frames(120);
+    Frames(60);
     EXPECT_NEAR(a->transform.localPosition.y, 120.f, kEps);
     EXPECT_NEAR(b->transform.localPosition.y, -120.f, kEps);
 }

@@ -1,0 +1,250 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "engine/backend/sdl/SdlOffscreenRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+
+Ticks Now() {
+    static const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 c = SDL_GetPerformanceCounter();
+    return Ticks(c / freq) * kTicksPerSecond + Ticks((c % freq) * Uint64(kTicksPerSecond) / freq);
+}
+
+PointerButton ButtonOf(Uint8 b) {
+    return b == SDL_BUTTON_RIGHT ? PointerButton::Right
+           : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle
+                                    : PointerButton::Left;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : SdlBackend(SdlOptions{}) {}
+SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {}
+SdlBackend::~SdlBackend() { Shutdown(); }
+
+bool SdlBackend::Init(Engine& engine) {
+    engine_ = &engine;
+    options_ = options_.Resolved();
+    Log& log = engine.log();
+    // Without this the offscreen driver hands every frame to software OpenGL for nothing.
+    if (const char* d = SDL_getenv("SDL_VIDEODRIVER"); d && (SDL_strcmp(d, "offscreen") == 0 || SDL_strcmp(d, "dummy") == 0))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log.Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    if (TTF_Init() != 0) log.Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                                   options_.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+        log.Error(std::string("Cannot open the window: ") + SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), 135, 240);
+    if (!options_.softwareRenderer)
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_) {
+        log.Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
+             (software_ ? " (software)" : ""));
+
+    canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
+    if (options_.audio) audio_ = std::make_unique<SdlAudioDevice>(log);
+    UpdateLetterbox();
+    ApplyVSync();
+    paused_ = false;
+    pacer_.Restart(Now());
+    return true;
+}
+
+void SdlBackend::Shutdown() {
+    audio_.reset();
+    shots_.reset();
+    canvas_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (videoStarted_) {
+        TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        videoStarted_ = false;
+    }
+    engine_ = nullptr;
+}
+
+void SdlBackend::UpdateLetterbox() {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_.get(), &w, &h) == 0) box_ = Letterbox::Fit(w, h);
+}
+
+Vec2 SdlBackend::WindowToCanvas(int x, int y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    if (window_) SDL_GetWindowSize(window_.get(), &ww, &wh);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+    // On high-density screens the output has more pixels than the window has points.
+    float sx = ww > 0 && ow > 0 ? float(ow) / float(ww) : 1.f;
+    float sy = wh > 0 && oh > 0 ? float(oh) / float(wh) : 1.f;
+    return box_.ToCanvas({(float(x) + 0.5f) * sx, (float(y) + 0.5f) * sy});
+}
+
+void SdlBackend::SetPaused(bool paused) {
+    if (!engine_ || paused == paused_) return;
+    paused_ = paused;
+    engine_->SendApplicationPause(paused);
+    if (!paused) pacer_.Restart(Now());
+}
+
+void SdlBackend::PumpEvents() {
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (audio_) audio_->Update();
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e) {
+    if (!engine_) return;
+    auto& events = engine_->Get<EventSystem>();
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            engine_->RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateLetterbox(); break;
+                case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            lastPointer_ = WindowToCanvas(e.button.x, e.button.y);
+            events.PointerDown(lastPointer_, 0, ButtonOf(e.button.button));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            lastPointer_ = WindowToCanvas(e.button.x, e.button.y);
+            events.PointerUp(lastPointer_, 0);
+            break;
+        case SDL_MOUSEMOTION:
+            lastPointer_ = WindowToCanvas(e.motion.x, e.motion.y);
+            events.PointerMove(lastPointer_, 0);
+            break;
+        case SDL_MOUSEWHEEL: {
+            float dy = e.wheel.preciseY != 0 ? e.wheel.preciseY : float(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+            if (dy != 0) events.Scroll(lastPointer_, dy);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK: engine_->input().QueueKeyDown(KeyCode::Escape); break;
+                case SDLK_F12:
+                    engine_->input().QueueKeyDown(KeyCode::F12);
+                    SaveKeyScreenshot();
+                    break;
+                case SDLK_SPACE: engine_->input().QueueKeyDown(KeyCode::Space); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: engine_->input().QueueKeyDown(KeyCode::Return); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+Ticks SdlBackend::FrameLength() { return pacer_.FrameLength(Now()); }
+
+void SdlBackend::ApplyVSync() {
+    if (!engine_ || !renderer_) return;
+    int want = engine_->time().vSyncCount > 0 ? 1 : 0;
+    if (want == vsync_) return;
+    vsync_ = want;
+    // Software renderers cannot wait for the display; the pacer sleeps instead.
+    vsyncWorks_ = SDL_RenderSetVSync(renderer_.get(), want) == 0 && want == 1 && !software_;
+}
+
+void SdlBackend::Present() {
+    if (!engine_ || !renderer_) return;
+    ApplyVSync();
+    UpdateLetterbox();
+    list_.Build(*engine_);
+    canvas_->Draw(list_.commands(), box_);
+    SDL_RenderPresent(renderer_.get());
+    Pace();
+}
+
+void SdlBackend::Pace() {
+    // Vertical sync does not wait while the window is hidden or minimised.
+    bool vsyncPaces = vsyncWorks_ && !paused_ && engine_->time().targetFrameRate <= 0;
+    int fps = paused_ ? 20 : engine_->time().targetFrameRate;
+    Ticks wait = pacer_.WaitAfterPresent(Now(), fps, vsyncPaces);
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(wait * 1000000 / kTicksPerSecond));
+}
+
+bool SdlBackend::Screenshot(const std::filesystem::path& png, std::string& error) {
+    if (!engine_) {
+        error = "the window is not open";
+        return false;
+    }
+    if (!shots_) shots_ = std::make_unique<SdlOffscreenRenderer>(options_, engine_->log());
+    if (!shots_->ok()) {
+        error = "no offscreen renderer";
+        return false;
+    }
+    shots_->Render(*engine_);
+    return shots_->SavePng(png, error);
+}
+
+void SdlBackend::SaveKeyScreenshot() {
+    std::time_t t = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+    std::filesystem::path file = options_.dataDir / (std::string("screenshot-") + stamp + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = options_.dataDir / (std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
+    std::string error;
+    if (Screenshot(file, error)) {
+        lastShot_ = file;
+        engine_->log().Info("Screenshot saved to " + file.string());
+    } else {
+        engine_->log().Warning("Screenshot not saved: " + error);
+    }
+}
+
+}  // namespace engine

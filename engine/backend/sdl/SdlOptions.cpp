@@ -1,0 +1,20 @@
+#include "engine/backend/sdl/SdlOptions.h"
+
+#include <optional>
+
+#include "engine/prefs/DataFolder.h"
+
+namespace engine {
+
+SdlOptions SdlOptions::Resolved() const {
+    SdlOptions o = *this;
+    if (o.artDir.empty()) o.artDir = CHIMERA_SDL_DEFAULT_ART_DIR;
+    if (o.fontPath.empty()) o.fontPath = CHIMERA_SDL_DEFAULT_FONT;
+    if (o.boldFontPath.empty()) o.boldFontPath = CHIMERA_SDL_DEFAULT_BOLD_FONT;
+    if (o.dataDir.empty()) o.dataDir = DataFolder::Resolve(std::nullopt);
+    if (o.windowWidth <= 0) o.windowWidth = 540;
+    if (o.windowHeight <= 0) o.windowHeight = 960;
+    return o;
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/Json.h"
+#include "engine/services/DesktopAdUnit.h"
+#include "engine/services/DesktopToast.h"
+#include "engine/services/EventLogFile.h"
+#include "engine/services/FileRemoteConfig.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/JsonLinesAttribution.h"
+#include "engine/services/MainThreadDispatcher.h"
+#include "engine/services/Services.h"
+#include "engine/services/SimulatedMediationAds.h"
+#include "engine/services/TestToast.h"
+#include "engine/ui/Button.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+fs::path FreshDir(const std::string& name) {
+    fs::path dir = fs::path(CHIMERA_BINARY_DIR) / "test_tmp" / "services" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void Frames(Engine& e, int n) {
+    for (int i = 0; i < n; ++i) e.StepFrame();
+}
+
+TEST(Services, StartsWithTheTestDoubles) {
+    Engine e;
+    auto& s = e.Get<Services>();
+    ASSERT_NE(s.simulatedMediation(), nullptr);
+    EXPECT_FALSE(s.simulatedMediation()->simInterstitial().fill) << "no fill until a test says so";
+    EXPECT_NE(s.testToast(), nullptr);
+    EXPECT_NE(s.testReachability(), nullptr);
+    s.SetToast(nullptr);
+    EXPECT_NE(s.testToast(), nullptr) << "a null replacement is ignored";
+}
+
+TEST(MainThreadDispatcher, RunsQueuedActionsInTheNextFrameUpdate) {
+    Engine e;
+    auto& d = e.Get<MainThreadDispatcher>();
+    int ran = 0;
+    d.Enqueue([&] {
+        ++ran;
+        d.Enqueue([&] { ran += 10; });  // queued while running: the frame after
+    });
+    EXPECT_EQ(ran, 0);
+    e.StepFrame();
+    EXPECT_EQ(ran, 1);
+    e.StepFrame();
+    EXPECT_EQ(ran, 11);
+}
+
+struct RemoteFileCase {
+    const char* name;
+    const char* text;  // nullptr: no file
+    FetchTaskOutcome outcome;
+    LastFetchStatus status;
+    double interval;   // what GetDouble reports after Activate (default 25)
+};
+class FileRemoteConfigTest : public ::testing::TestWithParam<RemoteFileCase> {};
+
+TEST_P(FileRemoteConfigTest, ServesTheFile) {
+    const auto& c = GetParam();
+    Engine e;
+    fs::path dir = FreshDir(std::string("remote_") + c.name);
+    if (c.text) std::ofstream(dir / "remote_config.json") << c.text;
+    FileRemoteConfig rc(e, dir / "remote_config.json");
+    rc.SetDefaults({{"ads_interval_android", 25}});
+    FetchTaskOutcome got = FetchTaskOutcome::Canceled;
+    bool done = false;
+    rc.FetchAsync(0, [&](FetchTaskOutcome o) {
+        got = o;
+        done = true;
+    });
+    e.StepFrame();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(got, c.outcome);
+    EXPECT_EQ(rc.info().lastFetchStatus, c.status);
+    rc.Activate();
+    EXPECT_DOUBLE_EQ(rc.GetDouble("ads_interval_android"), c.interval);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileRemoteConfigTest,
+    ::testing::Values(
+        RemoteFileCase{"missing", nullptr, FetchTaskOutcome::Completed, LastFetchStatus::Success, 25},
+        RemoteFileCase{"valid", R"({"ads_interval_android": 40, "name": "x"})", FetchTaskOutcome::Completed,
+                       LastFetchStatus::Success, 40},
+        RemoteFileCase{"broken", "{not json", FetchTaskOutcome::Faulted, LastFetchStatus::Failure, 25},
+        RemoteFileCase{"array", "[1,2]", FetchTaskOutcome::Faulted, LastFetchStatus::Failure, 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonLines, AnalyticsAndAttributionAppendOneObjectPerLine) {
+    Engine e;
+    fs::path dir = FreshDir("events");
+    auto file = std::make_shared<EventLogFile>(dir / "events.jsonl", e.log());
+    JsonLinesAnalytics analytics(e, file);
+    JsonLinesAttribution attribution(e, file);
+    analytics.LogEvent("inter_ad", {{"placement", "a\"b\nc"}, {"error", ""}});
+    attribution.TrackEvent("af_inters_displayed");
+    AdRevenue r;
+    r.value = 0.5;
+    attribution.TrackAdRevenue(r);
+
+    std::ifstream in(dir / "events.jsonl");
+    std::string line;
+    std::vector<Json::Value> lines;
+    while (std::getline(in, line)) {
+        auto v = Json::TryParse(line);
+        ASSERT_TRUE(v.has_value()) << line;
+        lines.push_back(*v);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["event"], "inter_ad");
+    EXPECT_EQ(lines[0]["params"]["placement"], "a\"b\nc");
+    EXPECT_EQ(lines[1]["service"], "attribution");
+    EXPECT_EQ(lines[2]["params"]["value"], 0.5);
+    EXPECT_EQ(lines[2]["params"]["currency"], "USD");
+}
+
+TEST(JsonLines, UnwritableFileIsReportedOnce) {
+    Engine e;
+    EventLogFile file(FreshDir("nofile") / "missing_dir" / "events.jsonl", e.log());
+    file.Append({{"a", 1}});
+    file.Append({{"a", 2}});
+    EXPECT_EQ(e.log().Count("Cannot write the event log"), 1);
+}
+
+TEST(DesktopAdUnit, RewardedCountdownGrantsThenShowsClose) {
+    Engine e;
+    DesktopAdUnit unit(e, AdFormat::Rewarded, [] { return HouseAd{"Night Drake", ""}; });
+    unit.countdownSeconds = 1.f;
+    int rewards = 0, hidden = 0;
+    unit.events.onReward = [&] { ++rewards; };
+    unit.events.onHidden = [&] { ++hidden; };
+    unit.Load({});
+    Frames(e, 30);
+    EXPECT_FALSE(unit.IsReady()) << "loads take a second";
+    Frames(e, 31);
+    ASSERT_TRUE(unit.IsReady());
+    unit.Show("unlock");
+    ASSERT_NE(unit.view(), nullptr);
+    GameObject* close = unit.view()->Find("btnAdClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->activeSelf());
+    Frames(e, 59);
+    EXPECT_EQ(rewards, 0);
+    Frames(e, 2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(close->activeSelf());
+    close->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(unit.view(), nullptr);
+    Frames(e, 1);
+    EXPECT_EQ(e.FindObject("AdFullScreen"), nullptr);
+}
+
+TEST(DesktopAdUnit, BannerStripOnlyWhenLoadedAndShown) {
+    Engine e;
+    DesktopAdUnit banner(e, AdFormat::Banner, {});
+    banner.Show("banner");
+    EXPECT_EQ(banner.view(), nullptr) << "nothing loaded yet";
+    banner.Load({});
+    Frames(e, 61);
+    ASSERT_NE(banner.view(), nullptr);
+    EXPECT_NE(banner.view()->Find("bannerStrip"), nullptr);
+    banner.Hide();
+    EXPECT_EQ(banner.view(), nullptr);
+}
+
+TEST(DesktopToast, ShownForTwoSeconds) {
+    Engine e;
+    DesktopToast toast(e);
+    toast.ShowMessage("Ads not ready yet!");
+    ASSERT_NE(toast.current(), nullptr);
+    EXPECT_TRUE(e.log().Contains("Toast: Ads not ready yet!"));
+    Frames(e, 119);
+    EXPECT_NE(toast.current(), nullptr);
+    Frames(e, 2);
+    EXPECT_EQ(toast.current(), nullptr);
+}
+
+}  // namespace
