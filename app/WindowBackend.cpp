@@ -1,20 +1,34 @@
 #include "WindowBackend.h"
 
-#if defined(CHIMERA_HAVE_SDL) && __has_include("engine/backend/sdl/SdlBackend.h")
-#include "engine/backend/sdl/SdlBackend.h"
-#define CHIMERA_WINDOW 1
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#if defined(CHIMERA_HAVE_SDL)
+#include "engine/backend/sdl/SdlBackends.h"
 #endif
 
-std::unique_ptr<engine::Backend> MakeWindowBackend() {
-#ifdef CHIMERA_WINDOW
-    return std::make_unique<engine::SdlBackend>();
+std::unique_ptr<engine::Backend> MakeWindowBackend([[maybe_unused]] const std::filesystem::path& dataDir) {
+#if defined(CHIMERA_HAVE_SDL)
+    engine::SdlOptions options;
+    options.dataDir = dataDir;
+    return engine::CreateWindowBackend(options);
 #else
     return nullptr;
 #endif
 }
 
+std::unique_ptr<engine::Backend> MakeHeadlessBackend([[maybe_unused]] const std::filesystem::path& dataDir) {
+#if defined(CHIMERA_HAVE_SDL)
+    engine::SdlOptions options;
+    options.dataDir = dataDir;
+    options.audio = false;
+    return engine::CreateHeadlessScreenshotBackend(options);
+#else
+    return std::make_unique<engine::HeadlessBackend>();
+#endif
+}
+
 bool WindowBuiltIn() {
-#ifdef CHIMERA_WINDOW
+#if defined(CHIMERA_HAVE_SDL)
     return true;
 #else
     return false;

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend;
     if (!cmd.headless) {
-        backend = MakeWindowBackend();
+        backend = MakeWindowBackend(folder);
         if (!backend)
             engine.log().Warning("This build has no window; running headless (see --help)");
     }
@@ -93,8 +93,13 @@ int main(int argc, char** argv) {
     }
     bool headless = !backend;
     if (headless) {
-        backend = std::make_unique<engine::HeadlessBackend>();
-        if (!backend->Init(engine)) return kExitBackend;
+        backend = MakeHeadlessBackend(folder);
+        if (!backend->Init(engine)) {
+            engine.log().Warning(std::string("The ") + backend->name() +
+                                 " backend could not start; running without screenshots");
+            backend = std::make_unique<engine::HeadlessBackend>();
+            if (!backend->Init(engine)) return kExitBackend;
+        }
     }
 
     GameOptions options;

@@ -6,6 +6,7 @@
 #include "game/scenes/AudioSetup.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/UiBuild.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
@@ -30,6 +31,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     dm->assetsList = content.assets();
     dm->gameDatasList.push_back(dataObj->AddComponent<DataUser>());
 
+    auto* ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    ads->isDebug = content.options.noAds;
     scene.CreateObject("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
     scene.CreateObject("FallbackAdsManager")->AddComponent<FallbackAdsManager>();
 

@@ -274,7 +274,9 @@ TEST(GeneratedArt, PicturesAreDrawnNotPlaceholders) {
 class ArtgenFixture : public ::testing::Test {
 protected:
     const std::string tool = kBuild + "/tools/artgen/artgen";
-    const std::string out = kBuild + "/test_tmp/artgen_fixture";
+    // One folder per test: CTest runs the tests of this fixture at the same time.
+    const std::string out =
+        kBuild + "/test_tmp/artgen_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 
     void SetUp() override {
         ASSERT_TRUE(fs::exists(tool)) << tool << " is missing: build the 'artgen' target";

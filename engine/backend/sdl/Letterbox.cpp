@@ -8,7 +8,10 @@ namespace engine {
 
 Letterbox Letterbox::Fit(int outputWidth, int outputHeight) {
     Letterbox box;
-    if (outputWidth <= 0 || outputHeight <= 0) return box;
+    if (outputWidth <= 0 || outputHeight <= 0) {
+        box.scale = 0.f;
+        return box;
+    }
     box.scale = std::min(float(outputWidth) / Canvas::kWidth, float(outputHeight) / Canvas::kHeight);
     box.width = Canvas::kWidth * box.scale;
     box.height = Canvas::kHeight * box.scale;

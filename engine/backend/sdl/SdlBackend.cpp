@@ -7,6 +7,8 @@
 #include <ctime>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
@@ -77,7 +79,11 @@ bool SdlBackend::Init(Engine& engine) {
              (software_ ? " (software)" : ""));
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
-    if (options_.audio) audio_ = std::make_unique<SdlAudioDevice>(log);
+    if (options_.audio) {
+        auto device = std::make_unique<SdlAudioDevice>(log);
+        audio_ = device.get();
+        engine.Get<AudioSystem>().SetDevice(std::move(device));
+    }
     UpdateLetterbox();
     ApplyVSync();
     paused_ = false;
@@ -86,7 +92,11 @@ bool SdlBackend::Init(Engine& engine) {
 }
 
 void SdlBackend::Shutdown() {
-    audio_.reset();
+    if (audio_ && engine_) {
+        // The sound device goes with the window; whatever still plays goes quiet.
+        engine_->Get<AudioSystem>().SetDevice(std::make_unique<HeadlessAudioDevice>());
+    }
+    audio_ = nullptr;
     shots_.reset();
     canvas_.reset();
     renderer_.reset();

@@ -45,8 +45,9 @@ public:
     // Hands one platform event to the engine (PumpEvents calls it for each pending one).
     void HandleEvent(const SDL_Event& event);
 
-    // The sound device (silent when none could be opened); null before Init.
-    SdlAudioDevice* audio() const { return audio_.get(); }
+    // The sound device, handed to the engine's audio system at Init (silent when none could be
+    // opened); null before Init, after Shutdown, or with audio turned off in the options.
+    SdlAudioDevice* audio() const { return audio_; }
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // Whether the renderer is the software one.
@@ -71,7 +72,7 @@ private:
     RendererPtr renderer_;
     std::unique_ptr<SdlCanvasRenderer> canvas_;
     std::unique_ptr<SdlOffscreenRenderer> shots_;
-    std::unique_ptr<SdlAudioDevice> audio_;
+    SdlAudioDevice* audio_ = nullptr;  // owned by the engine's AudioSystem
     DrawList list_;
     Letterbox box_;
     bool software_ = false;

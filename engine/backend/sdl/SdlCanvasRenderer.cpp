@@ -182,46 +182,72 @@ const std::vector<uint8_t>& SdlCanvasRenderer::NoiseFor(int w, int h) {
 
 SDL_Texture* SdlCanvasRenderer::WithEffects(const DrawCommand& c, SDL_Texture* plain,
                                             SDL_Surface* pixels, const std::string& identity,
-                                            SDL_Texture** shineOut) {
-    *shineOut = nullptr;
+                                            Overlays& overlays) {
+    overlays = {};
     if (!pixels) return plain;
     int w = pixels->w, h = pixels->h;
-    std::string size = "|" + std::to_string(w) + "x" + std::to_string(h) + "|";
+    size_t bytes = size_t(w) * size_t(h) * 4;
+    std::string size = std::to_string(w);
+    size.append("x").append(std::to_string(h)).append("|");
     SDL_Texture* result = plain;
     if (c.dissolve && c.dissolveFactor > 0.f) {
         if (c.dissolveFactor >= 1.f) return nullptr;
         const UIDissolve& d = *c.dissolve;
         SDL_Color e = ToSdl(d.edgeColor);
-        key_ = "D|" + identity + size + std::to_string(Quantize(c.dissolveFactor, 255)) + "|" +
-               std::to_string(Quantize(d.edgeWidth, 100)) + "|" +
-               std::to_string(Quantize(d.softness, 100)) + "|" +
-               std::to_string(e.r * 65536 + e.g * 256 + e.b);
-        if (TexturePtr* hit = effects_.Find(key_)) {
-            result = hit->get();
+        key_.assign("D|").append(identity).append(size);
+        for (int v : {Quantize(c.dissolveFactor, 255), Quantize(d.edgeWidth, 100),
+                      Quantize(d.softness, 100), e.r * 65536 + e.g * 256 + e.b})
+            key_.append(std::to_string(v)).push_back('|');
+        std::string edgeKey = key_;
+        edgeKey.append("edge");
+        TexturePtr* body = effects_.Find(key_);
+        TexturePtr* glow = effects_.Find(edgeKey);
+        if (body && glow) {
+            result = body->get();
+            overlays.edge = glow->get();
         } else {
             SdlEffects::DissolveParams p{c.dissolveFactor, d.edgeWidth, d.softness, d.edgeColor};
-            SurfacePtr s = SdlEffects::Dissolve(pixels, NoiseFor(w, h), p);
+            SurfacePtr edge;
+            SurfacePtr s = SdlEffects::Dissolve(pixels, NoiseFor(w, h), p, &edge);
             TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
-            if (t) result = effects_.Insert(key_, std::move(t), size_t(w) * size_t(h) * 4).get();
+            TexturePtr g(edge ? SDL_CreateTextureFromSurface(renderer_, edge.get()) : nullptr);
+            if (t) result = effects_.Insert(key_, std::move(t), bytes).get();
+            if (g) overlays.edge = effects_.Insert(edgeKey, std::move(g), bytes).get();
+            // The second insert may have pushed out the first when the cache is tiny.
+            if (TexturePtr* again = effects_.Find(key_)) result = again->get();
+            else result = plain;
         }
     }
     if (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f) {
         const UIShiny& sh = *c.shiny;
-        key_ = "S|" + identity + size + std::to_string(Quantize(c.shinyFactor, 200)) + "|" +
-               std::to_string(Quantize(sh.width, 100)) + "|" + std::to_string(int(sh.rotation)) +
-               "|" + std::to_string(Quantize(sh.softness, 100)) + "|" +
-               std::to_string(int(sh.brightness * 100)) + "|" + std::to_string(Quantize(sh.gloss, 100));
+        key_.assign("S|").append(identity).append(size);
+        for (int v : {Quantize(c.shinyFactor, 200), Quantize(sh.width, 100), int(sh.rotation),
+                      Quantize(sh.softness, 100), int(sh.brightness * 100), Quantize(sh.gloss, 100)})
+            key_.append(std::to_string(v)).push_back('|');
         if (TexturePtr* hit = effects_.Find(key_)) {
-            *shineOut = hit->get();
+            overlays.shine = hit->get();
         } else {
             SdlEffects::ShineParams p{c.shinyFactor, sh.width, sh.rotation, sh.softness,
                                       sh.brightness, sh.gloss};
             SurfacePtr s = SdlEffects::Shine(pixels, p);
             TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
-            if (t) *shineOut = effects_.Insert(key_, std::move(t), size_t(w) * size_t(h) * 4).get();
+            if (t) overlays.shine = effects_.Insert(key_, std::move(t), bytes).get();
         }
     }
     return result;
+}
+
+void SdlCanvasRenderer::DrawOverlays(const Overlays& o, const Quad& q, const Affine& m,
+                                     const Rect& r, float alpha) {
+    Quad oq = q;
+    if (o.edge) {
+        oq.texture = o.edge;
+        DrawQuad(oq, m, r, {1, 1, 1, alpha});
+    }
+    if (o.shine) {
+        oq.texture = o.shine;
+        DrawQuad(oq, m, r, {1, 1, 1, alpha}, SDL_BLENDMODE_ADD);
+    }
 }
 
 void SdlCanvasRenderer::DrawImage(const DrawCommand& c) {
@@ -231,21 +257,24 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c) {
     int w = std::max(1, int(std::lround(px.x))), h = std::max(1, int(std::lround(px.y)));
 
     Quad q;
-    SDL_Texture* shine = nullptr;
-    if (!c.sprite.empty()) {
+    Overlays overlays;
+    bool opaque = false;
+    bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
+                   (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
+    // Plain colour without effects is a filled rectangle; otherwise a (white) picture.
+    if (!c.sprite.empty() || effects) {
         // A size still changing draws from the source, scaled on the fly.
         sizes_[c.object] = {w, h};
         auto last = lastSizes_.find(c.object);
-        bool steady = cacheEverySize_ || last != lastSizes_.end() && last->second == std::make_pair(w, h);
-        bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
-                       (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
+        bool steady = cacheEverySize_ ||
+                      (last != lastSizes_.end() && last->second == std::make_pair(w, h));
         if (steady || effects) {
-            q.texture = sprites_.Scaled(c.sprite, w, h);
+            q.texture = sprites_.Scaled(c.sprite, w, h, &opaque);
             q.texW = w;
             q.texH = h;
             if (effects) {
                 q.texture = WithEffects(c, q.texture, sprites_.ScaledSurface(c.sprite, w, h),
-                                        std::string(c.sprite), &shine);
+                                        std::string(c.sprite), overlays);
                 if (!q.texture) return;
             }
         } else {
@@ -273,12 +302,10 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c) {
                 break;
         }
     }
-    DrawQuad(q, c.transform, r, c.color);
-    if (shine) {
-        Quad sq = q;
-        sq.texture = shine;
-        DrawQuad(sq, c.transform, r, {1, 1, 1, c.color.a}, SDL_BLENDMODE_ADD);
-    }
+    // An opaque picture at full alpha needs no blending: a straight copy is much cheaper.
+    bool copy = opaque && c.color.a >= 1.f && !(c.dissolve && c.dissolveFactor > 0.f);
+    DrawQuad(q, c.transform, r, c.color, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    DrawOverlays(overlays, q, c.transform, r, c.color.a);
 }
 
 void SdlCanvasRenderer::DrawText(const DrawCommand& c) {
@@ -311,19 +338,15 @@ void SdlCanvasRenderer::DrawText(const DrawCommand& c) {
     q.texture = t->texture.get();
     q.texW = t->width;
     q.texH = t->height;
-    SDL_Texture* shine = nullptr;
+    Overlays overlays;
     if ((c.dissolve && c.dissolveFactor > 0.f) || (c.shiny && c.shinyFactor > 0.f)) {
         std::string id = "T|" + std::string(c.text) + "|" + std::to_string(t->pixelSize) +
                          (c.bold ? "b" : "r");
-        q.texture = WithEffects(c, q.texture, t->surface.get(), id, &shine);
+        q.texture = WithEffects(c, q.texture, t->surface.get(), id, overlays);
         if (!q.texture) return;
     }
     DrawQuad(q, c.transform, block, c.color);
-    if (shine) {
-        Quad sq = q;
-        sq.texture = shine;
-        DrawQuad(sq, c.transform, block, {1, 1, 1, c.color.a}, SDL_BLENDMODE_ADD);
-    }
+    DrawOverlays(overlays, q, c.transform, block, c.color.a);
 }
 
 void SdlCanvasRenderer::DrawParticle(const DrawCommand& c) {

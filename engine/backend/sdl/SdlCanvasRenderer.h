@@ -59,8 +59,13 @@ private:
     // The pixel size the rectangle r takes on screen under m.
     SDL_FPoint PixelSize(const Affine& m, const Rect& r) const;
     // The picture with the command's effects applied, or `plain` when there are none.
+    struct Overlays {
+        SDL_Texture* edge = nullptr;   // the dissolve's glow, drawn untinted
+        SDL_Texture* shine = nullptr;  // the light band, added
+    };
     SDL_Texture* WithEffects(const DrawCommand& c, SDL_Texture* plain, SDL_Surface* pixels,
-                             const std::string& identity, SDL_Texture** shineOut);
+                             const std::string& identity, Overlays& overlays);
+    void DrawOverlays(const Overlays& o, const Quad& q, const Affine& m, const Rect& r, float alpha);
     const std::vector<uint8_t>& NoiseFor(int w, int h);
 
     SDL_Renderer* renderer_;

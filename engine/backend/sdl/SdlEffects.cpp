@@ -49,32 +49,50 @@ std::vector<uint8_t> SdlEffects::Noise(int w, int h, uint32_t seed) {
             lo = std::min(lo, n);
             hi = std::max(hi, n);
         }
+    // Rank the values (a histogram's running sum), so a threshold t removes a share t.
+    constexpr int kBins = 4096;
     float span = hi > lo ? hi - lo : 1.f;
-    for (size_t i = 0; i < v.size(); ++i) out[i] = ToByte((v[i] - lo) / span);
+    std::vector<uint32_t> bins(kBins + 1, 0);
+    auto bin = [&](float n) { return std::min(kBins - 1, int((n - lo) / span * kBins)); };
+    for (float n : v) ++bins[size_t(bin(n)) + 1];
+    for (int i = 1; i <= kBins; ++i) bins[size_t(i)] += bins[size_t(i) - 1];
+    float total = float(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        size_t b = size_t(bin(v[i]));
+        float rank = (float(bins[b]) + float(bins[b + 1])) * 0.5f / total;
+        out[i] = ToByte(rank);
+    }
     return out;
 }
 
 SurfacePtr SdlEffects::Dissolve(const SDL_Surface* src, const std::vector<uint8_t>& noise,
-                                const DissolveParams& p) {
+                                const DissolveParams& p, SurfacePtr* edgeOut) {
     if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     int w = src->w, h = src->h;
     if (noise.size() != size_t(w) * size_t(h)) return nullptr;
     SurfacePtr out = NewArgb(w, h);
     if (!out) return nullptr;
+    SurfacePtr edgeSurface;
+    if (edgeOut) {
+        edgeSurface = NewArgb(w, h);
+        if (edgeSurface) SDL_FillRect(edgeSurface.get(), nullptr, 0);
+    }
     float f = Clamp01(p.factor);
-    float edge = std::max(p.edgeWidth, 0.f) * 0.5f;
-    // The threshold runs from below 0 to past 1 so both ends are exact: whole at 0, gone at 1.
-    float cut = f * (1.f + edge + 0.02f) - 0.01f;
-    float soft = std::max(0.004f, std::max(p.softness, 0.f) * 0.06f);
-    uint8_t er = ToByte(p.edgeColor.r), eg = ToByte(p.edgeColor.g), eb = ToByte(p.edgeColor.b);
+    // The glow band's width in the noise range, and the soft ramp at the cut.
+    float band = std::clamp(p.edgeWidth, 0.f, 1.f) * 0.2f;
+    float soft = 0.004f + Clamp01(p.softness) * 0.03f;
+    // The cut runs from just below 0 to just past 1, so both ends are exact.
+    float cut = f * (1.f + 2 * soft) - soft;
+    Uint32 edgeRgb = (Uint32(ToByte(p.edgeColor.r)) << 16) | (Uint32(ToByte(p.edgeColor.g)) << 8) |
+                     Uint32(ToByte(p.edgeColor.b));
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
         auto* o = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        Uint32* g = edgeSurface ? reinterpret_cast<Uint32*>(static_cast<uint8_t*>(edgeSurface->pixels) + y * edgeSurface->pitch) : nullptr;
         for (int x = 0; x < w; ++x) {
             Uint32 c = in[x];
-            float n = noise[size_t(y) * w + x] / 255.f;
-            float d = n - cut;  // < 0: gone
-            if (f <= 0.f || d >= edge + soft) {
+            float d = noise[size_t(y) * w + x] / 255.f - cut;  // < 0: gone
+            if (f <= 0.f) {
                 o[x] = c;
                 continue;
             }
@@ -82,16 +100,17 @@ SurfacePtr SdlEffects::Dissolve(const SDL_Surface* src, const std::vector<uint8_
                 o[x] = c & 0x00FFFFFFu;
                 continue;
             }
-            float a = float(c >> 24) / 255.f * std::min(1.f, d / soft);
-            // Inside the edge band the colour turns towards the edge colour, strongest at the cut.
-            float glow = edge > 0 ? Clamp01(1.f - (d - soft) / edge) : 0.f;
-            auto mix = [&](int sh, uint8_t e) {
-                float s = float((c >> sh) & 255);
-                return Uint32(std::lround(Lerp(s, float(e), glow))) << sh;
-            };
-            o[x] = (Uint32(ToByte(a)) << 24) | mix(16, er) | mix(8, eg) | mix(0, eb);
+            float srcA = float(c >> 24) / 255.f;
+            float a = srcA * std::min(1.f, d / soft);
+            o[x] = (Uint32(ToByte(a)) << 24) | (c & 0x00FFFFFFu);
+            if (g && band > 0.f && d < band) {
+                // Strongest at the cut, fading into the picture.
+                float glow = a * (1.f - d / band);
+                g[x] = (Uint32(ToByte(glow)) << 24) | edgeRgb;
+            }
         }
     }
+    if (edgeOut) *edgeOut = std::move(edgeSurface);
     return out;
 }
 

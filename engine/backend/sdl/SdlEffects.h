@@ -27,13 +27,15 @@ public:
         float gloss = 1.f;
     };
 
-    // Smooth noise in 0..255, w x h, with the same number of blobs across whatever the size.
+    // Smooth noise in 0..255, w x h, with the same number of blobs across whatever the size,
+    // evened out so every value is as common as any other.
     static std::vector<uint8_t> Noise(int w, int h, uint32_t seed = 0x5eed);
 
-    // A copy of src with the pixels whose noise lies under the factor's threshold gone, and a
-    // glowing edge in edgeColor just above it.
+    // A copy of src with the pixels whose noise lies under the factor's threshold gone; with
+    // `edge` given, also the glow in edgeColor along the cut, drawn over the copy untinted (a
+    // tint must not darken the glow). About 1 - factor of the picture stays.
     static SurfacePtr Dissolve(const SDL_Surface* src, const std::vector<uint8_t>& noise,
-                               const DissolveParams& p);
+                               const DissolveParams& p, SurfacePtr* edge = nullptr);
 
     // The light band for src: white (tinted by the picture as gloss drops) where the band
     // crosses opaque pixels, with alpha for additive blending; nullptr when the band is off

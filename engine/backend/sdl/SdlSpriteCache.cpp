@@ -39,7 +39,13 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     if (it != sources_.end()) return it->second;
     Source_ src;
     std::filesystem::path file = artDir_ / (std::string(name) + ".png");
-    src.surface = ToArgb(IMG_Load(file.string().c_str()));
+    if (name.empty()) {
+        // No sprite: the image is its colour alone.
+        src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
+    } else {
+        src.surface = ToArgb(IMG_Load(file.string().c_str()));
+    }
     bool found = src.surface != nullptr;
     if (!found) {
         log_.Warning("No picture for sprite \"" + std::string(name) + "\" (" + file.string() +
@@ -93,14 +99,26 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
         }
     }
     if (entry.surface) {
+        entry.opaque = true;
+        for (int y = 0; y < entry.surface->h && entry.opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const uint8_t*>(entry.surface->pixels) + y * entry.surface->pitch);
+            for (int x = 0; x < entry.surface->w; ++x)
+                if ((row[x] >> 24) != 255) {
+                    entry.opaque = false;
+                    break;
+                }
+        }
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
     return scaled_.Insert(std::move(key), std::move(entry), size_t(w) * size_t(h) * 8);
 }
 
-SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h) {
-    return Entry(name, w, h).texture.get();
+SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, bool* opaque) {
+    Scaled_& e = Entry(name, w, h);
+    if (opaque) *opaque = e.opaque;
+    return e.texture.get();
 }
 
 SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h) {

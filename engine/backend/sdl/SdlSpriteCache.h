@@ -17,14 +17,15 @@ class Log;
 // Sprite pictures for one renderer, loaded by name from <artDir>/<name>.png on first use. The
 // software renderer only blits fast at 1:1, so pictures are kept scaled to each size they are
 // drawn at (LRU-bounded); a frame then never rescales. A name with no picture gets a visible
-// placeholder and one warning.
+// placeholder and one warning; the empty name is plain white.
 class SdlSpriteCache {
 public:
     SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
                    size_t maxScaledBytes = size_t(192) << 20);
 
-    // The picture at w x h pixels (1 x 1 at least); never null.
-    SDL_Texture* Scaled(std::string_view name, int w, int h);
+    // The picture at w x h pixels (1 x 1 at least); never null. `opaque`, when given, tells
+    // whether every pixel is opaque (such pictures are copied rather than blended).
+    SDL_Texture* Scaled(std::string_view name, int w, int h, bool* opaque = nullptr);
     // The same as a surface (ARGB8888), for effects computed on the pixels; never null.
     SDL_Surface* ScaledSurface(std::string_view name, int w, int h);
     // The picture at its own size, for things drawn at ever-changing sizes (particles).
@@ -56,6 +57,7 @@ private:
     struct Scaled_ {
         TexturePtr texture;
         SurfacePtr surface;
+        bool opaque = false;
     };
 
     Source_& Load(std::string_view name);

@@ -101,6 +101,35 @@ TEST(CatalogBuilder, MissingFileIsNamed) {
     EXPECT_NE(builder.Errors()[0].find("pictures.txt"), std::string::npos);
 }
 
+TEST(CatalogBuilder, DisplayNamesComeFromTheirOwnTable) {
+    TempDir dir;
+    auto files = SmallCatalogue();
+    files["animal_names.csv"] = "AnimalId,DisplayName\nDOG,Good Dog\nLION, Big Cat \n";
+    WriteAll(dir, files);
+    CatalogBuilder builder;
+    ASSERT_TRUE(builder.Build(dir.Path())) << builder.Errors().front();
+    EXPECT_EQ(builder.animalAsset.GetData(A::DOG)->Name, "Good Dog");
+    EXPECT_EQ(builder.animalAsset.GetData(A::LION)->Name, "Big Cat");
+    EXPECT_EQ(builder.animalAsset.GetData(A::CAT)->Name, "CAT") << "no row: the import's name stays";
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"AnimalId,DisplayName\nWOLF,Wolf\n", "animal_names.csv line 2: no animal WOLF"},
+        {"AnimalId,DisplayName\nDOG\n", "animal_names.csv line 2: expected AnimalId,DisplayName"},
+        {"AnimalId,DisplayName\nDOG,\n", "animal_names.csv line 2: expected AnimalId,DisplayName"},
+    };
+    for (const auto& c : bad) {
+        files["animal_names.csv"] = c.text;
+        WriteAll(dir, files);
+        CatalogBuilder b;
+        EXPECT_FALSE(b.Build(dir.Path())) << c.text;
+        ASSERT_FALSE(b.Errors().empty());
+        EXPECT_NE(b.Errors().front().find(c.error), std::string::npos) << b.Errors().front();
+    }
+}
+
 // The committed asset files must be what the import makes of the committed catalogue texts.
 TEST(CatalogBuilder, CommittedAssetsAreFresh) {
     const std::filesystem::path assets = CHIMERA_ASSET_DIR;

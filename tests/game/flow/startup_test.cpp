@@ -10,6 +10,8 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/LoadingControl.h"
 #include "game/shell/Master.h"
+#include "engine/services/Services.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/shell/UIManager.h"
 #include "game/screens/creation/ScreenHome.h"
@@ -127,6 +129,34 @@ TEST(Startup, QuitSavesTheRecord) {
     auto bytes = engine::Base64::Decode(again.prefs().GetString("DataUser"));
     ASSERT_TRUE(bytes);
     EXPECT_NE(bytes->find("\"isMusicOn\":false"), std::string::npos) << *bytes;
+}
+
+}  // namespace
+
+namespace {
+
+// On a later launch the game scene waits for the app-open advertisement: it activates only
+// when the advertisement closes and the continuation runs.
+TEST(Startup, LaterLaunchActivatesThroughTheAppOpenContinuation) {
+    DataFolderFixture data;
+    {
+        GameWorld first(data.path);
+        ASSERT_EQ(first.Run("wait-until 10 shown ScreenHome\n"), 0) << first.Output();
+    }
+    GameWorld w(data.path);
+    auto* network = w.engine.Get<engine::Services>().simulatedAdNetwork();
+    ASSERT_NE(network, nullptr);
+    network->simAppOpen().fill = true;
+    w.Open();
+    w.Frames(1 + 15 + 1 + 360 + 30);
+    auto* ui = w.engine.FindObjectOfType<UIManager>();
+    EXPECT_EQ(ui, nullptr) << "the game scene waits behind the advertisement";
+    ASSERT_EQ(network->simAppOpen().shows.size(), 1u);
+    EXPECT_TRUE(AppOpenAdManager::instance()->isStart);
+    EXPECT_TRUE(FallbackAdsManager::instance()->isBannerShowing) << "the banner comes up meanwhile";
+    ASSERT_TRUE(network->simAppOpen().Close());
+    EXPECT_GT(FrameWhenHomeShows(w, 30), 0);
+    EXPECT_FALSE(AppOpenAdManager::instance()->isStart);
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlBackends.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/IScrollHandler.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+// Records what the application and the pointer tell it.
+class Probe : public Component, public IPointerClickHandler, public IScrollHandler {
+public:
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    void OnPointerClick(PointerEventData& d) override { clicks.push_back(d.position); }
+    void OnScroll(PointerEventData& d) override { scrolls.push_back(d.scrollDelta.y); }
+    std::vector<bool> pauses;
+    std::vector<Vec2> clicks;
+    std::vector<float> scrolls;
+};
+
+class WindowBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseOffscreenVideo();
+        dir = TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        SdlOptions o = OptionsFor(dir / "art", dir / "data");
+        o.audio = false;
+        backend = std::make_unique<SdlBackend>(o);
+        ASSERT_TRUE(backend->Init(e)) << (e.log().Lines().empty() ? "" : e.log().Lines().back().text);
+        GameObject* canvas = e.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>()->FitToScreen();
+        target = canvas->CreateChild("target");
+        target->transform.localPosition = {-270, 480, 0};
+        target->transform.sizeDelta = {100, 100};
+        target->AddComponent<Image>()->color = Color::Hex(0xE02020);
+        probe = target->AddComponent<Probe>();
+        e.StepFrame();
+    }
+    void TearDown() override { backend.reset(); }
+
+    void Push(SDL_Event ev) { ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError(); }
+    void PushWindow(SDL_WindowEventID id) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = Uint8(id);
+        ev.window.windowID = SDL_GetWindowID(backend->window());
+        Push(ev);
+    }
+    void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.button.windowID = SDL_GetWindowID(backend->window());
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ev.button.clicks = 1;
+        ev.button.x = x;
+        ev.button.y = y;
+        Push(ev);
+    }
+    void PushKey(SDL_Keycode key) {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.windowID = SDL_GetWindowID(backend->window());
+        ev.key.state = SDL_PRESSED;
+        ev.key.keysym.sym = key;
+        Push(ev);
+    }
+    void Frame() {
+        backend->PumpEvents();
+        e.Step(e.fixedDelta);
+    }
+
+    Engine e;
+    std::filesystem::path dir;
+    std::unique_ptr<SdlBackend> backend;
+    GameObject* target = nullptr;
+    Probe* probe = nullptr;
+};
+
+TEST_F(WindowBackendTest, OpensAPortraitWindowWithTheCanvasFitted) {
+    EXPECT_STREQ(backend->name(), "sdl");
+    int w = 0, h = 0;
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    EXPECT_TRUE(SDL_GetWindowFlags(backend->window()) & SDL_WINDOW_RESIZABLE);
+    EXPECT_STREQ(SDL_GetWindowTitle(backend->window()), "Chimera Lab");
+    EXPECT_FLOAT_EQ(backend->letterbox().scale, 0.5f);
+    EXPECT_TRUE(backend->softwareRendering());
+}
+
+TEST_F(WindowBackendTest, TheQuitEventAndClosingTheWindowAskToQuit) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    backend->PumpEvents();
+    EXPECT_TRUE(e.quitRequested());
+
+    Engine other;
+    SdlOptions o = OptionsFor(dir / "art", dir / "data");
+    o.audio = false;
+    SdlBackend second(o);
+    ASSERT_TRUE(second.Init(other));
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(second.window());
+    second.HandleEvent(close);
+    EXPECT_TRUE(other.quitRequested());
+}
+
+TEST_F(WindowBackendTest, FocusAndMinimisingSendThePauseNotification) {
+    struct Step {
+        SDL_WindowEventID event;
+        bool paused;
+    };
+    // Repeats send nothing: one notification per change.
+    const std::vector<Step> steps = {{SDL_WINDOWEVENT_FOCUS_LOST, true},
+                                     {SDL_WINDOWEVENT_MINIMIZED, true},
+                                     {SDL_WINDOWEVENT_RESTORED, false},
+                                     {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                                     {SDL_WINDOWEVENT_MINIMIZED, true},
+                                     {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
+    for (const Step& s : steps) {
+        PushWindow(s.event);
+        backend->PumpEvents();
+        EXPECT_EQ(e.isPaused(), s.paused) << "after window event " << int(s.event);
+    }
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(WindowBackendTest, APausedGameDoesNotAdvance) {
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    int frames = e.time().frameCount();
+    Frame();
+    Frame();
+    EXPECT_EQ(e.time().frameCount(), frames);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frame();
+    EXPECT_EQ(e.time().frameCount(), frames + 1);
+}
+
+TEST_F(WindowBackendTest, AMouseClickReachesTheElementUnderItInCanvasUnits) {
+    // Window (135, 240) is a quarter in from the left and from the top: canvas (-270, 480).
+    PushMouse(SDL_MOUSEBUTTONDOWN, 135, 240);
+    PushMouse(SDL_MOUSEBUTTONUP, 135, 240);
+    Frame();
+    ASSERT_EQ(probe->clicks.size(), 1u);
+    EXPECT_NEAR(probe->clicks[0].x, -270.f, 2.f);
+    EXPECT_NEAR(probe->clicks[0].y, 480.f, 2.f);
+    // The same click a little lower misses the 100-unit target.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 135, 280);
+    PushMouse(SDL_MOUSEBUTTONUP, 135, 280);
+    Frame();
+    EXPECT_EQ(probe->clicks.size(), 1u);
+}
+
+TEST_F(WindowBackendTest, TheWheelScrollsWhereThePointerIs) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = SDL_GetWindowID(backend->window());
+    move.motion.x = 135;
+    move.motion.y = 240;
+    Push(move);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = move.motion.windowID;
+    wheel.wheel.y = -2;
+    wheel.wheel.preciseY = -2.f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Push(wheel);
+    Frame();
+    EXPECT_EQ(probe->scrolls, (std::vector<float>{-2.f}));
+}
+
+TEST_F(WindowBackendTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
+    PushKey(SDLK_ESCAPE);
+    Frame();
+    EXPECT_TRUE(e.input().GetKeyDown(KeyCode::Escape));
+    Frame();
+    EXPECT_FALSE(e.input().GetKeyDown(KeyCode::Escape));
+
+    PushKey(SDLK_F12);
+    Frame();
+    EXPECT_TRUE(e.input().GetKeyDown(KeyCode::F12));
+    ASSERT_FALSE(backend->lastScreenshot().empty());
+    EXPECT_EQ(backend->lastScreenshot().parent_path(), dir / "data");
+    SurfacePtr png(IMG_Load(backend->lastScreenshot().string().c_str()));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, 1080);
+    EXPECT_EQ(png->h, 1920);
+    EXPECT_TRUE(e.log().Contains("Screenshot saved to"));
+}
+
+TEST_F(WindowBackendTest, PresentDrawsTheCanvasIntoTheWindow) {
+    backend->Present();
+    SDL_Surface* shown = SDL_GetWindowSurface(backend->window());
+    ASSERT_TRUE(shown);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0));
+    auto px = [&](int x, int y) {
+        return Rgb(static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x]);
+    };
+    EXPECT_EQ(px(135, 240), 0xE02020u);  // the target, at half size
+    EXPECT_EQ(px(135, 300), 0x000000u);
+}
+
+TEST_F(WindowBackendTest, FrameLengthMeasuresRealTimeWithinBounds) {
+    Ticks first = backend->FrameLength();
+    EXPECT_GT(first, 0);
+    EXPECT_LE(first, FramePacer::kMaxFrame);
+}
+
+TEST(SdlBackends, TheFactoriesMakeBothBackends) {
+    UseOffscreenVideo();
+    auto window = CreateWindowBackend();
+    auto headless = CreateHeadlessScreenshotBackend();
+    ASSERT_TRUE(window && headless);
+    EXPECT_STREQ(window->name(), "sdl");
+    EXPECT_TRUE(headless->CanScreenshot());
+}
+
+}  // namespace
