@@ -33,7 +33,8 @@ public:
     // A persistent full-screen root canvas drawn at the order.
     static GameObject* MakeLayer(Engine& engine, std::string name, int sortingOrder);
     // A child rectangle filled with a colour (an image without sprite).
-    static GameObject* MakeBox(GameObject* parent, std::string name, Vec2 pos, Vec2 size, Color color);
+    static GameObject* MakeBox(GameObject* parent, std::string name, Vec2 pos, Vec2 size,
+                               Color color);
     static Text* MakeLabel(GameObject* parent, std::string name, std::string text, Vec2 pos,
                            Vec2 size, float fontSize);
 

@@ -20,8 +20,10 @@ DesktopAdUnit::DesktopAdUnit(Engine& engine, AdFormat format, HouseAdSupplier su
 void DesktopAdUnit::OnStateChanged() {
     const bool wanted = format() == AdFormat::Banner ? IsShowing() && IsReady() : IsShowing();
     if (wanted && !view_) {
-        if (format() == AdFormat::Banner) BuildBanner();
-        else BuildPanel();
+        if (format() == AdFormat::Banner)
+            BuildBanner();
+        else
+            BuildPanel();
     } else if (!wanted && view_) {
         RemoveView();
     }
@@ -34,13 +36,15 @@ void DesktopAdUnit::RemoveView() {
 
 void DesktopAdUnit::BuildBanner() {
     GameObject* root = DesktopAdPanel::MakeLayer(engine_, "AdBanner", DesktopAdPanel::kBannerOrder);
-    GameObject* strip = DesktopAdPanel::MakeBox(root, "bannerStrip", {0, -900}, {1080, 120},
-                                                Color::Hex(0x2b2d42));
+    GameObject* strip =
+        DesktopAdPanel::MakeBox(root, "bannerStrip", {0, -900}, {1080, 120}, Color::Hex(0x2b2d42));
     HouseAd ad = supplier_ ? supplier_() : HouseAd{};
-    DesktopAdPanel::MakeLabel(strip, "txtBanner", "Collect " + (ad.title.empty() ? "them all" : ad.title) + "!",
+    DesktopAdPanel::MakeLabel(strip, "txtBanner",
+                              "Collect " + (ad.title.empty() ? "them all" : ad.title) + "!",
                               {60, 0}, {900, 100}, 40);
     if (!ad.picture.empty()) {
-        GameObject* pic = DesktopAdPanel::MakeBox(strip, "imgBanner", {-470, 0}, {100, 100}, Color::White());
+        GameObject* pic =
+            DesktopAdPanel::MakeBox(strip, "imgBanner", {-470, 0}, {100, 100}, Color::White());
         pic->GetComponent<Image>()->SetSprite(ad.picture);
         pic->GetComponent<Image>()->preserveAspect = true;
     }
@@ -54,28 +58,33 @@ void DesktopAdUnit::BuildPanel() {
     // The backdrop takes every pointer event, so the game below cannot be touched.
     DesktopAdPanel::MakeBox(root, "adBackdrop", {0, 0}, {1080, 1920}, Color::Hex(0x14121f, 0.96f));
     HouseAd ad = supplier_ ? supplier_() : HouseAd{};
-    std::string heading = format() == AdFormat::Rewarded ? "Watch to unlock" : (appOpen ? "Welcome back" : "Meet a new creature");
+    std::string heading = format() == AdFormat::Rewarded
+                              ? "Watch to unlock"
+                              : (appOpen ? "Welcome back" : "Meet a new creature");
     DesktopAdPanel::MakeLabel(root, "txtAdHeading", heading, {0, 700}, {1000, 120}, 60);
     if (!ad.picture.empty()) {
-        GameObject* pic = DesktopAdPanel::MakeBox(root, "imgAd", {0, 150}, {720, 720}, Color::White());
+        GameObject* pic =
+            DesktopAdPanel::MakeBox(root, "imgAd", {0, 150}, {720, 720}, Color::White());
         auto* img = pic->GetComponent<Image>();
         img->SetSprite(ad.picture);
         img->preserveAspect = true;
         img->raycastTarget = false;
     }
-    DesktopAdPanel::MakeLabel(root, "txtAdTitle", ad.title.empty() ? "A new creature" : ad.title, {0, -330},
-                              {1000, 120}, 64);
+    DesktopAdPanel::MakeLabel(root, "txtAdTitle", ad.title.empty() ? "A new creature" : ad.title,
+                              {0, -330}, {1000, 120}, 64);
     DesktopAdPanel::MakeLabel(root, "txtAdNote", "House advertisement", {0, -430}, {1000, 80}, 36);
 
     auto* panel = root->AddComponent<DesktopAdPanel>();
     panel->countdown = countdownSeconds;
-    panel->txtCountdown = DesktopAdPanel::MakeLabel(root, "txtAdCountdown", "", {440, 840}, {120, 120}, 56);
+    panel->txtCountdown =
+        DesktopAdPanel::MakeLabel(root, "txtAdCountdown", "", {440, 840}, {120, 120}, 56);
 
-    GameObject* close = DesktopAdPanel::MakeBox(root, "btnAdClose", {0, -650}, {520, 150},
-                                                Color::Hex(0xf2a900));
+    GameObject* close =
+        DesktopAdPanel::MakeBox(root, "btnAdClose", {0, -650}, {520, 150}, Color::Hex(0xf2a900));
     auto* button = close->AddComponent<Button>();
     button->targetGraphic = close->GetComponent<Image>();
-    DesktopAdPanel::MakeLabel(close, "label", appOpen ? "Continue" : "Close", {0, 0}, {500, 130}, 56);
+    DesktopAdPanel::MakeLabel(close, "label", appOpen ? "Continue" : "Close", {0, 0}, {500, 130},
+                              56);
     close->SetActive(false);
     panel->btnClose = button;
 

@@ -29,7 +29,8 @@ NetworkReachability DesktopReachability::internetReachability() {
         known_ = true;
         checkedAt_ = now;
     }
-    return up_ ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return up_ ? NetworkReachability::ReachableViaLocalAreaNetwork
+               : NetworkReachability::NotReachable;
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class Engine;
 // interface list, at most once a second since callers ask every frame).
 class DesktopReachability : public Reachability {
 public:
-    explicit DesktopReachability(Engine& engine, std::filesystem::path interfaces = "/sys/class/net")
+    explicit DesktopReachability(Engine& engine,
+                                 std::filesystem::path interfaces = "/sys/class/net")
         : engine_(engine), interfaces_(std::move(interfaces)) {}
     NetworkReachability internetReachability() override;
 

@@ -16,15 +16,18 @@ namespace engine {
 
 void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options) {
     auto& s = engine.Get<Services>();
-    auto unit = [&](AdFormat f) { return std::make_unique<DesktopAdUnit>(engine, f, options.houseAd); };
+    auto unit = [&](AdFormat f) {
+        return std::make_unique<DesktopAdUnit>(engine, f, options.houseAd);
+    };
     s.SetMediation(std::make_unique<SimulatedMediationAds>(engine, unit(AdFormat::Interstitial),
                                                            unit(AdFormat::Rewarded)));
-    s.SetAdNetwork(std::make_unique<SimulatedAdNetwork>(engine, unit(AdFormat::Interstitial),
-                                                        unit(AdFormat::Banner), unit(AdFormat::AppOpen)));
+    s.SetAdNetwork(std::make_unique<SimulatedAdNetwork>(
+        engine, unit(AdFormat::Interstitial), unit(AdFormat::Banner), unit(AdFormat::AppOpen)));
     auto events = std::make_shared<EventLogFile>(options.dataDir / "events.jsonl", engine.log());
     s.SetAnalytics(std::make_unique<JsonLinesAnalytics>(engine, events));
     s.SetAttribution(std::make_unique<JsonLinesAttribution>(engine, events));
-    s.SetRemoteConfig(std::make_unique<FileRemoteConfig>(engine, options.dataDir / "remote_config.json"));
+    s.SetRemoteConfig(
+        std::make_unique<FileRemoteConfig>(engine, options.dataDir / "remote_config.json"));
     s.SetToast(std::make_unique<DesktopToast>(engine));
     s.SetReachability(std::make_unique<DesktopReachability>(engine));
     s.SetWifiSettings(std::make_unique<DesktopWifiSettings>(engine.log()));

@@ -29,10 +29,13 @@ void DesktopToast::ShowMessage(const std::string& message) {
     Text* label = DesktopAdPanel::MakeLabel(strip, "txtToast", message, {0, 0}, {820, 110}, 44);
     label->raycastTarget = false;
     current_ = root->GetHandle();
-    timer_ = engine_.DelayedCall(kSeconds, [this] {
-        timer_ = 0;
-        Remove();
-    }, true);
+    timer_ = engine_.DelayedCall(
+        kSeconds,
+        [this] {
+            timer_ = 0;
+            Remove();
+        },
+        true);
 }
 
 }  // namespace engine

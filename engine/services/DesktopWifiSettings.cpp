@@ -30,7 +30,8 @@ void DesktopWifiSettings::OpenWifiSettings() {
         log_.Info("Opened the network settings with " + words[0]);
         return;
     }
-    log_.Info("Would open the Wi-Fi settings (android.settings.WIFI_SETTINGS); no settings tool found");
+    log_.Info(
+        "Would open the Wi-Fi settings (android.settings.WIFI_SETTINGS); no settings tool found");
 }
 
 }  // namespace engine

@@ -17,9 +17,9 @@ void JsonLinesAttribution::TrackAdRevenue(const AdRevenue& r) {
     line["service"] = "attribution";
     line["time"] = engine_.time().realtimeSinceStartup();
     line["event"] = "ad_revenue";
-    line["params"] = {{"platform", r.platform}, {"network", r.network}, {"ad_unit", r.adUnit},
-                      {"format", r.format},     {"placement", r.placement},
-                      {"value", r.value},       {"currency", r.currency}};
+    line["params"] = {{"platform", r.platform}, {"network", r.network},     {"ad_unit", r.adUnit},
+                      {"format", r.format},     {"placement", r.placement}, {"value", r.value},
+                      {"currency", r.currency}};
     file_->Append(line);
 }
 

@@ -2,7 +2,11 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // Whether the network can be reached.
 class Reachability {

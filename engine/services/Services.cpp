@@ -25,9 +25,11 @@ Services::Services(Engine& engine)
 
 Services::~Services() = default;
 
-MainThreadDispatcher& Services::dispatcher() { return engine_.Get<MainThreadDispatcher>(); }
+MainThreadDispatcher& Services::dispatcher() {
+    return engine_.Get<MainThreadDispatcher>();
+}
 
-#define CHIMERA_SERVICE_SETTER(Name, member) \
+#define CHIMERA_SERVICE_SETTER(Name, member)                                      \
     void Services::Set##Name(std::unique_ptr<decltype(member)::element_type> s) { \
         if (s) member = std::move(s);                                             \
     }
@@ -41,15 +43,29 @@ CHIMERA_SERVICE_SETTER(Reachability, reachability_)
 CHIMERA_SERVICE_SETTER(WifiSettings, wifiSettings_)
 #undef CHIMERA_SERVICE_SETTER
 
-SimulatedMediationAds* Services::simulatedMediation() { return dynamic_cast<SimulatedMediationAds*>(mediation_.get()); }
-SimulatedAdNetwork* Services::simulatedAdNetwork() { return dynamic_cast<SimulatedAdNetwork*>(adNetwork_.get()); }
+SimulatedMediationAds* Services::simulatedMediation() {
+    return dynamic_cast<SimulatedMediationAds*>(mediation_.get());
+}
+SimulatedAdNetwork* Services::simulatedAdNetwork() {
+    return dynamic_cast<SimulatedAdNetwork*>(adNetwork_.get());
+}
 SimulatedRemoteConfig* Services::simulatedRemoteConfig() {
     return dynamic_cast<SimulatedRemoteConfig*>(remoteConfig_.get());
 }
-TestAnalytics* Services::testAnalytics() { return dynamic_cast<TestAnalytics*>(analytics_.get()); }
-TestAttribution* Services::testAttribution() { return dynamic_cast<TestAttribution*>(attribution_.get()); }
-TestToast* Services::testToast() { return dynamic_cast<TestToast*>(toast_.get()); }
-TestReachability* Services::testReachability() { return dynamic_cast<TestReachability*>(reachability_.get()); }
-TestWifiSettings* Services::testWifiSettings() { return dynamic_cast<TestWifiSettings*>(wifiSettings_.get()); }
+TestAnalytics* Services::testAnalytics() {
+    return dynamic_cast<TestAnalytics*>(analytics_.get());
+}
+TestAttribution* Services::testAttribution() {
+    return dynamic_cast<TestAttribution*>(attribution_.get());
+}
+TestToast* Services::testToast() {
+    return dynamic_cast<TestToast*>(toast_.get());
+}
+TestReachability* Services::testReachability() {
+    return dynamic_cast<TestReachability*>(reachability_.get());
+}
+TestWifiSettings* Services::testWifiSettings() {
+    return dynamic_cast<TestWifiSettings*>(wifiSettings_.get());
+}
 
 }  // namespace engine

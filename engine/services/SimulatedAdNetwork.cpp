@@ -4,7 +4,8 @@
 
 namespace engine {
 
-SimulatedAdNetwork::SimulatedAdNetwork(Engine& engine, std::unique_ptr<SimulatedAdUnit> interstitial,
+SimulatedAdNetwork::SimulatedAdNetwork(Engine& engine,
+                                       std::unique_ptr<SimulatedAdUnit> interstitial,
                                        std::unique_ptr<SimulatedAdUnit> banner,
                                        std::unique_ptr<SimulatedAdUnit> appOpen)
     : engine_(engine),
@@ -21,9 +22,12 @@ std::unique_ptr<SimulatedAdNetwork> SimulatedAdNetwork::MakeTestDouble(Engine& e
 
 void SimulatedAdNetwork::Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) {
     std::weak_ptr<char> alive = life_;
-    engine_.DelayedCall(0, [this, alive, done = std::move(done)] {
-        if (!alive.expired() && done) done(adapters);
-    }, true);
+    engine_.DelayedCall(
+        0,
+        [this, alive, done = std::move(done)] {
+            if (!alive.expired() && done) done(adapters);
+        },
+        true);
 }
 
 }  // namespace engine

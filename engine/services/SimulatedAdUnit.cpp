@@ -6,10 +6,14 @@ namespace engine {
 
 const char* AdFormatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "INTERSTITIAL";
-        case AdFormat::Rewarded: return "REWARDED";
-        case AdFormat::Banner: return "BANNER";
-        case AdFormat::AppOpen: return "APP_OPEN";
+        case AdFormat::Interstitial:
+            return "INTERSTITIAL";
+        case AdFormat::Rewarded:
+            return "REWARDED";
+        case AdFormat::Banner:
+            return "BANNER";
+        case AdFormat::AppOpen:
+            return "APP_OPEN";
     }
     return "UNKNOWN";
 }
@@ -19,9 +23,12 @@ SimulatedAdUnit::SimulatedAdUnit(Engine& engine, AdFormat format, std::string ne
 
 void SimulatedAdUnit::Later(double realSeconds, std::function<void()> fn) {
     std::weak_ptr<char> alive = life_;
-    engine_.DelayedCall(float(realSeconds), [alive, fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-    }, true);
+    engine_.DelayedCall(
+        float(realSeconds),
+        [alive, fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        },
+        true);
 }
 
 void SimulatedAdUnit::Load(const AdRequest& request) {
@@ -32,8 +39,10 @@ void SimulatedAdUnit::Load(const AdRequest& request) {
     Later(loadSeconds, [this, generation] {
         if (generation != loadGeneration_) return;  // destroyed or superseded meanwhile
         if (fill) {
-            if (isBanner()) loaded_ = true;
-            else state_ = State::Ready;
+            if (isBanner())
+                loaded_ = true;
+            else
+                state_ = State::Ready;
             OnStateChanged();
             if (events.onLoaded) events.onLoaded();
         } else {

@@ -19,11 +19,14 @@ void SimulatedMediationAds::Initialize() {
     ++initializeCount;
     if (!initializes || initialized_) return;
     std::weak_ptr<char> alive = life_;
-    engine_.DelayedCall(0, [this, alive] {
-        if (alive.expired() || initialized_) return;
-        initialized_ = true;
-        if (onInitialized) onInitialized();
-    }, true);
+    engine_.DelayedCall(
+        0,
+        [this, alive] {
+            if (alive.expired() || initialized_) return;
+            initialized_ = true;
+            if (onInitialized) onInitialized();
+        },
+        true);
 }
 
 }  // namespace engine

@@ -11,19 +11,22 @@ void SimulatedRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     info_.lastFetchStatus = LastFetchStatus::Pending;
     if (!completes) return;
     std::weak_ptr<char> alive = life_;
-    engine_.DelayedCall(0, [this, alive, done = std::move(done)] {
-        if (alive.expired()) return;
-        Serve();
-        info_.lastFetchStatus = status;
-        info_.lastFetchFailureReason = failureReason;
-        info_.throttledEndTime = throttledEndTime;
-        if (status == LastFetchStatus::Success) {
-            fetched_ = serverValues;
-            hasFetched_ = true;
-            info_.fetchTime = std::to_string(engine_.time().realtimeSinceStartup()) + " s";
-        }
-        if (done) done(outcome);
-    }, true);
+    engine_.DelayedCall(
+        0,
+        [this, alive, done = std::move(done)] {
+            if (alive.expired()) return;
+            Serve();
+            info_.lastFetchStatus = status;
+            info_.lastFetchFailureReason = failureReason;
+            info_.throttledEndTime = throttledEndTime;
+            if (status == LastFetchStatus::Success) {
+                fetched_ = serverValues;
+                hasFetched_ = true;
+                info_.fetchTime = std::to_string(engine_.time().realtimeSinceStartup()) + " s";
+            }
+            if (done) done(outcome);
+        },
+        true);
 }
 
 bool SimulatedRemoteConfig::Activate() {

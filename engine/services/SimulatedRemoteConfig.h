@@ -24,8 +24,11 @@ public:
     // When false a fetch never completes.
     bool completes = true;
 
-    void SetDefaults(const std::map<std::string, double>& defaults) override { defaults_ = defaults; }
-    void FetchAsync(double cacheExpirationSeconds, std::function<void(FetchTaskOutcome)> done) override;
+    void SetDefaults(const std::map<std::string, double>& defaults) override {
+        defaults_ = defaults;
+    }
+    void FetchAsync(double cacheExpirationSeconds,
+                    std::function<void(FetchTaskOutcome)> done) override;
     RemoteFetchInfo info() const override { return info_; }
     bool Activate() override;
     double GetDouble(const std::string& key) const override;

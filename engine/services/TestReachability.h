@@ -8,7 +8,8 @@ class TestReachability : public Reachability {
 public:
     NetworkReachability state = NetworkReachability::ReachableViaLocalAreaNetwork;
     void SetReachable(bool on) {
-        state = on ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+        state = on ? NetworkReachability::ReachableViaLocalAreaNetwork
+                   : NetworkReachability::NotReachable;
     }
     NetworkReachability internetReachability() override { return state; }
 };

@@ -22,6 +22,8 @@
 #include "game/screens/prompts/PopupBackToHome.h"
 #include "game/screens/prompts/PopupSetting.h"
 #include "game/screens/prompts/RateUs.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "game/shell/BG.h"
 #include "game/shell/PopupInternetConnection.h"
 #include "game/shell/UIManager.h"
 
@@ -58,6 +60,21 @@ void BuildInternetPopup(engine::Scene& scene) {
     popup->btnOk = ui::Button(content, "btnOk", "button_green", "OK", {0, -180}, {380, 140});
     popup->contentGO = content;
     content->SetActive(false);
+}
+
+// Cell backgrounds by rarity class (the last one is the animal cells'), battle cards and
+// their fades by star value 1 to 10.
+void BuildBackgrounds(engine::Scene& scene) {
+    auto* bg = scene.CreateObject("BG")->AddComponent<BG>();
+    auto& sprites = scene.engine().Get<engine::SpriteRegistry>();
+    const char* classes[] = {"common", "rare", "very_rare", "epic", "legendary"};
+    for (const char* c : classes) bg->itemBGList.push_back(sprites.Get(std::string("cell_bg_") + c));
+    bg->itemBGList.push_back(sprites.Get("cell_bg_animal"));
+    for (int star = 1; star <= 10; ++star) {
+        int cls = star <= 3 ? 0 : star <= 5 ? 1 : star <= 7 ? 2 : star <= 9 ? 3 : 4;
+        bg->battleItemBGList.push_back(sprites.Get(std::string("card_bg_") + classes[cls]));
+        bg->fadeList.push_back(sprites.Get(std::string("card_fade_") + classes[cls]));
+    }
 }
 
 void LayoutAll(const SceneRefs& refs) {
@@ -110,6 +127,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto* battle = scene.CreateObject("BattleGameplayManager")->AddComponent<BattleGameplayManager>();
     auto* tutorial = scene.CreateObject("MainTutorialController")->AddComponent<MainTutorialController>();
 
+    BuildBackgrounds(scene);
     BuildInternetPopup(scene);
 
     // Every object exists now, so each layout can wire what it refers to.

@@ -26,13 +26,15 @@ engine::SimulatedAdUnit* UnitOnScreen(engine::Services& s) {
     engine::SimulatedAdUnit* top = nullptr;
     for (const char* name : {"interstitial", "rewarded", "fallback", "appopen"}) {
         auto* unit = UnitByName(s, name);
-        if (unit && unit->IsShowing() && (!top || unit->showSerial() > top->showSerial())) top = unit;
+        if (unit && unit->IsShowing() && (!top || unit->showSerial() > top->showSerial()))
+            top = unit;
     }
     return top;
 }
 
 bool IsNetwork(const std::string& w) {
-    return w == "interstitial" || w == "rewarded" || w == "fallback" || w == "appopen" || w == "banner";
+    return w == "interstitial" || w == "rewarded" || w == "fallback" || w == "appopen" ||
+           w == "banner";
 }
 
 std::string Validate(const engine::ScriptArgs& args) {
@@ -42,7 +44,8 @@ std::string Validate(const engine::ScriptArgs& args) {
         return "ads: expected close, fail or reward, got " + a;
     }
     if (!IsNetwork(args[0])) return "ads: unknown network " + args[0];
-    if (args[1] != "ready" && args[1] != "missing") return "ads: expected ready or missing, got " + args[1];
+    if (args[1] != "ready" && args[1] != "missing")
+        return "ads: expected ready or missing, got " + args[1];
     return "";
 }
 
@@ -53,33 +56,48 @@ void InstallAdAutomation(engine::Engine& engine, engine::AutomationRunner& runne
     options.minArgs = 1;
     options.maxArgs = 2;
     options.validate = Validate;
-    runner.AddCommand("ads", [&engine](const engine::ScriptArgs& args) {
-        if (std::string why = Validate(args); !why.empty()) return engine::CommandResult::Error(why);
-        auto& services = engine.Get<engine::Services>();
-        if (args.size() == 2) {
-            auto* unit = UnitByName(services, args[0]);
-            if (!unit) return engine::CommandResult::Error("ads: the " + args[0] + " network is not scriptable");
-            unit->fill = args[1] == "ready";
+    runner.AddCommand(
+        "ads",
+        [&engine](const engine::ScriptArgs& args) {
+            if (std::string why = Validate(args); !why.empty())
+                return engine::CommandResult::Error(why);
+            auto& services = engine.Get<engine::Services>();
+            if (args.size() == 2) {
+                auto* unit = UnitByName(services, args[0]);
+                if (!unit)
+                    return engine::CommandResult::Error("ads: the " + args[0] +
+                                                        " network is not scriptable");
+                unit->fill = args[1] == "ready";
+                return engine::CommandResult::Ok();
+            }
+            auto* unit = UnitOnScreen(services);
+            if (!unit)
+                return engine::CommandResult::Failed(
+                    "expected an advertisement on screen, got none");
+            bool done = args[0] == "close"  ? unit->Close()
+                        : args[0] == "fail" ? unit->FailShow()
+                                            : unit->GrantReward();
+            if (!done)
+                return engine::CommandResult::Failed(
+                    "expected a rewarded advertisement on screen, got " +
+                    std::string(engine::AdFormatName(unit->format())));
             return engine::CommandResult::Ok();
-        }
-        auto* unit = UnitOnScreen(services);
-        if (!unit) return engine::CommandResult::Failed("expected an advertisement on screen, got none");
-        bool done = args[0] == "close"  ? unit->Close()
-                    : args[0] == "fail" ? unit->FailShow()
-                                        : unit->GrantReward();
-        if (!done) return engine::CommandResult::Failed("expected a rewarded advertisement on screen, got " +
-                                                       std::string(engine::AdFormatName(unit->format())));
-        return engine::CommandResult::Ok();
-    }, options);
+        },
+        options);
 
-    runner.AddExpectation("ad", [](const engine::ScriptArgs& args) {
-        auto* ads = AdsManager::instance();
-        if (!ads) return engine::CheckResult::NotHeld("no ad service");
-        if (ads->requestCount == 0) return engine::CheckResult::NotHeld("no advertisement request");
-        const std::string& got = ads->lastRequestPosition;
-        return got == args[0] ? engine::CheckResult::Held(got)
-                              : engine::CheckResult::NotHeld(engine::AutomationRunner::Quote(got, true));
-    }, 1, 1);
+    runner.AddExpectation(
+        "ad",
+        [](const engine::ScriptArgs& args) {
+            auto* ads = AdsManager::instance();
+            if (!ads) return engine::CheckResult::NotHeld("no ad service");
+            if (ads->requestCount == 0)
+                return engine::CheckResult::NotHeld("no advertisement request");
+            const std::string& got = ads->lastRequestPosition;
+            return got == args[0]
+                       ? engine::CheckResult::Held(got)
+                       : engine::CheckResult::NotHeld(engine::AutomationRunner::Quote(got, true));
+        },
+        1, 1);
 
     runner.SetNetworkListener([&engine](bool reachable) {
         if (auto* r = engine.Get<engine::Services>().testReachability()) r->SetReachable(reachable);

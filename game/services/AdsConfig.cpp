@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
 
-AdsConfig::AdsConfig(engine::Engine& engine) : engine_(engine) { LoadFile(DefaultFile()); }
+AdsConfig::AdsConfig(engine::Engine& engine) : engine_(engine) {
+    LoadFile(DefaultFile());
+}
 
 std::filesystem::path AdsConfig::DefaultFile() {
 #ifdef CHIMERA_ASSET_DIR

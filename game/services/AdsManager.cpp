@@ -22,13 +22,21 @@ void RunAndClear(std::function<void()>& action) {
 
 }  // namespace
 
-AdsManager* AdsManager::instance() { return ClassInstance<AdsManager>::Get(); }
+AdsManager* AdsManager::instance() {
+    return ClassInstance<AdsManager>::Get();
+}
 
-engine::Services& AdsManager::services() const { return engine().Get<engine::Services>(); }
+engine::Services& AdsManager::services() const {
+    return engine().Get<engine::Services>();
+}
 
-float AdsManager::BackOffSeconds(int attempt) { return float(1 << std::clamp(attempt, 0, 6)); }
+float AdsManager::BackOffSeconds(int attempt) {
+    return float(1 << std::clamp(attempt, 0, 6));
+}
 
-bool AdsManager::isIntervalWaiting() const { return engine().IsRoutineRunning(intervalRoutine_); }
+bool AdsManager::isIntervalWaiting() const {
+    return engine().IsRoutineRunning(intervalRoutine_);
+}
 
 void AdsManager::Awake() {
     if (instance() && instance() != this) {
@@ -189,7 +197,9 @@ void AdsManager::LogAdEvent(const std::string& evName, const std::string& placem
     services().analytics().LogEvent(evName, {{"placement", placement}, {"error", error}});
 }
 
-void AdsManager::ShowMessage(const std::string& msg) { services().toast().ShowMessage(msg); }
+void AdsManager::ShowMessage(const std::string& msg) {
+    services().toast().ShowMessage(msg);
+}
 
 // --- interstitial events
 
@@ -283,14 +293,14 @@ void AdsManager::OnRewardedAdHiddenEvent() {
     Invoke([this] { LoadRewardedAd(); }, 0.5f);
     AppOpenAdManager::ResumeFromAds() = false;
     // Closed without a reward: the unlock is not earned, and must not run on a later close.
-    // removed
+    actionRewarded = nullptr;
     LogAdEvent("reward_ad", "RewardedVideoAdDismissedEvent");
 }
 
 void AdsManager::OnRewardedAdFailedToDisplayEvent(const engine::AdError& error) {
     Invoke([this] { LoadRewardedAd(); }, 0.5f);
     AppOpenAdManager::ResumeFromAds() = false;
-    // removed
+    actionRewarded = nullptr;
     LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", error.message);
 }
 

@@ -26,7 +26,9 @@ bool& Fallback() {
 
 }  // namespace
 
-AppOpenAdManager* AppOpenAdManager::instance() { return ClassInstance<AppOpenAdManager>::Get(); }
+AppOpenAdManager* AppOpenAdManager::instance() {
+    return ClassInstance<AppOpenAdManager>::Get();
+}
 
 bool& AppOpenAdManager::ConfigResumeApp() {
     engine::Engine* e = engine::Engine::Current();
@@ -134,13 +136,16 @@ void AppOpenAdManager::HandleAdFullScreenContentOpened() {
     isShowingAd = true;
 }
 
-void AppOpenAdManager::HandleAdImpressionRecorded() { engine().log().Info("Recorded ad impression"); }
+void AppOpenAdManager::HandleAdImpressionRecorded() {
+    engine().log().Info("Recorded ad impression");
+}
 
 void AppOpenAdManager::HandleAdPaid(const engine::AdRevenue& revenue) {
     RunPending();
     char value[64];
     std::snprintf(value, sizeof value, "%g", revenue.value);
-    engine().log().Info("Received paid event. (currency: " + revenue.currency + ", value: " + value);
+    engine().log().Info("Received paid event. (currency: " + revenue.currency +
+                        ", value: " + value);
 }
 
 void AppOpenAdManager::OnApplicationPause(bool paused) {

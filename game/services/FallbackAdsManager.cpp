@@ -12,16 +12,22 @@
 #include "game/shell/ClassInstance.h"
 
 namespace {
-float BackOffSeconds(int attempt) { return float(1 << std::clamp(attempt, 0, 6)); }
+float BackOffSeconds(int attempt) {
+    return float(1 << std::clamp(attempt, 0, 6));
+}
 }  // namespace
 
-FallbackAdsManager* FallbackAdsManager::instance() { return ClassInstance<FallbackAdsManager>::Get(); }
+FallbackAdsManager* FallbackAdsManager::instance() {
+    return ClassInstance<FallbackAdsManager>::Get();
+}
 
 engine::AdNetwork& FallbackAdsManager::network() const {
     return engine().Get<engine::Services>().adNetwork();
 }
 
-bool FallbackAdsManager::isIntervalWaiting() const { return engine().IsRoutineRunning(intervalRoutine_); }
+bool FallbackAdsManager::isIntervalWaiting() const {
+    return engine().IsRoutineRunning(intervalRoutine_);
+}
 
 void FallbackAdsManager::Awake() {
     if (instance() && instance() != this) {
@@ -37,7 +43,8 @@ void FallbackAdsManager::Awake() {
         auto* me = self.Get();
         if (!me) return;
         for (const auto& a : adapters)
-            me->engine().log().Info("Adapter: " + a.name + (a.ready ? " is initialized." : " not ready."));
+            me->engine().log().Info("Adapter: " + a.name +
+                                    (a.ready ? " is initialized." : " not ready."));
     });
     LoadBannerAds();
     LoadInterstitialAd();
@@ -70,7 +77,8 @@ void FallbackAdsManager::LoadInterstitialAd() {
         if (!me) return;
         me->engine().log().Error("interstitial ad failed to load an ad with error : " + e.message);
         ++me->interstitialRetryAttempt;
-        me->Invoke([me] { me->LoadInterstitialAd(); }, BackOffSeconds(me->interstitialRetryAttempt));
+        me->Invoke([me] { me->LoadInterstitialAd(); },
+                   BackOffSeconds(me->interstitialRetryAttempt));
     };
     unit.Load({config.fallbackInterstitialUnit, {config.interstitialKeyword}, {}});
 }
@@ -103,7 +111,9 @@ void FallbackAdsManager::FinishInterstitial() {
     Invoke([this] { LoadInterstitialAd(); }, 0.5f);
 }
 
-void FallbackAdsManager::OnInterstitialClosed() { FinishInterstitial(); }
+void FallbackAdsManager::OnInterstitialClosed() {
+    FinishInterstitial();
+}
 
 void FallbackAdsManager::OnInterstitialFailedToShow(const engine::AdError& error) {
     engine().log().Info("Fallback interstitial failed to show: " + error.message);
@@ -145,11 +155,14 @@ void FallbackAdsManager::LoadBannerAds() {
     bannerViewAd->Load({config.bannerUnit, {}, {{"collapsible", "bottom"}}});
 }
 
-void FallbackAdsManager::OnBannerLoaded() { bannerRetryAttempt = 0; }
+void FallbackAdsManager::OnBannerLoaded() {
+    bannerRetryAttempt = 0;
+}
 
 void FallbackAdsManager::OnBannerLoadFailed(const engine::AdError& error) {
-    engine().log().Error("================================Banner view failed to load an ad with error : " +
-                         error.message);
+    engine().log().Error(
+        "================================Banner view failed to load an ad with error : " +
+        error.message);
     ++bannerRetryAttempt;
     Invoke([this] { LoadBannerAds(); }, BackOffSeconds(bannerRetryAttempt));
 }

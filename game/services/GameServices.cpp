@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/DesktopServices.h"
+#include "engine/services/HapticsDesktopShake.h"
+#include "engine/services/HapticsService.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/scenes/GameScenes.h"
@@ -20,4 +22,5 @@ void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
         return {item.Name, item.Icon};
     };
     engine::InstallDesktopServices(engine, desktop);
+    engine.Get<engine::HapticsService>().SetHaptics(std::make_unique<engine::HapticsDesktopShake>(engine));
 }

@@ -14,7 +14,9 @@ constexpr const char* kLoadTime = "time_load_startapp";
 constexpr const char* kInterval = "ads_interval_android";
 }  // namespace
 
-RemoteConfigControl* RemoteConfigControl::instance() { return ClassInstance<RemoteConfigControl>::Get(); }
+RemoteConfigControl* RemoteConfigControl::instance() {
+    return ClassInstance<RemoteConfigControl>::Get();
+}
 
 // A second one simply takes over the reference.
 void RemoteConfigControl::Awake() {
@@ -23,8 +25,10 @@ void RemoteConfigControl::Awake() {
     engine().Get<engine::Services>().analytics().CheckDependencies([self](bool available) {
         auto* me = self.Get();
         if (!me) return;
-        if (available) me->InitializeFirebase();
-        else me->engine().log().Error("Could not resolve all analytics dependencies");
+        if (available)
+            me->InitializeFirebase();
+        else
+            me->engine().log().Error("Could not resolve all analytics dependencies");
     });
 }
 
@@ -34,7 +38,9 @@ void RemoteConfigControl::InitializeFirebase() {
     time_load_startapp = prefs.GetInt(kLoadTime, 6);
     ads_interval_android = prefs.GetInt(kInterval, 25);
     engine().Get<engine::Services>().remoteConfig().SetDefaults(
-        {{kAppOpen, appOpenAds}, {kLoadTime, time_load_startapp}, {kInterval, ads_interval_android}});
+        {{kAppOpen, appOpenAds},
+         {kLoadTime, time_load_startapp},
+         {kInterval, ads_interval_android}});
     engine().log().Info("RemoteConfig configured and ready!");
     FetchDataAsync();
 }
@@ -42,17 +48,25 @@ void RemoteConfigControl::InitializeFirebase() {
 void RemoteConfigControl::FetchDataAsync() {
     engine().log().Info("Fetching data...");
     auto self = GetHandleAs(this);
-    engine().Get<engine::Services>().remoteConfig().FetchAsync(0, [self](engine::FetchTaskOutcome o) {
-        if (auto* me = self.Get()) me->FetchComplete(o);
-    });
+    engine().Get<engine::Services>().remoteConfig().FetchAsync(0,
+                                                               [self](engine::FetchTaskOutcome o) {
+                                                                   if (auto* me = self.Get())
+                                                                       me->FetchComplete(o);
+                                                               });
 }
 
 void RemoteConfigControl::FetchComplete(engine::FetchTaskOutcome outcome) {
     auto& log = engine().log();
     switch (outcome) {
-        case engine::FetchTaskOutcome::Canceled: log.Info("Fetch canceled."); break;
-        case engine::FetchTaskOutcome::Faulted: log.Info("Fetch encountered an error."); break;
-        case engine::FetchTaskOutcome::Completed: log.Info("Fetch completed successfully!"); break;
+        case engine::FetchTaskOutcome::Canceled:
+            log.Info("Fetch canceled.");
+            break;
+        case engine::FetchTaskOutcome::Faulted:
+            log.Info("Fetch encountered an error.");
+            break;
+        case engine::FetchTaskOutcome::Completed:
+            log.Info("Fetch completed successfully!");
+            break;
     }
     auto& remote = engine().Get<engine::Services>().remoteConfig();
     const engine::RemoteFetchInfo info = remote.info();
@@ -77,7 +91,9 @@ void RemoteConfigControl::FetchComplete(engine::FetchTaskOutcome outcome) {
             else
                 log.Info("Fetch failed for unknown reason");
             break;
-        case engine::LastFetchStatus::Pending: log.Info("Latest Fetch call still pending."); break;
+        case engine::LastFetchStatus::Pending:
+            log.Info("Latest Fetch call still pending.");
+            break;
     }
 }
 

@@ -10,7 +10,15 @@ engine::Sprite BG::At(const std::vector<engine::Sprite>& list, int index, const 
     return list[size_t(index)];
 }
 
-engine::Sprite BG::GetBG(int index) const { return At(itemBGList, index, "item"); }
-engine::Sprite BG::GetLastBG() const { return At(itemBGList, int(itemBGList.size()) - 1, "item"); }
-engine::Sprite BG::GetBattleBG(int index) const { return At(battleItemBGList, index, "battle"); }
-engine::Sprite BG::GetFade(int index) const { return At(fadeList, index, "fade"); }
+engine::Sprite BG::GetBG(int index) const {
+    return At(itemBGList, index, "item");
+}
+engine::Sprite BG::GetLastBG() const {
+    return At(itemBGList, int(itemBGList.size()) - 1, "item");
+}
+engine::Sprite BG::GetBattleBG(int index) const {
+    return At(battleItemBGList, index, "battle");
+}
+engine::Sprite BG::GetFade(int index) const {
+    return At(fadeList, index, "fade");
+}

@@ -9,7 +9,9 @@ void ButtonEffect::Awake() {
     if (baseScale.x < 0.1f) baseScale = engine::Vec3::One();
 }
 
-void ButtonEffect::Start() { StartScale(); }
+void ButtonEffect::Start() {
+    StartScale();
+}
 
 void ButtonEffect::StartScale() {
     if (!isScale) return;

@@ -12,13 +12,19 @@ void RandomMoveY::Start() {
     for (size_t i = 0; i < tfList.size() && i < cachedPosList.size(); ++i) {
         if (!tfList[i]) continue;
         tfList[i]->SetPosition(cachedPosList[i]);
-        if (i % 2 == 1) MoveUp(tfList[i]);
-        else MoveDown(tfList[i]);
+        if (i % 2 == 1)
+            MoveUp(tfList[i]);
+        else
+            MoveDown(tfList[i]);
     }
 }
 
-void RandomMoveY::MoveDown(engine::Transform* tf) { MoveTo(tf, lowPos, true); }
-void RandomMoveY::MoveUp(engine::Transform* tf) { MoveTo(tf, highPos, false); }
+void RandomMoveY::MoveDown(engine::Transform* tf) {
+    MoveTo(tf, lowPos, true);
+}
+void RandomMoveY::MoveUp(engine::Transform* tf) {
+    MoveTo(tf, highPos, false);
+}
 
 void RandomMoveY::MoveTo(engine::Transform* tf, const engine::Transform* marker, bool down) {
     if (!tf || !marker) {
@@ -33,7 +39,9 @@ void RandomMoveY::MoveTo(engine::Transform* tf, const engine::Transform* marker,
         .OnComplete([self, tf, down] {
             auto* me = self.Get();
             if (!me) return;
-            if (down) me->MoveUp(tf);
-            else me->MoveDown(tf);
+            if (down)
+                me->MoveUp(tf);
+            else
+                me->MoveDown(tf);
         });
 }

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 
-void TextAnim::Awake() { _tmp = gameObject->GetComponent<engine::Text>(); }
+void TextAnim::Awake() {
+    _tmp = gameObject->GetComponent<engine::Text>();
+}
 
 void TextAnim::Start() {
     if (_contents.empty() || !_tmp) {

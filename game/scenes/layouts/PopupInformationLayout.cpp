@@ -1,5 +1,52 @@
+#include "engine/ui/ScrollRect.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/UiBuild.h"
 #include "game/screens/creation/PopupInformation.h"
 
-// Until its own work lands, PopupInformation is a bare object of its class.
-void Layout(PopupInformation* /*self*/, const SceneRefs& /*refs*/) {}
+namespace {
+
+engine::Text* Paragraph(engine::GameObject* parent, const char* name, engine::Vec2 pos,
+                        engine::Vec2 size) {
+    engine::Text* t = ui::Label(parent, name, "", pos, size, 46, engine::Color::Hex(0x5a3a28),
+                                engine::Text::Alignment::TopLeft);
+    t->autoSize = true;
+    t->fontSizeMin = 28;
+    t->fontSizeMax = 46;
+    return t;
+}
+
+}  // namespace
+
+void Layout(PopupInformation* self, const SceneRefs& /*refs*/) {
+    engine::GameObject* root = self->gameObject;
+    // Authored hidden: the start-up hide only finishes after its pop-out.
+    self->canvasGroup->alpha = 0.f;
+    self->canvasGroup->blocksRaycasts = false;
+    ui::Image(root, "cover", "cover_dark", {0, 0}, {1080, 1920}, engine::Color{1, 1, 1, 0.75f});
+    engine::Image* board = ui::Image(root, "board", "panel_board", {0, 40}, {900, 1200});
+    self->board = board->transform();
+    engine::GameObject* b = board->gameObject;
+    ui::Image(b, "ribbon", "panel_ribbon", {0, 580}, {680, 140});
+    ui::Label(b, "txtTitle", "INFORMATION", {0, 588}, {640, 110}, 60)->bold = true;
+
+    // The texts fit their boxes (best fit), so the content is the size of the view.
+    auto* view = ui::Rect(b, "scroll", {0, 40}, {780, 900});
+    ui::Image(view, "viewHit", "", {0, 0}, {780, 900}, engine::Color::Clear());
+    self->scroll = view->AddComponent<engine::ScrollRect>();
+    auto* content = ui::Rect(view, "content", {0, 450}, {780, 900});
+    content->transform.pivot = {0.5f, 1.f};
+    self->scroll->content = &content->transform;
+    engine::Color heading = engine::Color::Hex(0xc8541e);
+    ui::Label(content, "titleDescription", "Description", {0, -40}, {780, 70}, 54, heading,
+              engine::Text::Alignment::MiddleLeft)
+        ->bold = true;
+    self->txtDescription = Paragraph(content, "txtDescription", {0, -280}, {780, 400});
+    ui::Label(content, "titleSkill", "Skill", {0, -530}, {780, 70}, 54, heading,
+              engine::Text::Alignment::MiddleLeft)
+        ->bold = true;
+    self->txtSkill = Paragraph(content, "txtSkill", {0, -720}, {780, 300});
+
+    engine::Button* close =
+        ui::Button(b, "btnClose", "button_green", "CLOSE", {0, -500}, {380, 140}, 60);
+    close->onClick.AddListener([self] { self->OnBtnCloseClick(); });
+}

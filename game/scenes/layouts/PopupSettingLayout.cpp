@@ -1,5 +1,57 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/UiBuild.h"
 #include "game/screens/prompts/PopupSetting.h"
+#include "game/shell/ToggleController.h"
 
-// Until its own work lands, PopupSetting is a bare object of its class.
-void Layout(PopupSetting* /*self*/, const SceneRefs& /*refs*/) {}
+namespace {
+
+// One row: the name and a switch button whose child shows the on or the off picture.
+engine::Button* SwitchRow(engine::GameObject* board, const char* buttonName, const char* toggleName,
+                          const char* label, float y, ToggleController** toggle) {
+    ui::Label(board, std::string("label") + label, label, {-170, y}, {420, 100}, 60,
+              engine::Color::Hex(0x5a3a28), engine::Text::Alignment::MiddleLeft)
+        ->bold = true;
+    engine::Button* button = ui::Button(board, buttonName, "", "", {230, y}, {220, 110});
+    button->targetGraphic->color = engine::Color::Clear();
+    auto* look = ui::Rect(button->gameObject, toggleName, {0, 0}, {220, 110});
+    *toggle = look->AddComponent<ToggleController>();
+    engine::Image* on = ui::Image(look, "on", "switch_on", {0, 0}, {200, 100});
+    engine::Image* off = ui::Image(look, "off", "switch_off", {0, 0}, {200, 100});
+    on->raycastTarget = off->raycastTarget = false;
+    (*toggle)->goOn = on->gameObject;
+    (*toggle)->goOff = off->gameObject;
+    (*toggle)->ChangeState(true);
+    return button;
+}
+
+}  // namespace
+
+void Layout(PopupSetting* self, const SceneRefs& /*refs*/) {
+    engine::GameObject* root = self->gameObject;
+    // Authored hidden: the start-up hide only finishes after its pop-out.
+    self->canvasGroup->alpha = 0.f;
+    self->canvasGroup->blocksRaycasts = false;
+    // Its own input layer, switched on only while the popup is up.
+    root->AddComponent<engine::Canvas>();
+    self->graphicRaycaster = root->AddComponent<engine::GraphicRaycaster>();
+
+    ui::Image(root, "cover", "cover_dark", {0, 0}, {1080, 1920}, engine::Color{1, 1, 1, 0.75f});
+    engine::Image* board = ui::Image(root, "board", "panel_board", {0, 40}, {900, 1000});
+    self->board = board->transform();
+    engine::GameObject* b = board->gameObject;
+    ui::Image(b, "ribbon", "panel_ribbon", {0, 480}, {640, 140});
+    ui::Label(b, "txtTitle", "SETTINGS", {0, 488}, {600, 110}, 64)->bold = true;
+
+    self->btnMusic = SwitchRow(b, "btnMusic", "musicToggle", "Music", 230, &self->musicToggle);
+    self->btnMusic->onClick.AddListener([self] { self->OnBtnMusicClick(); });
+    self->btnSound = SwitchRow(b, "btnSound", "soundToggle", "Sound", 60, &self->soundToggle);
+    self->btnSound->onClick.AddListener([self] { self->OnBtnSoundClick(); });
+    self->btnVibration =
+        SwitchRow(b, "btnVibration", "vibrateToggle", "Vibration", -110, &self->vibrateToggle);
+    self->btnVibration->onClick.AddListener([self] { self->OnBtnVibrationClick(); });
+
+    self->btnExit = ui::Button(b, "btnExit", "button_green", "OK", {0, -340}, {380, 140}, 62);
+    self->btnExit->onClick.AddListener([self] { self->OnBtnExitClick(); });
+}

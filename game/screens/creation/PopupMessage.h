@@ -1,5 +1,21 @@
 #pragma once
+#include <string>
+
 #include "game/shell/PopupBase.h"
 
-// A short message. Registered under its class name; its behaviour comes with its own screen's work.
-class PopupMessage : public PopupBase {};
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+
+// One message with a close button.
+class PopupMessage : public PopupBase {
+public:
+    engine::Transform* board = nullptr;
+    engine::Text* txtMessage = nullptr;
+
+    void SetMessage(const std::string& message);
+    void OnShow() override;
+    void OnHide() override;
+    void OnBtnCloseClick();
+};

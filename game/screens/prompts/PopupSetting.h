@@ -1,5 +1,38 @@
 #pragma once
+#include "engine/core/Routine.h"
 #include "game/shell/PopupBase.h"
 
-// Music, sound and vibration switches. Registered under its class name; its behaviour comes with its own screen's work.
-class PopupSetting : public PopupBase {};
+class ToggleController;
+namespace engine {
+class Button;
+class GraphicRaycaster;
+class Transform;
+}  // namespace engine
+
+// Music, sound and vibration switches. Each press is saved at once; the saved settings are
+// applied to the audio and haptics services shortly after the game scene starts.
+class PopupSetting : public PopupBase {
+public:
+    engine::Transform* board = nullptr;
+    ToggleController* musicToggle = nullptr;
+    ToggleController* soundToggle = nullptr;
+    ToggleController* vibrateToggle = nullptr;
+    engine::Button* btnExit = nullptr;
+    engine::Button* btnMusic = nullptr;
+    engine::Button* btnSound = nullptr;
+    engine::Button* btnVibration = nullptr;
+    engine::GraphicRaycaster* graphicRaycaster = nullptr;
+
+    static constexpr float kLoadDelaySeconds = 0.1f;
+
+    void OnInit() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    engine::Routine IELoadUserSetting();
+
+    void OnBtnMusicClick();
+    void OnBtnSoundClick();
+    void OnBtnVibrationClick();
+    void OnBtnExitClick();
+};

@@ -1,3 +1,5 @@
+#include "engine/services/Services.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/JsonLinesAttribution.h"
 #include "engine/services/MainThreadDispatcher.h"
-#include "engine/services/Services.h"
 #include "engine/services/SimulatedMediationAds.h"
 #include "engine/services/TestToast.h"
 #include "engine/ui/Button.h"
@@ -65,7 +66,7 @@ struct RemoteFileCase {
     const char* text;  // nullptr: no file
     FetchTaskOutcome outcome;
     LastFetchStatus status;
-    double interval;   // what GetDouble reports after Activate (default 25)
+    double interval;  // what GetDouble reports after Activate (default 25)
 };
 class FileRemoteConfigTest : public ::testing::TestWithParam<RemoteFileCase> {};
 
@@ -91,12 +92,14 @@ TEST_P(FileRemoteConfigTest, ServesTheFile) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Files, FileRemoteConfigTest,
-    ::testing::Values(
-        RemoteFileCase{"missing", nullptr, FetchTaskOutcome::Completed, LastFetchStatus::Success, 25},
-        RemoteFileCase{"valid", R"({"ads_interval_android": 40, "name": "x"})", FetchTaskOutcome::Completed,
-                       LastFetchStatus::Success, 40},
-        RemoteFileCase{"broken", "{not json", FetchTaskOutcome::Faulted, LastFetchStatus::Failure, 25},
-        RemoteFileCase{"array", "[1,2]", FetchTaskOutcome::Faulted, LastFetchStatus::Failure, 25}),
+    ::testing::Values(RemoteFileCase{"missing", nullptr, FetchTaskOutcome::Completed,
+                                     LastFetchStatus::Success, 25},
+                      RemoteFileCase{"valid", R"({"ads_interval_android": 40, "name": "x"})",
+                                     FetchTaskOutcome::Completed, LastFetchStatus::Success, 40},
+                      RemoteFileCase{"broken", "{not json", FetchTaskOutcome::Faulted,
+                                     LastFetchStatus::Failure, 25},
+                      RemoteFileCase{"array", "[1,2]", FetchTaskOutcome::Faulted,
+                                     LastFetchStatus::Failure, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonLines, AnalyticsAndAttributionAppendOneObjectPerLine) {

@@ -1,7 +1,8 @@
+#include "game/services/AdAutomation.h"
+
 #include <sstream>
 
 #include "engine/automation/AutomationRunner.h"
-#include "game/services/AdAutomation.h"
 #include "tests/game/services/AdsWorld.h"
 
 namespace {

@@ -171,10 +171,11 @@ TEST_P(NotReadyTest, ToastsAndNoContinuation) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Network, NotReadyTest,
-    ::testing::Values(
-        NotReadyCase{false, {"Ads not ready yet!", "No internet connection!"},
-                     "RewardedVideoAdNotReady_InternetNotReady"},
-        NotReadyCase{true, {"Ads not ready yet!"}, "RewardedVideoAdNotReady_InternetReady"}));
+    ::testing::Values(NotReadyCase{false,
+                                   {"Ads not ready yet!", "No internet connection!"},
+                                   "RewardedVideoAdNotReady_InternetNotReady"},
+                      NotReadyCase{
+                          true, {"Ads not ready yet!"}, "RewardedVideoAdNotReady_InternetReady"}));
 
 TEST_F(AdsManagerTest, RewardContinuationRunsPointTwoSecondsOfRealTimeAfterGrant) {
     rewarded.fill = true;
@@ -210,8 +211,10 @@ TEST_P(UnearnedTest, LaterInterstitialDoesNotRunTheUnlock) {
     int unlocked = 0;
     ads->ShowRewardVideo([&] { ++unlocked; }, "unlock");
     Frames(1);
-    if (GetParam()) rewarded.Close();
-    else rewarded.FailShow();
+    if (GetParam())
+        rewarded.Close();
+    else
+        rewarded.FailShow();
     EXPECT_FALSE(AppOpenAdManager::ResumeFromAds());
     ads->ShowAdUnit(Count(), "next_click");
     Frames(1);

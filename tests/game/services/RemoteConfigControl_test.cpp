@@ -48,7 +48,8 @@ class FetchTest : public RemoteConfigTest, public ::testing::WithParamInterface<
 
 TEST_P(FetchTest, OutcomeLinesAndValues) {
     const auto& c = GetParam();
-    server.serverValues = {{"appOpenAds", 0}, {"time_load_startapp", 3.9}, {"ads_interval_android", 12}};
+    server.serverValues = {
+        {"appOpenAds", 0}, {"time_load_startapp", 3.9}, {"ads_interval_android", 12}};
     server.outcome = c.outcome;
     server.status = c.status;
     server.failureReason = c.reason;
@@ -71,15 +72,18 @@ TEST_P(FetchTest, OutcomeLinesAndValues) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FetchTest,
-    ::testing::Values(
-        FetchCase{"success", FetchTaskOutcome::Completed, LastFetchStatus::Success, FetchFailureReason::Unknown,
-                  "Fetch completed successfully!", "Remote data loaded and ready (last fetch time ", true},
-        FetchCase{"throttled", FetchTaskOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Throttled,
-                  "Fetch encountered an error.", "Fetch throttled until noon", false},
-        FetchCase{"error", FetchTaskOutcome::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error,
-                  "Fetch encountered an error.", "Fetch failed for unknown reason", false},
-        FetchCase{"canceled", FetchTaskOutcome::Canceled, LastFetchStatus::Pending, FetchFailureReason::Unknown,
-                  "Fetch canceled.", "Latest Fetch call still pending.", false}),
+    ::testing::Values(FetchCase{"success", FetchTaskOutcome::Completed, LastFetchStatus::Success,
+                                FetchFailureReason::Unknown, "Fetch completed successfully!",
+                                "Remote data loaded and ready (last fetch time ", true},
+                      FetchCase{"throttled", FetchTaskOutcome::Faulted, LastFetchStatus::Failure,
+                                FetchFailureReason::Throttled, "Fetch encountered an error.",
+                                "Fetch throttled until noon", false},
+                      FetchCase{"error", FetchTaskOutcome::Faulted, LastFetchStatus::Failure,
+                                FetchFailureReason::Error, "Fetch encountered an error.",
+                                "Fetch failed for unknown reason", false},
+                      FetchCase{"canceled", FetchTaskOutcome::Canceled, LastFetchStatus::Pending,
+                                FetchFailureReason::Unknown, "Fetch canceled.",
+                                "Latest Fetch call still pending.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigTest, ValueOutOfRangeKeepsTheCurrentOne) {

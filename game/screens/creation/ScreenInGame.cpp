@@ -1,0 +1,322 @@
+#include "game/screens/creation/ScreenInGame.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/content/AnimalAsset.h"
+#include "game/content/Mix2AnimalAsset.h"
+#include "game/content/MixType.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataUser.h"
+#include "game/screens/creation/AnimalUIItem.h"
+#include "game/screens/creation/MainTutorialController.h"
+#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/prompts/PopupSetting.h"
+#include "game/services/AdsManager.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+
+DataUser* User() {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->GetData<DataUser>() : nullptr;
+}
+
+bool TutorialNotStarted() {
+    DataUser* user = User();
+    return user && user->dataSave.TutorialStep == TutorialStepEnum::isNotDoneAnyTutorial;
+}
+
+void PlaySound(AudioType type) {
+    if (auto* audio = AudioManager::Instance()) audio->PlayOnceShot(type);
+}
+
+void SetActive(engine::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+engine::Transform* TransformOf(engine::Image* img) {
+    return img ? img->transform() : nullptr;
+}
+
+// Takes the animal out and puts it back at the position in the shortened list (at its end
+// when the list is shorter); an animal not in the list is left alone.
+void MoveTo(std::vector<AnimalNameEnum>& list, AnimalNameEnum animal, size_t position) {
+    auto it = std::find(list.begin(), list.end(), animal);
+    if (it == list.end()) return;
+    list.erase(it);
+    list.insert(list.begin() + std::ptrdiff_t(std::min(position, list.size())), animal);
+}
+
+}  // namespace
+
+std::vector<AnimalNameEnum> ScreenInGame::PartnerOrder(AnimalNameEnum first,
+                                                       const Mix2AnimalAsset& catalog) {
+    std::vector<AnimalNameEnum> partners;
+    for (const Mix2AnimalItem* creature : catalog.GetListCreatureContains(first))
+        for (AnimalNameEnum id : creature->AnimalIds)
+            if (id != first && std::find(partners.begin(), partners.end(), id) == partners.end())
+                partners.push_back(id);
+    std::sort(partners.begin(), partners.end(),
+              [](AnimalNameEnum a, AnimalNameEnum b) { return int(a) < int(b); });
+    const int f = int(first);
+    MoveTo(partners, AnimalNameEnum::ROBOT, f < 14 ? 1 : 2);
+    MoveTo(partners, AnimalNameEnum::ROBOT2, f < 16 ? 4 : 5);
+    MoveTo(partners, AnimalNameEnum::GRIMACE, f <= 16 ? 6 : 7);
+    return partners;
+}
+
+void ScreenInGame::OnInit() {
+    tutorial = MainTutorialController::Instance();
+    ScreenBase::OnInit();
+    if (cellItem && cellItem->gameObject->activeSelf()) cellItem->gameObject->SetActive(false);
+    animalUIItemList.clear();
+    currentAnimalList.clear();
+}
+
+void ScreenInGame::OnShow() {
+    ScreenBase::OnShow();
+    isFirstStep = true;
+    canShowBtnCreate = true;
+    SetActive(goBtnNext, false);
+    SetActive(goBtnCreate, false);
+    LoadFirstStepAnimal();
+    SetupUIPose();
+    if (tutorial) tutorial->ScreenInGameCheckStep();
+    ShowHandAtFirstCell();
+}
+
+void ScreenInGame::OnHide() {
+    ScreenBase::OnHide();
+    if (tutorial) tutorial->HideHandTutorial();
+}
+
+void ScreenInGame::ShowHandAtFirstCell() {
+    if (tutorial && TutorialNotStarted() && !animalUIItemList.empty())
+        tutorial->ShowHandTutorialAt(animalUIItemList[0]->transform(), 3);
+}
+
+void ScreenInGame::LoadFirstStepAnimal() {
+    currentAnimalList.clear();
+    auto* dm = DataManager::Instance();
+    if (auto* animals = dm ? dm->GetAsset<AnimalAsset>() : nullptr)
+        for (const AnimalItem& a : animals->dataList) currentAnimalList.push_back(&a);
+    else
+        engine().log().Error("ScreenInGame: no animal catalogue");
+    FillGrid(currentAnimalList, true);
+}
+
+void ScreenInGame::LoadSecondStepAnimal() {
+    currentAnimalList.clear();
+    auto* dm = DataManager::Instance();
+    auto* animals = dm ? dm->GetAsset<AnimalAsset>() : nullptr;
+    auto* creatures = dm ? dm->GetAsset<Mix2AnimalAsset>() : nullptr;
+    DataUser* user = User();
+    if (animals && creatures && user) {
+        for (AnimalNameEnum id : PartnerOrder(user->firstAnimal, *creatures))
+            currentAnimalList.push_back(animals->GetData(id));
+    } else {
+        engine().log().Error("ScreenInGame: no catalogue or user record for the partners");
+    }
+    FillGrid(currentAnimalList, false);
+}
+
+void ScreenInGame::FillGrid(const std::vector<const AnimalItem*>& animals,
+                            bool hideThreeAnimalOnes) {
+    while (animalUIItemList.size() < animals.size()) {
+        engine::GameObject* parent = cellItem ? cellItem->gameObject->parent() : nullptr;
+        AnimalUIItem* clone =
+            cloneCell && parent
+                ? cloneCell(parent, "cellItem#" + std::to_string(animalUIItemList.size()))
+                : nullptr;
+        if (!clone) {
+            engine().log().Error("ScreenInGame: the animal cell cannot be cloned");
+            break;
+        }
+        animalUIItemList.push_back(clone);
+    }
+    for (size_t i = 0; i < animalUIItemList.size(); ++i) {
+        AnimalUIItem* cell = animalUIItemList[i];
+        cell->SetData(i < animals.size() ? animals[i] : nullptr);
+        if (i < animals.size() && hideThreeAnimalOnes) cell->CheckShow();
+    }
+    ArrangeGrid();
+    PlaySound(AudioType::View_list);
+    if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
+}
+
+void ScreenInGame::ArrangeGrid() {
+    if (!scrollContent || !scrollContent->content) return;
+    engine::Transform* content = scrollContent->content;
+    const int cols = std::max(1, gridColumns);
+    const float stepX = gridCellSize.x + gridSpacing.x, stepY = gridCellSize.y + gridSpacing.y;
+    int shown = 0;
+    for (AnimalUIItem* cell : animalUIItemList)
+        if (cell->gameObject->activeSelf()) ++shown;
+    const int rows = (shown + cols - 1) / cols;
+    content->sizeDelta.y = std::max(gridPadding * 2 + float(rows) * stepY - gridSpacing.y, 0.f);
+    const float top = content->sizeDelta.y * (1.f - content->pivot.y);
+    int i = 0;
+    for (AnimalUIItem* cell : animalUIItemList) {
+        if (!cell->gameObject->activeSelf()) continue;
+        const int col = i % cols, row = i / cols;
+        cell->transform()->localPosition = {
+            (float(col) - float(cols - 1) / 2.f) * stepX,
+            top - gridPadding - gridCellSize.y / 2.f - float(row) * stepY, 0};
+        ++i;
+    }
+}
+
+void ScreenInGame::SetupUIPose() {
+    engine::Transform* first = TransformOf(imgFirstAnimalHolder);
+    engine::Transform* second = TransformOf(imgSecondAnimalHolder);
+    if (isFirstStep) {
+        if (second) {
+            engine::DoKill(second);
+            second->gameObject->SetActive(false);
+            second->localScale = engine::Vec3{0, 0, 0};
+            if (tfSecondAnimal1) second->SetPosition(tfSecondAnimal1->position());
+        }
+        if (first) {
+            engine::DoKill(first);
+            if (tfFirstAnimal1) first->SetPosition(tfFirstAnimal1->position());
+            first->localScale = engine::Vec3::One();
+        }
+        if (imgFirstAnimal) imgFirstAnimal->sprite = defaultAnimalSprite;
+        if (imgFirstAnimalHolder) imgFirstAnimalHolder->sprite = sprPlatePurple;
+    } else {
+        if (imgSecondAnimal) imgSecondAnimal->sprite = defaultAnimalSprite;
+        if (imgSecondAnimalHolder) imgSecondAnimalHolder->sprite = sprPlatePurple;
+        if (second) {
+            second->gameObject->SetActive(true);
+            engine::DoScale(second, 1.f, kPoseSeconds).SetEase(engine::Ease::Linear);
+        }
+        if (imgFirstAnimalHolder) imgFirstAnimalHolder->sprite = sprPlateGreen;
+        if (first) {
+            if (tfFirstAnimal2)
+                engine::DoMove(first, tfFirstAnimal2->position(), kPoseSeconds)
+                    .SetEase(engine::Ease::Linear);
+            engine::DoScale(first, kSmallScale, kPoseSeconds).SetEase(engine::Ease::Linear);
+        }
+    }
+    if (txtName) txtName->text = kPickText;
+}
+
+void ScreenInGame::RefreshUI() {
+    for (AnimalUIItem* cell : animalUIItemList) cell->Refresh();
+}
+
+void ScreenInGame::ResetTempData() {
+    if (DataUser* user = User()) {
+        user->firstAnimal = AnimalNameEnum::None;
+        user->secondAnimal = AnimalNameEnum::None;
+        user->thirdAnimal = AnimalNameEnum::None;
+    }
+}
+
+void ScreenInGame::OnItemClick(AnimalUIItem* item) {
+    if (!item || item->IsDestroyed() || !item->Item()) return;
+    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
+    DataUser* user = User();
+    if (!user) return;
+    if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
+        UnlockHandle(item, user);
+        return;
+    }
+    auto handle = item->GetHandleAs(item);
+    auto unlock = [this, handle] {
+        AnimalUIItem* cell = handle.Get();
+        DataUser* u = User();
+        if (!cell || !cell->Item() || !u) return;
+        u->UnlockAnimal(int(cell->Item()->AnimalId));
+        UnlockHandle(cell, u);
+    };
+    if (auto* ads = AdsManager::instance()) ads->ShowRewardVideo(unlock, "");
+}
+
+void ScreenInGame::UnlockHandle(AnimalUIItem* item, DataUser* user) {
+    const AnimalItem* animal = item->Item();
+    RefreshUI();
+    item->Select();
+    SetActive(goBtnCreate, false);
+    SetActive(goBtnNext, false);
+    if (txtName) txtName->text = animal->Name;
+    engine::GameObject* button = nullptr;
+    if (isFirstStep) {
+        if (imgFirstAnimal) imgFirstAnimal->SetSprite(animal->Icon);
+        user->firstAnimal = animal->AnimalId;
+        button = goBtnNext;
+    } else {
+        if (imgSecondAnimal) imgSecondAnimal->SetSprite(animal->Icon);
+        user->secondAnimal = animal->AnimalId;
+        if (!canShowBtnCreate) return;
+        button = goBtnCreate;
+    }
+    SetActive(button, true);
+    if (button && tutorial && TutorialNotStarted())
+        tutorial->ShowHandTutorialAt(&button->transform, 0);
+}
+
+void ScreenInGame::OnBtnNextClick() {
+    if (!isFirstStep) return;
+    PlaySound(AudioType::Next);
+    SetActive(goBtnNext, false);
+    isFirstStep = false;
+    LoadSecondStepAnimal();
+    SetupUIPose();
+    ShowHandAtFirstCell();
+}
+
+void ScreenInGame::OnBtnCreateClick() {
+    PlaySound(AudioType::Click);
+    auto close = [this] {
+        canShowBtnCreate = false;
+        if (imgSecondAnimalHolder) imgSecondAnimalHolder->sprite = sprPlateGreen;
+        SetActive(goBtnCreate, false);
+        engine::Transform* second = TransformOf(imgSecondAnimalHolder);
+        auto handOver = [this] {
+            OnHide();
+            auto* ui = UIManager::Instance();
+            if (auto* result = ui->GetScreen<ScreenResult>()) result->SetMixType(MixType::Mix2);
+            ui->ShowScreen<ScreenResult>();
+        };
+        if (!second) {
+            handOver();
+            return;
+        }
+        if (tfSecondAnimal2)
+            engine::DoMove(second, tfSecondAnimal2->position(), kPoseSeconds)
+                .SetEase(engine::Ease::Linear);
+        engine::DoScale(second, kSmallScale, kPoseSeconds)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete(handOver);
+    };
+    if (auto* ads = AdsManager::instance())
+        ads->ShowAdUnit(close, "create_click", {}, false);
+    else
+        close();
+}
+
+void ScreenInGame::OnBtnHomeClick() {
+    PlaySound(AudioType::Click);
+    auto goHome = [this] {
+        if (auto* ads = AdsManager::instance()) ads->SetDone();
+        OnHide();
+        UIManager::Instance()->ShowScreen<ScreenHome>();
+    };
+    if (auto* ads = AdsManager::instance())
+        ads->ShowAdUnit(goHome, "back_home", {}, false);
+    else
+        goHome();
+}
+
+void ScreenInGame::OnBtnSettingClick() {
+    PlaySound(AudioType::Click);
+    UIManager::Instance()->ShowPopup<PopupSetting>();
+}
