@@ -51,13 +51,13 @@ engine::Button* RoundButton(GameObject* parent, std::string name, std::string_vi
 
 engine::Button* WideButton(GameObject* parent, std::string name, std::string_view sprite,
                            std::string label, Vec2 pos, bool pulse) {
-    engine::Button* b = ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 56);
+    engine::Button* b = ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 50);
     b->gameObject->AddComponent<ButtonEffect>()->isScale = pulse;
     return b;
 }
 
 void BuildRarity(ScreenResult* self, GameObject* root) {
-    GameObject* row = ui::Rect(root, "rarityUIItem", {0, -215}, {800, 260});
+    GameObject* row = ui::Rect(root, "rarityUIItem", {0, -235}, {800, 260});
     auto* rarity = row->AddComponent<RarityUIItem>();
     rarity->sprYellowStar = row->engine().Get<engine::SpriteRegistry>().Get("star_yellow");
     rarity->sprRedStar = row->engine().Get<engine::SpriteRegistry>().Get("star_red");
@@ -85,7 +85,7 @@ void BuildFirstContent(ScreenResult* self, GameObject* root) {
     GameObject* first = ui::Rect(root, "goShowFirstContent", {0, 0}, {1080, 1920});
     self->goShowFirstContent = first;
     engine::Text* title = ui::Label(first, "txtMixing", "Mixing...", {0, 760}, {900, 140}, 96,
-                                    Color::White());
+                                    Color::Hex(0x3a1a6b));
     title->bold = true;
     self->txtAnimalName =
         ui::Label(first, "txtAnimalName", "", {0, -60}, {1000, 120}, 64, Color::Hex(0x3a1a6b));
