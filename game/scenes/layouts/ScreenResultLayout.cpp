@@ -35,7 +35,8 @@ engine::Image* AnimalHolder(GameObject* parent, std::string holder, std::string 
                             float size, engine::Image** icon) {
     engine::Image* plate = ui::Image(parent, std::move(holder), "plate_purple", pos, {size, size});
     plate->raycastTarget = false;
-    *icon = ui::Image(plate->gameObject, std::move(animal), "", {0, 0}, {size * 0.78f, size * 0.78f});
+    *icon =
+        ui::Image(plate->gameObject, std::move(animal), "", {0, 0}, {size * 0.78f, size * 0.78f});
     (*icon)->preserveAspect = true;
     (*icon)->raycastTarget = false;
     return plate;
@@ -44,14 +45,16 @@ engine::Image* AnimalHolder(GameObject* parent, std::string holder, std::string 
 engine::Button* RoundButton(GameObject* parent, std::string name, std::string_view plate,
                             std::string_view icon, Vec2 pos, float size = 150) {
     engine::Button* b = ui::Button(parent, std::move(name), plate, "", pos, {size, size});
-    ui::Image(b->gameObject, "icon", icon, {0, 0}, {size * 0.72f, size * 0.72f})->raycastTarget = false;
+    ui::Image(b->gameObject, "icon", icon, {0, 0}, {size * 0.72f, size * 0.72f})->raycastTarget =
+        false;
     b->gameObject->AddComponent<ButtonEffect>();
     return b;
 }
 
 engine::Button* WideButton(GameObject* parent, std::string name, std::string_view sprite,
                            std::string label, Vec2 pos, bool pulse) {
-    engine::Button* b = ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 50);
+    engine::Button* b =
+        ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 50);
     b->gameObject->AddComponent<ButtonEffect>()->isScale = pulse;
     return b;
 }
@@ -64,19 +67,20 @@ void BuildRarity(ScreenResult* self, GameObject* root) {
     for (int i = 0; i < kStarSlots; ++i) {
         float x = (i - (kStarSlots - 1) / 2.f) * kStarStep;
         // The dim slot stays; the lit star and its effect pop in over it.
-        engine::Image* slot = ui::Image(row, "slot#" + std::to_string(i), "star_silver", {x, 45}, {112, 112},
-                                        Color{1, 1, 1, 0.45f});
+        engine::Image* slot = ui::Image(row, "slot#" + std::to_string(i), "star_silver", {x, 45},
+                                        {112, 112}, Color{1, 1, 1, 0.45f});
         slot->raycastTarget = false;
         GameObject* star = ui::Rect(row, "starList#" + std::to_string(i), {x, 45}, {120, 120});
-        engine::Image* fx = ui::Image(star, "starEffectList#" + std::to_string(i), "star_yellow", {0, 0},
-                                      {150, 150}, Color{1, 1, 1, 0.8f});
+        engine::Image* fx = ui::Image(star, "starEffectList#" + std::to_string(i), "star_yellow",
+                                      {0, 0}, {150, 150}, Color{1, 1, 1, 0.8f});
         fx->raycastTarget = false;
         ui::Image(star, "imgStar", "star_gold", {0, 0}, {120, 120})->raycastTarget = false;
         star->SetActive(false);
         rarity->starList.push_back(star);
         rarity->starEffectList.push_back(fx);
     }
-    rarity->txtRarity = ui::Label(row, "txtRarity", "", {0, -80}, {760, 100}, 70, Color::Hex(0xc2410c));
+    rarity->txtRarity =
+        ui::Label(row, "txtRarity", "", {0, -80}, {760, 100}, 70, Color::Hex(0xc2410c));
     rarity->txtRarity->bold = true;
     self->rarityUIItem = rarity;
 }
@@ -84,8 +88,8 @@ void BuildRarity(ScreenResult* self, GameObject* root) {
 void BuildFirstContent(ScreenResult* self, GameObject* root) {
     GameObject* first = ui::Rect(root, "goShowFirstContent", {0, 0}, {1080, 1920});
     self->goShowFirstContent = first;
-    engine::Text* title = ui::Label(first, "txtMixing", "Mixing...", {0, 760}, {900, 140}, 96,
-                                    Color::Hex(0x3a1a6b));
+    engine::Text* title =
+        ui::Label(first, "txtMixing", "Mixing...", {0, 760}, {900, 140}, 96, Color::Hex(0x3a1a6b));
     title->bold = true;
     self->txtAnimalName =
         ui::Label(first, "txtAnimalName", "", {0, -60}, {1000, 120}, 64, Color::Hex(0x3a1a6b));
@@ -94,12 +98,12 @@ void BuildFirstContent(ScreenResult* self, GameObject* root) {
 
     // The first two start at 0.4 of their size and the third at full size, so the third is
     // authored at the size the others show.
-    self->imgFirstAnimalHolder =
-        AnimalHolder(first, "imgFirstAnimalHolder", "imgFirstAnimal", {-290, 380}, 560, &self->imgFirstAnimal);
+    self->imgFirstAnimalHolder = AnimalHolder(first, "imgFirstAnimalHolder", "imgFirstAnimal",
+                                              {-290, 380}, 560, &self->imgFirstAnimal);
     self->imgSecondAnimalHolder = AnimalHolder(first, "imgSecondAnimalHolder", "imgSecondAnimal",
                                                {290, 380}, 560, &self->imgSecondAnimal);
-    self->imgThirdAnimalHolder =
-        AnimalHolder(first, "imgThirdAnimalHolder", "imgThirdAnimal", {0, 150}, 224, &self->imgThirdAnimal);
+    self->imgThirdAnimalHolder = AnimalHolder(first, "imgThirdAnimalHolder", "imgThirdAnimal",
+                                              {0, 150}, 224, &self->imgThirdAnimal);
     // Only a three-animal reveal shows the third plate.
     self->imgThirdAnimalHolder->gameObject->SetActive(false);
 }
@@ -143,13 +147,15 @@ void BuildEffects(ScreenResult* self, GameObject* root) {
 }
 
 void BuildCreature(ScreenResult* self, GameObject* root) {
-    self->imgCreatureHolder = ui::Image(root, "imgCreatureHolder", "plate_green", kRevealPoint, {640, 640});
+    self->imgCreatureHolder =
+        ui::Image(root, "imgCreatureHolder", "plate_green", kRevealPoint, {640, 640});
     self->imgCreatureHolder->raycastTarget = false;
-    self->imgCreature = ui::Image(self->imgCreatureHolder->gameObject, "imgCreature", "", {0, 0}, {560, 560});
+    self->imgCreature =
+        ui::Image(self->imgCreatureHolder->gameObject, "imgCreature", "", {0, 0}, {560, 560});
     self->imgCreature->preserveAspect = true;
     self->imgCreature->raycastTarget = false;
-    self->txtCreatureName = ui::Label(self->imgCreatureHolder->gameObject, "txtCreatureName", "", {0, -400},
-                                      {1040, 130}, 84, Color::Hex(0x3a1a6b));
+    self->txtCreatureName = ui::Label(self->imgCreatureHolder->gameObject, "txtCreatureName", "",
+                                      {0, -400}, {1040, 130}, 84, Color::Hex(0x3a1a6b));
     self->txtCreatureName->bold = true;
     self->imgCreatureHolder->gameObject->SetActive(false);
 }
@@ -158,20 +164,28 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     GameObject* later = ui::Rect(root, "goShowLaterContent", {0, 0}, {1080, 1920});
     self->goShowLaterContent = later;
 
-    engine::Button* home = RoundButton(later, "btnHome", "button_round_blue", "icon_home", {-430, 840});
+    engine::Button* home =
+        RoundButton(later, "btnHome", "button_round_blue", "icon_home", {-430, 840});
     engine::Button* setting =
         RoundButton(later, "btnSetting", "button_round_blue", "icon_settings", {430, 840});
-    engine::Button* favorite = RoundButton(later, "btnFavorite", "button_round_green", "heart_off", {-400, 650});
-    self->goAddedFavorite = ui::Image(favorite->gameObject, "goAddedFavorite", "heart_on", {0, 0}, {108, 108})
-                                ->gameObject;
+    engine::Button* favorite =
+        RoundButton(later, "btnFavorite", "button_round_green", "heart_off", {-400, 650});
+    self->goAddedFavorite =
+        ui::Image(favorite->gameObject, "goAddedFavorite", "heart_on", {0, 0}, {108, 108})
+            ->gameObject;
     self->goAddedFavorite->GetComponent<engine::Image>()->raycastTarget = false;
     self->goAddedFavorite->SetActive(false);
-    engine::Button* info = RoundButton(later, "btnInfo", "button_round_green", "icon_info", {400, 650});
+    engine::Button* info =
+        RoundButton(later, "btnInfo", "button_round_green", "icon_info", {400, 650});
 
-    engine::Button* save = WideButton(later, "tfBtnSave", "button_green", "Save", {-230, -480}, true);
-    engine::Button* create = WideButton(later, "tfBtnCreate", "button_orange", "Create more", {230, -480}, true);
-    engine::Button* battle = WideButton(later, "tfBtnBattle", "button_red", "Battle", {-230, -660}, true);
-    engine::Button* mix3 = WideButton(later, "btnMix3", "button_purple", "3 Animals", {230, -660}, false);
+    engine::Button* save =
+        WideButton(later, "tfBtnSave", "button_green", "Save", {-230, -480}, true);
+    engine::Button* create =
+        WideButton(later, "tfBtnCreate", "button_orange", "Create more", {230, -480}, true);
+    engine::Button* battle =
+        WideButton(later, "tfBtnBattle", "button_red", "Battle", {-230, -660}, true);
+    engine::Button* mix3 =
+        WideButton(later, "btnMix3", "button_purple", "3 Animals", {230, -660}, false);
     self->tfBtnSave = save->transform();
     self->tfBtnCreate = create->transform();
     self->tfBtnBattle = battle->transform();
@@ -185,9 +199,9 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     battle->onClick.AddListener([self] { self->OnBtnBattleClick(); });
     mix3->onClick.AddListener([self] { self->OnBtnMix3Click(); });
 
-    self->tfShowLaterList = {save->transform(),     create->transform(), battle->transform(),
-                             mix3->transform(),     favorite->transform(), info->transform(),
-                             home->transform(),     setting->transform()};
+    self->tfShowLaterList = {save->transform(), create->transform(),   battle->transform(),
+                             mix3->transform(), favorite->transform(), info->transform(),
+                             home->transform(), setting->transform()};
     later->SetActive(false);
 }
 

@@ -91,7 +91,8 @@ bool ScreenResult::AdvanceStep(DataUser* user, int from) {
 
 bool ScreenResult::HasCreature(const char* action) {
     if (currentCreature) return true;
-    engine().log().Warning(std::string(action) + " on the result screen with no creature loaded; ignored.");
+    engine().log().Warning(std::string(action) +
+                           " on the result screen with no creature loaded; ignored.");
     return false;
 }
 
@@ -243,7 +244,9 @@ engine::Routine ScreenResult::IEShowResult() {
     // Step 4: the mixing effect goes.
     if (fxMixing) {
         engine::ParticleEffect* fx = fxMixing;
-        engine::DoScale(fx->transform(), 0.f, 0.5f).OnComplete([fx] { fx->gameObject->SetActive(false); });
+        engine::DoScale(fx->transform(), 0.f, 0.5f).OnComplete([fx] {
+            fx->gameObject->SetActive(false);
+        });
     }
     co_await engine::WaitForSeconds(0.5);
 
@@ -383,6 +386,10 @@ void ScreenResult::OnBtnBattleClick() {
         "battle_click");
 }
 
-void ScreenResult::ShowTutorialAtCreate() { ShowHandAt(tfBtnCreate); }
+void ScreenResult::ShowTutorialAtCreate() {
+    ShowHandAt(tfBtnCreate);
+}
 
-void ScreenResult::ShowTutorialAtBattle() { ShowHandAt(tfBtnBattle); }
+void ScreenResult::ShowTutorialAtBattle() {
+    ShowHandAt(tfBtnBattle);
+}

@@ -90,7 +90,8 @@ TEST_F(ResultActions, InformationShowsTheCreatureTexts) {
     ASSERT_EQ(w->Do("click ScreenResult/goShowLaterContent/btnInfo"), "");
     auto* info = w->ui()->GetPopup<PopupInformation>();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->txtDescription->text, PopupInformation::TrimAfterMarker(r->currentCreature->Info.Description));
+    EXPECT_EQ(info->txtDescription->text,
+              PopupInformation::TrimAfterMarker(r->currentCreature->Info.Description));
     EXPECT_FALSE(info->openFromCollection);
 }
 
@@ -152,7 +153,9 @@ struct OfferCase {
     int stepAfter;
 };
 
-void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Offer : public ::testing::TestWithParam<OfferCase> {};
 

@@ -17,19 +17,23 @@ namespace {
 
 // The screen is shown between two frames, so its routine starts at that frame's time and each
 // wait of s seconds resumes in the frame s * 60 frames later (waits chain from their deadlines).
-int FrameAt(double seconds) { return int(std::lround(seconds * 60.0)); }
+int FrameAt(double seconds) {
+    return int(std::lround(seconds * 60.0));
+}
 
 struct RevealCase {
     const char* name;
-    std::vector<int> animals;                 // two or three animal ids
-    std::map<int, float> rarityOverride;      // test-only rarities, for sums the catalogue lacks
+    std::vector<int> animals;             // two or three animal ids
+    std::map<int, float> rarityOverride;  // test-only rarities, for sums the catalogue lacks
     int starValue;
     int litStars;
     const char* label;
     double starSeconds;  // d: from the star row to its label
 };
 
-void PrintTo(const RevealCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RevealCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RevealTimeline : public ::testing::TestWithParam<RevealCase> {};
 
@@ -75,10 +79,14 @@ TEST_P(RevealTimeline, EachStepLandsOnItsFrame) {
     }
 
     std::map<std::string, int> expected = {
-        {"mixing shown", FrameAt(1.5)},         {"animals hidden", FrameAt(2.0)},
-        {"burst shown", FrameAt(5.5)},          {"creature shown", FrameAt(6.2)},
-        {"first content hidden", FrameAt(6.7)}, {"label shown", FrameAt(6.7 + c.starSeconds)},
-        {"action area", FrameAt(7.2 + c.starSeconds)}, {"confetti", FrameAt(7.2 + c.starSeconds)},
+        {"mixing shown", FrameAt(1.5)},
+        {"animals hidden", FrameAt(2.0)},
+        {"burst shown", FrameAt(5.5)},
+        {"creature shown", FrameAt(6.2)},
+        {"first content hidden", FrameAt(6.7)},
+        {"label shown", FrameAt(6.7 + c.starSeconds)},
+        {"action area", FrameAt(7.2 + c.starSeconds)},
+        {"confetti", FrameAt(7.2 + c.starSeconds)},
     };
     if (c.litStars > 0) expected["first star"] = FrameAt(7.2);
     EXPECT_EQ(first, expected);
@@ -101,10 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
         RevealCase{"Twelve", {12, 13}, {{12, 6.f}, {13, 6.f}}, 12, 5, "Legendary", 4.0},
         // Three animals adding up to 4.5 (-0.5 after the 5 taken off): no star, Common at
         // 0.5 s and the action area at 7.7 s.
-        RevealCase{"ThreeAnimalsZero", {45, 46, 47}, {{45, 1.5f}, {46, 1.5f}, {47, 1.5f}}, 0, 0,
-                   "Common", 0.5},
-        RevealCase{"ThreeAnimalsNegative", {45, 46, 47}, {{45, 1.f}, {46, 1.f}, {47, 1.f}}, -2, 0,
-                   "Common", 0.5}),
+        RevealCase{"ThreeAnimalsZero",
+                   {45, 46, 47},
+                   {{45, 1.5f}, {46, 1.5f}, {47, 1.5f}},
+                   0,
+                   0,
+                   "Common",
+                   0.5},
+        RevealCase{"ThreeAnimalsNegative",
+                   {45, 46, 47},
+                   {{45, 1.f}, {46, 1.f}, {47, 1.f}},
+                   -2,
+                   0,
+                   "Common",
+                   0.5}),
     [](const ::testing::TestParamInfo<RevealCase>& info) { return std::string(info.param.name); });
 
 TEST(Reveal, SoundsAndVibrationFollowTheRecord) {
@@ -120,10 +138,10 @@ TEST(Reveal, SoundsAndVibrationFollowTheRecord) {
         EXPECT_TRUE(haptics->vibrations.empty());
         w.world.Frames(1);
         EXPECT_EQ(haptics->vibrations, vibration ? std::vector<int>{500} : std::vector<int>{});
-        std::string reveal = w.Do("expect sound Reveal1").empty() ? "Reveal1" : "";
-        for (int i = 1; i <= 7 && reveal.empty(); ++i)
-            if (w.Do("expect sound Reveal" + std::to_string(i)).empty()) reveal = "Reveal" + std::to_string(i);
-        EXPECT_NE(reveal, "") << "a creature-reveal sound plays at 5.7 s";
+        bool revealSound = false;
+        for (int i = 1; i <= 7; ++i)
+            revealSound = revealSound || w.Do("expect sound Reveal" + std::to_string(i)).empty();
+        EXPECT_TRUE(revealSound) << "a creature-reveal sound plays at 5.7 s";
         w.world.Frames(FrameAt(7.2) - FrameAt(5.7));
         EXPECT_EQ(w.Do("expect sound Star"), "");
     }

@@ -6,8 +6,8 @@
 #include "../result/ResultWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "game/screens/creation/MainTutorialController.h"
 #include "game/screens/battle/ScreenHomeBattle.h"
+#include "game/screens/creation/MainTutorialController.h"
 #include "game/screens/creation/PopupMix3.h"
 #include "game/screens/creation/PopupSaved.h"
 #include "game/screens/creation/ScreenInGame.h"
@@ -44,8 +44,10 @@ protected:
     }
     void ExpectButtons(const std::string& screen, const std::vector<std::string>& shown,
                        const std::vector<std::string>& hidden) {
-        for (const std::string& b : shown) EXPECT_EQ(w->Do("expect active " + screen + "/" + b), "");
-        for (const std::string& b : hidden) EXPECT_EQ(w->Do("expect inactive " + screen + "/" + b), "");
+        for (const std::string& b : shown)
+            EXPECT_EQ(w->Do("expect active " + screen + "/" + b), "");
+        for (const std::string& b : hidden)
+            EXPECT_EQ(w->Do("expect inactive " + screen + "/" + b), "");
     }
     void Click(const std::string& path) { ASSERT_EQ(w->Do("click " + path), ""); }
     void Wait(double seconds) { ASSERT_EQ(w->Do("wait " + std::to_string(seconds)), ""); }
@@ -75,8 +77,8 @@ protected:
         Wait(0.6);  // the buttons pop in
     }
 
-    const std::vector<std::string> kResultButtons = {"btnHome",   "btnFavorite", "btnSetting",
-                                                     "btnInfo",   "btnMix3",     "tfBtnBattle",
+    const std::vector<std::string> kResultButtons = {"btnHome",     "btnFavorite", "btnSetting",
+                                                     "btnInfo",     "btnMix3",     "tfBtnBattle",
                                                      "tfBtnCreate", "tfBtnSave"};
     std::vector<std::string> ResultButtonsBut(const std::vector<std::string>& keep) {
         std::vector<std::string> out;
@@ -108,7 +110,8 @@ TEST_F(FirstRunPath, HomeToBattleScreenByScreen) {
     Click(later + "/tfBtnSave");
     ExpectStep(2);
     EXPECT_TRUE(w->Shown("PopupSaved"));
-    ExpectButtons(later, {"tfBtnSave", "tfBtnCreate"}, ResultButtonsBut({"tfBtnSave", "tfBtnCreate"}));
+    ExpectButtons(later, {"tfBtnSave", "tfBtnCreate"},
+                  ResultButtonsBut({"tfBtnSave", "tfBtnCreate"}));
     ExpectHandHidden();
     ASSERT_EQ(w->Do("wait 0.4"), "");
     auto* saved = w->ui()->GetPopup<PopupSaved>();
@@ -125,14 +128,16 @@ TEST_F(FirstRunPath, HomeToBattleScreenByScreen) {
     w->ui()->HideScreen<ScreenInGame>();
     w->ui()->ShowScreen<ScreenHome>();
     // Home at step 3: Collection and Settings back, Battle and the three-animal mode locked.
-    ExpectButtons("ScreenHome", {"btnCreate", "btnSetting", "btnCollection", "SHbtnMix3Lock", "SHbtnBattleLock"},
+    ExpectButtons("ScreenHome",
+                  {"btnCreate", "btnSetting", "btnCollection", "SHbtnMix3Lock", "SHbtnBattleLock"},
                   {"btnMix3", "btnBattle"});
     ExpectHandHidden();
 
     // Second creature: Save and Battle, the hand on Battle.
     MakeCreature(false);
     ExpectStep(3);
-    ExpectButtons(later, {"tfBtnSave", "tfBtnBattle"}, ResultButtonsBut({"tfBtnSave", "tfBtnBattle"}));
+    ExpectButtons(later, {"tfBtnSave", "tfBtnBattle"},
+                  ResultButtonsBut({"tfBtnSave", "tfBtnBattle"}));
     ExpectHandOn(later + "/tfBtnBattle", 0);
 
     // Battle: step 4, the team setup screen.
@@ -159,7 +164,8 @@ TEST_F(FirstRunPath, HomeToBattleScreenByScreen) {
     w->ui()->HidePopup<PopupMix3>();
     w->ui()->ShowScreen<ScreenHome>();
     ExpectStep(6);
-    ExpectButtons("ScreenHome", {"btnCreate", "btnSetting", "btnCollection", "btnMix3", "btnBattle"},
+    ExpectButtons("ScreenHome",
+                  {"btnCreate", "btnSetting", "btnCollection", "btnMix3", "btnBattle"},
                   {"SHbtnMix3Lock", "SHbtnBattleLock"});
     ExpectHandHidden();
 }

@@ -1,10 +1,11 @@
+#include "game/screens/creation/TutorialHomeBattle.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "game/screens/creation/TutorialHomeBattle.h"
 
 namespace {
 
@@ -52,13 +53,13 @@ TEST_F(DragDemo, PressesAtTheFirstPointAndReleasesAtTheSecondInALoop) {
         float x, scale, alpha;
     };
     const Stop stops[] = {
-        {1.0, -300, 1.f, 0.f},  // at the first point
-        {2.0, -300, 0.9f, 0.f}, // pressed
-        {2.5, -300, 0.9f, 0.8f},// the card shows
-        {3.5, 300, 0.9f, 0.8f}, // carried to the second point
-        {4.5, 300, 1.f, 0.8f},  // released
-        {5.0, 300, 1.f, 0.f},   // the card goes
-        {6.0, -300, 1.f, 0.f},  // and again
+        {1.0, -300, 1.f, 0.f},    // at the first point
+        {2.0, -300, 0.9f, 0.f},   // pressed
+        {2.5, -300, 0.9f, 0.8f},  // the card shows
+        {3.5, 300, 0.9f, 0.8f},   // carried to the second point
+        {4.5, 300, 1.f, 0.8f},    // released
+        {5.0, 300, 1.f, 0.f},     // the card goes
+        {6.0, -300, 1.f, 0.f},    // and again
     };
     double now = 0;
     for (const Stop& s : stops) {
