@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "DemoScene.h"
-#include "ScratchFolder.h"
+#include "common/TempDir.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/prefs/Prefs.h"
@@ -21,7 +21,7 @@ namespace {
 // runner's output caught.
 class RunnerTest : public testing::Test {
 protected:
-    RunnerTest() : prefs(dir.path() / "prefs.json", engine.log()), runner(engine, &backend) {
+    RunnerTest() : prefs(dir.Path() / "prefs.json", engine.log()), runner(engine, &backend) {
         backend.Init(engine);
         engine.scenes().Register(0, "Demo", demo::BuildDemoScene);
         runner.SetPrefs(&prefs);
@@ -42,7 +42,7 @@ protected:
         return const_cast<engine::Engine&>(engine).log().Contains(text);
     }
 
-    ScratchFolder dir;
+    TempDir dir;
     engine::Engine engine;
     engine::HeadlessBackend backend;
     engine::Prefs prefs;
@@ -222,7 +222,7 @@ TEST_F(RunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
 }
 
 TEST_F(RunnerTest, AnUnreadableScriptIsStatusTwo) {
-    EXPECT_EQ(runner.RunFile(dir.path() / "nope.chs"), 2);
+    EXPECT_EQ(runner.RunFile(dir.Path() / "nope.chs"), 2);
     EXPECT_NE(err.str().find("cannot read script"), std::string::npos);
     EXPECT_EQ(starts, 0);
 }

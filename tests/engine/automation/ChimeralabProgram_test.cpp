@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "common/TempDir.h"
 
 namespace {
 
@@ -60,12 +60,12 @@ protected:
             << "build the chimeralab program first: " << ProgramPath();
     }
     std::string Script(const std::string& name, const std::string& text) {
-        auto file = dir.path() / name;
+        auto file = dir.Path() / name;
         std::ofstream(file) << text;
         return file.string();
     }
-    std::string Data() const { return (dir.path() / "data").string(); }
-    ScratchFolder dir;
+    std::string Data() const { return (dir.Path() / "data").string(); }
+    TempDir dir;
 };
 
 TEST_F(ProgramTest, HelpListsTheFlags) {
@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgramTest, ADataFolderThatCannotBeMadeIsReportedWithItsPath) {
     // A folder under a plain file cannot be made, even by root.
-    std::ofstream(dir.path() / "file") << "x";
-    std::string bad = (dir.path() / "file" / "data").string();
+    std::ofstream(dir.Path() / "file") << "x";
+    std::string bad = (dir.Path() / "file" / "data").string();
     Outcome r = RunProgram({"--headless", "--frames", "1", "--data-dir", bad});
     EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.output.find("[error] Data folder " + bad + " cannot be created"), std::string::npos)
@@ -115,7 +115,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeMadeIsReportedWithItsPath) {
 }
 
 TEST_F(ProgramTest, HeadlessFramesRunAndCreateTheDataFolder) {
-    std::string data = (dir.path() / "a" / "b").string();
+    std::string data = (dir.Path() / "a" / "b").string();
     Outcome r = RunProgram({"--headless", "--frames", "30", "--data-dir", data, "--seed", "9"});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(std::filesystem::is_directory(data));
@@ -149,7 +149,7 @@ TEST_F(ProgramTest, ScriptStatusesAreTheProgramsStatus) {
         << unknown.output;
 
     Outcome missing = RunProgram(
-        {"--headless", "--data-dir", Data(), "--script", (dir.path() / "none.chs").string()});
+        {"--headless", "--data-dir", Data(), "--script", (dir.Path() / "none.chs").string()});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.output.find("cannot read script"), std::string::npos) << missing.output;
 }

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "ScratchFolder.h"
+#include "common/TempDir.h"
 
 using engine::Script;
 using engine::ScriptParser;
@@ -81,19 +81,19 @@ TEST(ScriptParser, NumbersTheLinesThatHoldCommandsAndNamesTheBadLine) {
 }
 
 TEST(ScriptParser, ReadsAFileAndReportsOneThatCannotBeRead) {
-    ScratchFolder dir;
+    TempDir dir;
     Script script;
     ScriptParser::Error error;
-    EXPECT_FALSE(ScriptParser::ParseFile(dir.path() / "missing.chs", script, error));
+    EXPECT_FALSE(ScriptParser::ParseFile(dir.Path() / "missing.chs", script, error));
     EXPECT_EQ(error.line, 0);
     EXPECT_NE(error.message.find("missing.chs"), std::string::npos);
-    EXPECT_FALSE(ScriptParser::ParseFile(dir.path(), script, error));
+    EXPECT_FALSE(ScriptParser::ParseFile(dir.Path(), script, error));
     EXPECT_NE(error.message.find("folder"), std::string::npos);
 
-    std::ofstream(dir.path() / "ok.chs") << "wait 1\n";
-    ASSERT_TRUE(ScriptParser::ParseFile(dir.path() / "ok.chs", script, error));
+    std::ofstream(dir.Path() / "ok.chs") << "wait 1\n";
+    ASSERT_TRUE(ScriptParser::ParseFile(dir.Path() / "ok.chs", script, error));
     ASSERT_EQ(script.lines.size(), 1u);
-    EXPECT_EQ(script.name, (dir.path() / "ok.chs").string());
+    EXPECT_EQ(script.name, (dir.Path() / "ok.chs").string());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "TempDir.h"
+#include "common/TempDir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "TempDir.h"
+#include "common/TempDir.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {

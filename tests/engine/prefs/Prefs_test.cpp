@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "common/TempDir.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogFixtures.h"
-#include "TempDir.h"
+#include "common/TempDir.h"
 #include "game/content/CreaturePowerAsset.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "TempDir.h"
+#include "common/TempDir.h"
 
 namespace {
 

@@ -7,25 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/TempDir.h"
 #include "engine/automation/AutomationRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/scenes/GameScenes.h"
 
-// A data folder that outlives one run of the game, so a second run can find the first's save.
-class DataFolderFixture {
-public:
-    DataFolderFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "chimera-flow-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~DataFolderFixture() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 // The real game on the headless clock, driven like the automation runner drives it.
 class GameWorld {

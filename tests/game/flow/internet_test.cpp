@@ -9,8 +9,8 @@
 namespace {
 
 TEST(InternetPopup, ShowsWithoutNetworkAndLeavesWhenItReturns) {
-    DataFolderFixture data;
-    GameWorld w(data.path);
+    TempDir data;
+    GameWorld w(data.Path());
     int status = w.Run(
         "wait-until 10 shown ScreenHome\n"
         "expect inactive PopupInternetConnection/contentGO\n"
@@ -30,8 +30,8 @@ TEST(InternetPopup, ShowsWithoutNetworkAndLeavesWhenItReturns) {
 }
 
 TEST(InternetPopup, CoversTheScreenSoClicksDoNotReachIt) {
-    DataFolderFixture data;
-    GameWorld w(data.path);
+    TempDir data;
+    GameWorld w(data.Path());
     ASSERT_EQ(w.Run("wait-until 10 shown ScreenHome\nnetwork off\nframes 1\n"), 0) << w.Output();
     auto* popup = w.engine.FindObjectOfType<PopupInternetConnection>();
     ASSERT_NE(popup, nullptr);

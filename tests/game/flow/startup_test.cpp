@@ -29,8 +29,8 @@ int FrameWhenHomeShows(GameWorld& w, int limit = 2000) {
 }
 
 TEST(Startup, FirstLaunchOpensTheGameSceneWithoutAppOpenAd) {
-    DataFolderFixture data;
-    GameWorld w(data.path);
+    TempDir data;
+    GameWorld w(data.Path());
     w.Open();
     EXPECT_FALSE(w.prefs().HasKey("frist_open"));
     // The loading routine starts in frame 1; 0.25 s later the load begins and is ready that
@@ -49,8 +49,8 @@ TEST(Startup, FirstLaunchOpensTheGameSceneWithoutAppOpenAd) {
 }
 
 TEST(Startup, EveryScreenAndPopupStartsHiddenButHome) {
-    DataFolderFixture data;
-    GameWorld w(data.path);
+    TempDir data;
+    GameWorld w(data.Path());
     w.Open();
     ASSERT_GT(FrameWhenHomeShows(w), 0);
     w.Frames(1);
@@ -75,8 +75,8 @@ TEST(Startup, RemoteLoadingDuration) {
         float expected;
     };
     for (Case c : {Case{0, 6.f}, Case{-3, 6.f}, Case{3, 3.f}}) {
-        DataFolderFixture data;
-        GameWorld w(data.path);
+        TempDir data;
+        GameWorld w(data.Path());
         w.Open();
         RemoteConfigControl::instance()->time_load_startapp = c.remote;
         w.Frames(1);
@@ -89,14 +89,14 @@ TEST(Startup, RemoteLoadingDuration) {
 }
 
 TEST(Startup, SecondRunLoadsTheRecordAndOffersTheAppOpenAd) {
-    DataFolderFixture data;
+    TempDir data;
     std::string created;
     {
-        GameWorld first(data.path);
+        GameWorld first(data.Path());
         ASSERT_EQ(first.Run("wait-until 10 shown ScreenHome\n"), 0) << first.Output();
         created = DataManager::Instance()->GetData<DataUser>()->dataSave.startTimeString;
     }
-    GameWorld second(data.path);
+    GameWorld second(data.Path());
     EXPECT_EQ(second.prefs().GetInt("frist_open", -1), 0) << "the key survives on disk";
     ASSERT_EQ(second.Run("wait-until 10 shown ScreenHome\nexpect pref-int frist_open 0\n"), 0)
         << second.Output();
@@ -105,8 +105,8 @@ TEST(Startup, SecondRunLoadsTheRecordAndOffersTheAppOpenAd) {
 }
 
 TEST(Startup, ScriptWaitsForHomeAndReadsTheRecord) {
-    DataFolderFixture data;
-    GameWorld w(data.path);
+    TempDir data;
+    GameWorld w(data.Path());
     int status = w.Run(
         "wait-until 10 shown ScreenHome\n"
         "expect pref-int frist_open 0\n"
@@ -118,14 +118,14 @@ TEST(Startup, ScriptWaitsForHomeAndReadsTheRecord) {
 }
 
 TEST(Startup, QuitSavesTheRecord) {
-    DataFolderFixture data;
+    TempDir data;
     {
-        GameWorld w(data.path);
+        GameWorld w(data.Path());
         ASSERT_EQ(w.Run("wait-until 10 shown ScreenHome\n"), 0) << w.Output();
         DataManager::Instance()->GetData<DataUser>()->dataSave.isMusicOn = false;
         w.engine.SendApplicationQuit();  // the runner's own quit went out at the script's end
     }
-    GameWorld again(data.path);
+    GameWorld again(data.Path());
     auto bytes = engine::Base64::Decode(again.prefs().GetString("DataUser"));
     ASSERT_TRUE(bytes);
     EXPECT_NE(bytes->find("\"isMusicOn\":false"), std::string::npos) << *bytes;
@@ -138,12 +138,12 @@ namespace {
 // On a later launch the game scene waits for the app-open advertisement: it activates only
 // when the advertisement closes and the continuation runs.
 TEST(Startup, LaterLaunchActivatesThroughTheAppOpenContinuation) {
-    DataFolderFixture data;
+    TempDir data;
     {
-        GameWorld first(data.path);
+        GameWorld first(data.Path());
         ASSERT_EQ(first.Run("wait-until 10 shown ScreenHome\n"), 0) << first.Output();
     }
-    GameWorld w(data.path);
+    GameWorld w(data.Path());
     auto* network = w.engine.Get<engine::Services>().simulatedAdNetwork();
     ASSERT_NE(network, nullptr);
     network->simAppOpen().fill = true;

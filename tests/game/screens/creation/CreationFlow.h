@@ -15,7 +15,7 @@
 class CreationFlow : public ::testing::Test {
 protected:
     void Start(std::string_view prepare = "") {
-        world = std::make_unique<GameWorld>(data.path);
+        world = std::make_unique<GameWorld>(data.Path());
         if (rewardedFill)
             world->engine.Get<engine::Services>().simulatedMediation()->simRewarded().fill = true;
         std::string script(prepare);
@@ -33,6 +33,6 @@ protected:
 
     // Whether rewarded videos load from the start (the other networks have no fill).
     bool rewardedFill = false;
-    DataFolderFixture data;
+    TempDir data;
     std::unique_ptr<GameWorld> world;
 };

@@ -19,7 +19,7 @@ constexpr int kActionFrames = 528;  // 8.8 s: the reveal of a two-star creature
 class ResultActions : public ::testing::Test {
 protected:
     void SetUp() override {
-        w = std::make_unique<ResultWorld>(data.path);
+        w = std::make_unique<ResultWorld>(data.Path());
         ASSERT_TRUE(w->HomeShowing());
         w->SetStep(6);
         // The offer answered long ago, so no popup comes over the buttons.
@@ -34,7 +34,7 @@ protected:
     std::vector<CreatureDataItem>& favorites() { return w->user()->DataSave().savedFavoriteList; }
     std::vector<CreatureDataItem>& saved() { return w->user()->DataSave().savedCreatureList; }
 
-    DataFolderFixture data;
+    TempDir data;
     std::unique_ptr<ResultWorld> w;
 };
 
@@ -161,8 +161,8 @@ class Offer : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(Offer, AtTheEndOfARevealOnlyUnderItsConditions) {
     const OfferCase& c = GetParam();
-    DataFolderFixture data;
-    ResultWorld w(data.path);
+    TempDir data;
+    ResultWorld w(data.Path());
     w.SetStep(c.step);
     auto& prefs = w.world.prefs();
     if (c.firstTimeMix3 >= 0) prefs.SetInt("FirstTimeMix3", c.firstTimeMix3);
@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
 
 TEST(Offer, TheRatingPromptComesWithTheFirstOfferOnly) {
-    DataFolderFixture data;
-    ResultWorld w(data.path);
+    TempDir data;
+    ResultWorld w(data.Path());
     w.SetStep(6);
     for (int reveal = 0; reveal < 2; ++reveal) {
         SCOPED_TRACE(reveal);
@@ -212,8 +212,8 @@ TEST(Offer, TheRatingPromptComesWithTheFirstOfferOnly) {
 TEST(EmptyResult, ActionsWithoutACreatureDoNothing) {
     for (bool shownWithMissingAnimals : {false, true}) {
         SCOPED_TRACE(shownWithMissingAnimals);
-        DataFolderFixture data;
-        ResultWorld w(data.path);
+        TempDir data;
+        ResultWorld w(data.Path());
         ScreenResult* r = w.result();
         if (shownWithMissingAnimals) {
             w.ShowResult(-1, 13);
@@ -237,8 +237,8 @@ TEST(EmptyResult, ActionsWithoutACreatureDoNothing) {
 }
 
 TEST(EmptyResult, APairWithoutCreatureKeepsThePreviousCreature) {
-    DataFolderFixture data;
-    ResultWorld w(data.path);
+    TempDir data;
+    ResultWorld w(data.Path());
     ScreenResult* r = w.ShowResult(12, 13);
     const Mix2AnimalItem* before = r->currentCreature;
     ASSERT_NE(before, nullptr);

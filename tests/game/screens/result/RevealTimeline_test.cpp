@@ -39,8 +39,8 @@ class RevealTimeline : public ::testing::TestWithParam<RevealCase> {};
 
 TEST_P(RevealTimeline, EachStepLandsOnItsFrame) {
     const RevealCase& c = GetParam();
-    DataFolderFixture data;
-    ResultWorld w(data.path);
+    TempDir data;
+    ResultWorld w(data.Path());
     ASSERT_TRUE(w.HomeShowing());
     for (auto [id, rarity] : c.rarityOverride) w.animal(id)->Rarity = rarity;
 
@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Reveal, SoundsAndVibrationFollowTheRecord) {
     for (bool vibration : {true, false}) {
-        DataFolderFixture data;
-        ResultWorld w(data.path);
+        TempDir data;
+        ResultWorld w(data.Path());
         w.user()->DataSave().isVibrationOn = vibration;
         auto* haptics = w.world.engine.Get<engine::HapticsService>().testDouble();
         ASSERT_NE(haptics, nullptr);
@@ -149,8 +149,8 @@ TEST(Reveal, SoundsAndVibrationFollowTheRecord) {
 
 // Hiding the screen does not stop the reveal: its steps go on on the hidden screen.
 TEST(Reveal, GoesOnWhileHidden) {
-    DataFolderFixture data;
-    ResultWorld w(data.path);
+    TempDir data;
+    ResultWorld w(data.Path());
     ScreenResult* r = w.ShowResult(12, 13);
     w.world.Frames(FrameAt(3.0));
     r->OnHide();

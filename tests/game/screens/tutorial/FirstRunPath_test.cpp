@@ -19,7 +19,7 @@ namespace {
 class FirstRunPath : public ::testing::Test {
 protected:
     void SetUp() override {
-        w = std::make_unique<ResultWorld>(data.path);
+        w = std::make_unique<ResultWorld>(data.Path());
         ASSERT_TRUE(w->HomeShowing());
         tutorial = MainTutorialController::Instance();
         ASSERT_NE(tutorial, nullptr);
@@ -87,7 +87,7 @@ protected:
         return out;
     }
 
-    DataFolderFixture data;
+    TempDir data;
     std::unique_ptr<ResultWorld> w;
     MainTutorialController* tutorial = nullptr;
 };

@@ -1,17 +1,18 @@
 #pragma once
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <stdexcept>
 #include <string>
 
-// A fresh folder under the system temp folder, removed with the object.
+// A fresh folder under the system temp folder, removed with everything in it.
 class TempDir {
 public:
     TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("chimera_content_" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "chimera-test-XXXXXX");
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;
@@ -21,6 +22,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // Writes a file in the folder and returns its path.
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         std::ofstream out(path_ / name, std::ios::binary);
         out << text;
