@@ -77,7 +77,7 @@ public:
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
-    // Unity-like: by default the world position is kept.
+    // By default the world position is kept.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -26,13 +26,13 @@ void RemoteConfigControl::Awake() {
         auto* me = self.Get();
         if (!me) return;
         if (available)
-            me->InitializeFirebase();
+            me->InitializeRemoteSettings();
         else
             me->engine().log().Error("Could not resolve all analytics dependencies");
     });
 }
 
-void RemoteConfigControl::InitializeFirebase() {
+void RemoteConfigControl::InitializeRemoteSettings() {
     auto& prefs = engine().Get<engine::PlayerPrefs>();
     appOpenAds = prefs.GetInt(kAppOpen, 1);
     time_load_startapp = prefs.GetInt(kLoadTime, 6);

@@ -19,7 +19,7 @@ public:
 
     void Awake() override;
     // Cached values become the service's defaults, then a fetch starts.
-    void InitializeFirebase();
+    void InitializeRemoteSettings();
     void FetchDataAsync();
     void FetchComplete(engine::FetchTaskOutcome outcome);
 
