@@ -10,7 +10,7 @@ namespace {
 // One row: the name and a switch button whose child shows the on or the off picture.
 engine::Button* SwitchRow(engine::GameObject* board, const char* buttonName, const char* toggleName,
                           const char* label, float y, ToggleController** toggle) {
-    ui::Label(board, std::string("label") + label, label, {-170, y}, {420, 100}, 60,
+    ui::Label(board, std::string("label") + label, label, {-140, y}, {400, 100}, 60,
               engine::Color::Hex(0x5a3a28), engine::Text::Alignment::MiddleLeft)
         ->bold = true;
     engine::Button* button = ui::Button(board, buttonName, "", "", {230, y}, {220, 110});
