@@ -25,17 +25,23 @@ std::string Payload(int i) {
     return out;
 }
 
-// Runs in the child: continues from the stored marker and saves forever, until killed.
+// Runs in the child: continues from the stored marker and saves forever, until killed. It
+// reports after its first save of the round, so every round moves the store on however slow
+// the disk is, and the kill then lands somewhere in the saves that follow.
 [[noreturn]] void SaveForever(const fs::path& file, int readyFd) {
     engine::Log log;
     engine::Prefs prefs(file, log);
-    const char ready = prefs.Load() ? 'y' : 'n';
-    (void)!::write(readyFd, &ready, 1);
+    char ready = prefs.Load() ? 'y' : 'n';
     for (int i = prefs.GetInt("marker") + 1;; ++i) {
         prefs.SetInt("marker", i);
         prefs.SetString("payload", Payload(i));
         prefs.SetInt("check", i);
         if (!prefs.Save()) ::_exit(3);
+        if (readyFd >= 0) {
+            (void)!::write(readyFd, &ready, 1);
+            ::close(readyFd);
+            readyFd = -1;
+        }
     }
 }
 
@@ -78,7 +84,7 @@ TEST(PrefsCrash, StoreSurvivesKillDuringSave) {
         if (marker > 0) {
             EXPECT_EQ(prefs.GetString("payload"), Payload(marker));
         }
-        EXPECT_GE(marker, lastMarker);
+        EXPECT_GT(marker, lastMarker) << "each round completes at least one save";
         lastMarker = marker;
     }
     for (const auto& e : fs::directory_iterator(dir.Path()))
