@@ -315,8 +315,8 @@ Routine::Handle Deepest(Routine::Handle h) {
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
     if (owner && (owner->IsDestroyed() || !owner->gameObject->activeInHierarchy())) {
-        log_.Warning("Coroutine couldn't be started because the the game object '" +
-                     (owner->gameObject ? owner->gameObject->name : std::string()) + "' is inactive!");
+        log_.Warning("A routine can not start on the inactive object '" +
+                     (owner->gameObject ? owner->gameObject->name : std::string()) + "'");
         return {};
     }
     auto st = std::make_unique<RoutineState>();

@@ -79,8 +79,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
 bool SceneManager::LoadScene(int buildIndex) {
     const Entry* e = Lookup(buildIndex);
     if (!e) {
-        engine_.log().Error("Scene with build index " + std::to_string(buildIndex) +
-                            " couldn't be loaded because it is not in the build settings");
+        engine_.log().Error("No scene with build index " + std::to_string(buildIndex) + " is registered");
         return false;
     }
     Activate(Build(*e));
@@ -90,7 +89,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 bool SceneManager::LoadScene(std::string_view name) {
     int idx = BuildIndexOf(name);
     if (idx < 0) {
-        engine_.log().Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build settings");
+        engine_.log().Error("No scene named '" + std::string(name) + "' is registered");
         return false;
     }
     return LoadScene(idx);
@@ -98,8 +97,7 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!Lookup(buildIndex)) {
-        engine_.log().Error("Scene with build index " + std::to_string(buildIndex) +
-                            " couldn't be loaded because it is not in the build settings");
+        engine_.log().Error("No scene with build index " + std::to_string(buildIndex) + " is registered");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -111,7 +109,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     int idx = BuildIndexOf(name);
     if (idx < 0) {
-        engine_.log().Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build settings");
+        engine_.log().Error("No scene named '" + std::string(name) + "' is registered");
         return nullptr;
     }
     return LoadSceneAsync(idx);

@@ -196,3 +196,38 @@ TEST(TransformTest, WorldPositionScaleAndHitTest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneManagerTest, UnknownScenesAreLoggedNotLoaded) {
+    Engine e;
+    e.scenes().Register(0, "Loading", [](Scene& s) { s.CreateObject("x"); });
+    EXPECT_FALSE(e.scenes().LoadScene(7));
+    EXPECT_FALSE(e.scenes().LoadScene("Nowhere"));
+    EXPECT_EQ(e.scenes().LoadSceneAsync(3), nullptr);
+    EXPECT_EQ(e.scenes().LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_TRUE(e.log().Contains(LogLevel::Error, "No scene with build index 7 is registered"));
+    EXPECT_TRUE(e.log().Contains(LogLevel::Error, "No scene named 'Nowhere' is registered"));
+    EXPECT_EQ(e.scenes().BuildIndexOf("Loading"), 0);
+    EXPECT_TRUE(e.scenes().LoadScene("Loading"));
+    EXPECT_NE(e.FindObject("x"), nullptr);
+}
+
+TEST(SceneManagerTest, ActivationWaitsForReleaseAndAtLeastOneFrame) {
+    Engine e;
+    e.scenes().Register(1, "Game", [](Scene& s) { s.CreateObject("g"); });
+    auto op = e.scenes().LoadSceneAsync("Game");
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->progress(), 0.f);
+    e.StepFrame();
+    EXPECT_EQ(op->progress(), 0.9f) << "built in the first frame";
+    EXPECT_FALSE(op->isDone()) << "activation comes no earlier than the next frame";
+    EXPECT_EQ(e.FindObject("g"), nullptr);
+    e.StepFrame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->progress(), 1.f);
+    EXPECT_NE(e.FindObject("g"), nullptr);
+    EXPECT_EQ(e.scenes().GetActiveScene()->name, "Game");
+}
+
+}  // namespace
