@@ -107,6 +107,17 @@ void InstallAutomationHooks(engine::Engine& engine, engine::AutomationRunner& ru
             return actual == a[0] ? engine::CheckResult::Held(actual) : engine::CheckResult::NotHeld(actual);
         };
     };
+    // What "dump" adds for the game's own objects: a screen's flag and a group's state.
+    runner.AddDescriber([](const engine::GameObject& g) {
+        std::string out;
+        if (auto* s = g.GetComponent<ScreenBase>()) out += s->isShowing ? "showing " : "not showing ";
+        if (auto* cg = g.GetComponent<engine::CanvasGroup>()) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "alpha %.2f%s", cg->alpha, cg->blocksRaycasts ? " blocking" : "");
+            out += buf;
+        }
+        return out;
+    });
     runner.AddExpectation("sound", lastAudio(false), 1, 1);
     runner.AddExpectation("music", lastAudio(true), 1, 1);
 }
