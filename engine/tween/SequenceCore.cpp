@@ -228,17 +228,7 @@ void SequenceCore::RewindItems() {
 }
 
 bool SequenceCore::Step(Ticks& remaining) {
-    if (!begun_) {
-        Ticks toStart = delay - elapsed_;
-        if (remaining < toStart) {
-            elapsed_ += remaining;
-            remaining = 0;
-            return false;
-        }
-        elapsed_ = delay;
-        remaining -= toStart;
-        BeginPlay();
-    }
+    if (!StepDelay(remaining)) return false;
     for (;;) {
         if (rewindPending_) {
             // At the exact boundary the last loop's end stays on show.

@@ -97,18 +97,22 @@ void TweenCore::BeginPlay() {
     }
 }
 
-bool TweenCore::Step(Ticks& remaining) {
-    if (!begun_) {
-        Ticks toStart = delay - elapsed_;
-        if (remaining < toStart) {
-            elapsed_ += remaining;
-            remaining = 0;
-            return false;
-        }
-        elapsed_ = delay;
-        remaining -= toStart;
-        BeginPlay();
+bool TweenCore::StepDelay(Ticks& remaining) {
+    if (begun_) return true;
+    Ticks toStart = delay - elapsed_;
+    if (remaining < toStart) {
+        elapsed_ += remaining;
+        remaining = 0;
+        return false;
     }
+    elapsed_ = delay;
+    remaining -= toStart;
+    BeginPlay();
+    return true;
+}
+
+bool TweenCore::Step(Ticks& remaining) {
+    if (!StepDelay(remaining)) return false;
     Ticks total = TotalTicks();
     Ticks to =
         total == kEndlessTicks ? elapsed_ + remaining : std::min(total, elapsed_ + remaining);

@@ -91,6 +91,8 @@ protected:
     virtual void Apply(float /*eased*/) {}
     void ResolveSpeed(double distance);
     void BeginPlay();
+    // Spends the delay out of remaining; true once it is over and play has begun.
+    bool StepDelay(Ticks& remaining);
     void Render();
 
     Engine& engine_;

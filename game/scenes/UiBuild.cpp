@@ -21,8 +21,8 @@ engine::Canvas* RootCanvas(engine::Scene& scene, std::string name, int sortingOr
 }
 
 engine::CanvasGroup* Group(engine::GameObject* parent, std::string name) {
-    engine::GameObject* g = Rect(parent, std::move(name), {0, 0},
-                                 {engine::Canvas::kWidth, engine::Canvas::kHeight});
+    engine::GameObject* g =
+        Rect(parent, std::move(name), {0, 0}, {engine::Canvas::kWidth, engine::Canvas::kHeight});
     return g->AddComponent<engine::CanvasGroup>();
 }
 
@@ -35,8 +35,8 @@ engine::Image* Image(engine::GameObject* parent, std::string name, std::string_v
     return img;
 }
 
-engine::Text* Label(engine::GameObject* parent, std::string name, std::string text, engine::Vec2 pos,
-                    engine::Vec2 size, float fontSize, engine::Color color,
+engine::Text* Label(engine::GameObject* parent, std::string name, std::string text,
+                    engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color,
                     engine::Text::Alignment align) {
     engine::GameObject* g = Rect(parent, std::move(name), pos, size);
     auto* t = g->AddComponent<engine::Text>();
@@ -58,6 +58,23 @@ engine::Button* Button(engine::GameObject* parent, std::string name, std::string
         t->bold = true;
     }
     return b;
+}
+
+engine::Image* PopupBoard(engine::CanvasGroup* group, std::string_view boardSprite,
+                          engine::Vec2 pos, engine::Vec2 size, std::string title, float titleSize,
+                          engine::Vec2 ribbonSize) {
+    group->alpha = 0.f;
+    group->blocksRaycasts = false;
+    engine::GameObject* root = group->gameObject;
+    Image(root, "cover", "cover_dark", {0, 0}, {engine::Canvas::kWidth, engine::Canvas::kHeight},
+          engine::Color{1, 1, 1, 0.75f});
+    engine::Image* board = Image(root, "board", boardSprite, pos, size);
+    float ribbonY = size.y / 2 - 20;
+    Image(board->gameObject, "ribbon", "panel_ribbon", {0, ribbonY}, ribbonSize);
+    Label(board->gameObject, "txtTitle", std::move(title), {0, ribbonY + 8},
+          {ribbonSize.x - 40, 110}, titleSize)
+        ->bold = true;
+    return board;
 }
 
 }  // namespace ui

@@ -21,13 +21,22 @@ engine::Canvas* RootCanvas(engine::Scene& scene, std::string name, int sortingOr
 // A full-size child with a canvas group (a screen's or popup's root).
 engine::CanvasGroup* Group(engine::GameObject* parent, std::string name);
 engine::Image* Image(engine::GameObject* parent, std::string name, std::string_view sprite,
-                     engine::Vec2 pos, engine::Vec2 size, engine::Color color = engine::Color::White());
-engine::Text* Label(engine::GameObject* parent, std::string name, std::string text, engine::Vec2 pos,
-                    engine::Vec2 size, float fontSize,
+                     engine::Vec2 pos, engine::Vec2 size,
+                     engine::Color color = engine::Color::White());
+engine::Text* Label(engine::GameObject* parent, std::string name, std::string text,
+                    engine::Vec2 pos, engine::Vec2 size, float fontSize,
                     engine::Color color = engine::Color::White(),
                     engine::Text::Alignment align = engine::Text::Alignment::MiddleCenter);
 // An image with a button and, when given, a centred label child named "label".
 engine::Button* Button(engine::GameObject* parent, std::string name, std::string_view sprite,
-                       std::string label, engine::Vec2 pos, engine::Vec2 size, float fontSize = 52.f);
+                       std::string label, engine::Vec2 pos, engine::Vec2 size,
+                       float fontSize = 52.f);
+
+// A popup's frame under its root: the popup starts hidden (the start-up hide only finishes after
+// its pop-out), with a dim cover, the board, and a ribbon title across the board's top edge.
+// Returns the board, which pops in and out.
+engine::Image* PopupBoard(engine::CanvasGroup* group, std::string_view boardSprite,
+                          engine::Vec2 pos, engine::Vec2 size, std::string title, float titleSize,
+                          engine::Vec2 ribbonSize = {640, 140});
 
 }  // namespace ui

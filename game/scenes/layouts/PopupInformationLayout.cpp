@@ -18,16 +18,10 @@ engine::Text* Paragraph(engine::GameObject* parent, const char* name, engine::Ve
 }  // namespace
 
 void Layout(PopupInformation* self, const SceneRefs& /*refs*/) {
-    engine::GameObject* root = self->gameObject;
-    // Authored hidden: the start-up hide only finishes after its pop-out.
-    self->canvasGroup->alpha = 0.f;
-    self->canvasGroup->blocksRaycasts = false;
-    ui::Image(root, "cover", "cover_dark", {0, 0}, {1080, 1920}, engine::Color{1, 1, 1, 0.75f});
-    engine::Image* board = ui::Image(root, "board", "panel_board", {0, 40}, {900, 1200});
+    engine::Image* board = ui::PopupBoard(self->canvasGroup, "panel_board", {0, 40}, {900, 1200},
+                                          "INFORMATION", 60, {680, 140});
     self->board = board->transform();
     engine::GameObject* b = board->gameObject;
-    ui::Image(b, "ribbon", "panel_ribbon", {0, 580}, {680, 140});
-    ui::Label(b, "txtTitle", "INFORMATION", {0, 588}, {640, 110}, 60)->bold = true;
 
     // The texts fit their boxes (best fit), so the content is the size of the view.
     auto* view = ui::Rect(b, "scroll", {0, 40}, {780, 900});

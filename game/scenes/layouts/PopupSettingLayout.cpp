@@ -30,19 +30,13 @@ engine::Button* SwitchRow(engine::GameObject* board, const char* buttonName, con
 
 void Layout(PopupSetting* self, const SceneRefs& /*refs*/) {
     engine::GameObject* root = self->gameObject;
-    // Authored hidden: the start-up hide only finishes after its pop-out.
-    self->canvasGroup->alpha = 0.f;
-    self->canvasGroup->blocksRaycasts = false;
     // Its own input layer, switched on only while the popup is up.
     root->AddComponent<engine::Canvas>();
     self->graphicRaycaster = root->AddComponent<engine::GraphicRaycaster>();
-
-    ui::Image(root, "cover", "cover_dark", {0, 0}, {1080, 1920}, engine::Color{1, 1, 1, 0.75f});
-    engine::Image* board = ui::Image(root, "board", "panel_board", {0, 40}, {900, 1000});
+    engine::Image* board =
+        ui::PopupBoard(self->canvasGroup, "panel_board", {0, 40}, {900, 1000}, "SETTINGS", 64);
     self->board = board->transform();
     engine::GameObject* b = board->gameObject;
-    ui::Image(b, "ribbon", "panel_ribbon", {0, 480}, {640, 140});
-    ui::Label(b, "txtTitle", "SETTINGS", {0, 488}, {600, 110}, 64)->bold = true;
 
     self->btnMusic = SwitchRow(b, "btnMusic", "musicToggle", "Music", 230, &self->musicToggle);
     self->btnMusic->onClick.AddListener([self] { self->OnBtnMusicClick(); });
