@@ -96,10 +96,9 @@ void Star(cairo_t* cr, const UiPiece& p, double w, double h) {
     cairo_fill(cr);
 }
 
-void Cell(cairo_t* cr, const UiPiece& p, double w, double h) {
-    const Color light = Pick(p, 0, "#d8dce4"), dark = Pick(p, 1, "#8a93a3");
-    const double m = std::min(w, h) * 0.05;
-    const double x = m, y = m * 0.6, bw = w - 2 * m, bh = h - 2 * m, r = std::min(w, h) * 0.14;
+// The soft drop shadow of a rounded box, offset down by half the margin.
+void BoxShadow(cairo_t* cr, double w, double h, double x, double y, double bw, double bh, double r,
+               double m) {
     paint::SoftShadow(
         cr, static_cast<int>(w), static_cast<int>(h),
         [&](cairo_t* c) {
@@ -107,6 +106,13 @@ void Cell(cairo_t* cr, const UiPiece& p, double w, double h) {
             cairo_fill(c);
         },
         m, 0, m * 0.5, kShadow);
+}
+
+void Cell(cairo_t* cr, const UiPiece& p, double w, double h) {
+    const Color light = Pick(p, 0, "#d8dce4"), dark = Pick(p, 1, "#8a93a3");
+    const double m = std::min(w, h) * 0.05;
+    const double x = m, y = m * 0.6, bw = w - 2 * m, bh = h - 2 * m, r = std::min(w, h) * 0.14;
+    BoxShadow(cr, w, h, x, y, bw, bh, r, m);
     RoundedRect(cr, x, y, bw, bh, r);
     SetColor(cr, dark.Darker(0.3));
     cairo_fill(cr);
@@ -141,13 +147,7 @@ void Card(cairo_t* cr, const UiPiece& p, double w, double h) {
     const Color light = Pick(p, 0, "#d8dce4"), dark = Pick(p, 1, "#8a93a3");
     const double m = std::min(w, h) * 0.05;
     const double x = m, y = m * 0.6, bw = w - 2 * m, bh = h - 2 * m, r = std::min(w, h) * 0.09;
-    paint::SoftShadow(
-        cr, static_cast<int>(w), static_cast<int>(h),
-        [&](cairo_t* c) {
-            RoundedRect(c, x, y, bw, bh, r);
-            cairo_fill(c);
-        },
-        m, 0, m * 0.5, kShadow);
+    BoxShadow(cr, w, h, x, y, bw, bh, r, m);
     // Outer frame in a metallic run of the rarity colour.
     RoundedRect(cr, x, y, bw, bh, r);
     cairo_pattern_t* frame = cairo_pattern_create_linear(x, y, x + bw, y + bh);
