@@ -13,6 +13,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "game/scenes/GameScenes.h"
+#include "game/automation/GameAutomation.h"
 
 namespace {
 

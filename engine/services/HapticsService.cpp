@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/services/HapticsTestDouble.h"
+#include "engine/services/doubles/HapticsTestDouble.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/SimulatedAdNetwork.h"
-#include "engine/services/SimulatedMediationAds.h"
-#include "engine/services/SimulatedRemoteConfig.h"
-#include "engine/services/TestAnalytics.h"
-#include "engine/services/TestAttribution.h"
-#include "engine/services/TestReachability.h"
-#include "engine/services/TestToast.h"
-#include "engine/services/TestWifiSettings.h"
+#include "engine/services/doubles/SimulatedAdNetwork.h"
+#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/doubles/SimulatedRemoteConfig.h"
+#include "engine/services/doubles/TestAnalytics.h"
+#include "engine/services/doubles/TestAttribution.h"
+#include "engine/services/doubles/TestReachability.h"
+#include "engine/services/doubles/TestToast.h"
+#include "engine/services/doubles/TestWifiSettings.h"
 
 namespace engine {
 

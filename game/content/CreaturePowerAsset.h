@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/CreaturePowerGroup.h"
-#include "game/data/GameAsset.h"
+#include "game/base/GameAsset.h"
 
 class AnimalAsset;
 class Mix2AnimalAsset;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/Mix2AnimalItem.h"
-#include "game/data/GameAsset.h"
+#include "game/base/GameAsset.h"
 
 // The catalogue of creatures made of two animals. Lookups scan front to back and return
 // pointers into dataList (never copies); the catalogue is read-only while the game runs.

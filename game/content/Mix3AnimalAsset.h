@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/Mix3AnimalItem.h"
-#include "game/data/GameAsset.h"
+#include "game/base/GameAsset.h"
 
 // The catalogue of creatures made of three animals. Its order is the order in which the
 // three-animal screen offers its first animal.

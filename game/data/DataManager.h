@@ -9,9 +9,9 @@
 #include "engine/prefs/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/content/CreatureDataInfo.h"
-#include "game/data/GameAsset.h"
+#include "game/base/GameAsset.h"
 #include "game/data/GameData.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 
 // Where the game finds its authored assets and its persistent data objects.
 class DataManager : public MonoSingleton<DataManager> {

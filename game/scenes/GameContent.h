@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Subsystem.h"
-#include "game/data/GameAsset.h"
+#include "game/base/GameAsset.h"
 #include "game/scenes/GameScenes.h"
 
 namespace engine {

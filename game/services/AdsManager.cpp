@@ -10,7 +10,7 @@
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/shell/ClassInstance.h"
+#include "game/base/ClassInstance.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/services/Services.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/shell/ClassInstance.h"
+#include "game/base/ClassInstance.h"
 
 namespace {
 

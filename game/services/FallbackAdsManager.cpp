@@ -9,7 +9,7 @@
 #include "game/services/AdsConfig.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/shell/ClassInstance.h"
+#include "game/base/ClassInstance.h"
 
 namespace {
 float BackOffSeconds(int attempt) {

@@ -1,12 +1,12 @@
 #include "game/services/GameServices.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/DesktopServices.h"
-#include "engine/services/HapticsDesktopShake.h"
+#include "engine/services/desktop/DesktopServices.h"
+#include "engine/services/desktop/HapticsDesktopShake.h"
 #include "engine/services/HapticsService.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataManager.h"
-#include "game/scenes/GameScenes.h"
+#include "game/base/GameOptions.h"
 
 void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
     if (options.headless) return;  // the engine starts with the test doubles

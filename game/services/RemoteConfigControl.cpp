@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
-#include "game/shell/ClassInstance.h"
+#include "game/base/ClassInstance.h"
 
 namespace {
 constexpr const char* kAppOpen = "appOpenAds";

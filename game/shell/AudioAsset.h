@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "game/data/GameAsset.h"
+#include "game/base/GameAsset.h"
 #include "game/shell/AudioData.h"
 
 // The authored map from sound names to clips.

@@ -6,7 +6,7 @@
 #include "game/shell/AudioAsset.h"
 #include "game/shell/AudioSourcePool.h"
 #include "game/shell/AudioType.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 
 // Plays the background music and the sound effects by name, following the music and sound
 // settings.

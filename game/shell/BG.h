@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 
 // The background sprites of item cells and battle cards, by rarity.
 class BG : public MonoSingleton<BG> {

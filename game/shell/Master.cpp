@@ -1,7 +1,7 @@
 #include "game/shell/Master.h"
 
 #include "game/shell/AudioManager.h"
-#include "game/shell/ClassInstance.h"
+#include "game/base/ClassInstance.h"
 
 Master* Master::PersistentInstance() { return ClassInstance<Master>::Get(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 
 // The boot object: brings the audio service up and then reports ready.
 class Master : public MonoSingleton<Master> {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 #include "game/shell/PopupBase.h"
 #include "game/shell/ScreenBase.h"
 

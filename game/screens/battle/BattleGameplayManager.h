@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 
 // The battle rules and both teams' state; lives in the game scene.
 class BattleGameplayManager : public MonoSingleton<BattleGameplayManager> {};

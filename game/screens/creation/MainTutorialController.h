@@ -1,6 +1,6 @@
 #pragma once
 #include "game/data/TutorialStepEnum.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 
 namespace engine {
 class Canvas;

@@ -8,15 +8,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
-#include "engine/services/DesktopAdUnit.h"
-#include "engine/services/DesktopToast.h"
-#include "engine/services/EventLogFile.h"
-#include "engine/services/FileRemoteConfig.h"
-#include "engine/services/JsonLinesAnalytics.h"
-#include "engine/services/JsonLinesAttribution.h"
+#include "engine/services/desktop/DesktopAdUnit.h"
+#include "engine/services/desktop/DesktopToast.h"
+#include "engine/services/desktop/EventLogFile.h"
+#include "engine/services/desktop/FileRemoteConfig.h"
+#include "engine/services/desktop/JsonLinesAnalytics.h"
+#include "engine/services/desktop/JsonLinesAttribution.h"
 #include "engine/services/MainThreadDispatcher.h"
-#include "engine/services/SimulatedMediationAds.h"
-#include "engine/services/TestToast.h"
+#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/doubles/TestToast.h"
 #include "engine/ui/Button.h"
 
 namespace fs = std::filesystem;

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/scenes/GameScenes.h"
+#include "game/automation/GameAutomation.h"
 
 
 // The real game on the headless clock, driven like the automation runner drives it.

@@ -2,7 +2,7 @@
 
 #include "GameWorld.h"
 #include "engine/services/Services.h"
-#include "engine/services/TestWifiSettings.h"
+#include "engine/services/doubles/TestWifiSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "game/shell/PopupInternetConnection.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/AdAutomation.h"
+#include "game/automation/AdAutomation.h"
 
 #include <sstream>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/base/MonoSingleton.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/services/HapticsDesktopShake.h"
+#include "engine/services/desktop/HapticsDesktopShake.h"
 #include "engine/services/HapticsService.h"
-#include "engine/services/HapticsTestDouble.h"
+#include "engine/services/doubles/HapticsTestDouble.h"
 #include "engine/ui/Canvas.h"
 
 namespace {

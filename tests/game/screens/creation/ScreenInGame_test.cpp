@@ -4,7 +4,7 @@
 
 #include "CreationFlow.h"
 #include "engine/services/Services.h"
-#include "engine/services/SimulatedMediationAds.h"
+#include "engine/services/doubles/SimulatedMediationAds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/AnimalItem.h"

@@ -8,7 +8,7 @@
 
 #include "ResultWorld.h"
 #include "engine/services/HapticsService.h"
-#include "engine/services/HapticsTestDouble.h"
+#include "engine/services/doubles/HapticsTestDouble.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "game/screens/creation/RarityUIItem.h"

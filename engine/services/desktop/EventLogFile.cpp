@@ -1,4 +1,4 @@
-#include "engine/services/EventLogFile.h"
+#include "engine/services/desktop/EventLogFile.h"
 
 #include <fstream>
 

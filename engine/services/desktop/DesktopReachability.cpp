@@ -1,4 +1,4 @@
-#include "engine/services/DesktopReachability.h"
+#include "engine/services/desktop/DesktopReachability.h"
 
 #include <fstream>
 #include <string>

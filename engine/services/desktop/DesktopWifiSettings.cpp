@@ -1,4 +1,4 @@
-#include "engine/services/DesktopWifiSettings.h"
+#include "engine/services/desktop/DesktopWifiSettings.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

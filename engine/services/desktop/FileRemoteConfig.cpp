@@ -1,4 +1,4 @@
-#include "engine/services/FileRemoteConfig.h"
+#include "engine/services/desktop/FileRemoteConfig.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "engine/services/DesktopAdPanel.h"
+#include "engine/services/desktop/DesktopAdPanel.h"
 
 #include <cmath>
 

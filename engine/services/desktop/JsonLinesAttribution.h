@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/services/Attribution.h"
-#include "engine/services/EventLogFile.h"
+#include "engine/services/desktop/EventLogFile.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/services/HapticsDesktopShake.h"
+#include "engine/services/desktop/HapticsDesktopShake.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "engine/services/DesktopAdUnit.h"
+#include "engine/services/desktop/DesktopAdUnit.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/DesktopAdPanel.h"
+#include "engine/services/desktop/DesktopAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRegistry.h"

@@ -1,4 +1,4 @@
-#include "engine/services/SimulatedRemoteConfig.h"
+#include "engine/services/doubles/SimulatedRemoteConfig.h"
 
 #include "engine/core/Engine.h"
 

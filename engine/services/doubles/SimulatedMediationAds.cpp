@@ -1,4 +1,4 @@
-#include "engine/services/SimulatedMediationAds.h"
+#include "engine/services/doubles/SimulatedMediationAds.h"
 
 #include "engine/core/Engine.h"
 

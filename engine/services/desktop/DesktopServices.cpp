@@ -1,16 +1,16 @@
-#include "engine/services/DesktopServices.h"
+#include "engine/services/desktop/DesktopServices.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/DesktopAdUnit.h"
-#include "engine/services/DesktopReachability.h"
-#include "engine/services/DesktopToast.h"
-#include "engine/services/DesktopWifiSettings.h"
-#include "engine/services/FileRemoteConfig.h"
-#include "engine/services/JsonLinesAnalytics.h"
-#include "engine/services/JsonLinesAttribution.h"
+#include "engine/services/desktop/DesktopAdUnit.h"
+#include "engine/services/desktop/DesktopReachability.h"
+#include "engine/services/desktop/DesktopToast.h"
+#include "engine/services/desktop/DesktopWifiSettings.h"
+#include "engine/services/desktop/FileRemoteConfig.h"
+#include "engine/services/desktop/JsonLinesAnalytics.h"
+#include "engine/services/desktop/JsonLinesAttribution.h"
 #include "engine/services/Services.h"
-#include "engine/services/SimulatedAdNetwork.h"
-#include "engine/services/SimulatedMediationAds.h"
+#include "engine/services/doubles/SimulatedAdNetwork.h"
+#include "engine/services/doubles/SimulatedMediationAds.h"
 
 namespace engine {
 

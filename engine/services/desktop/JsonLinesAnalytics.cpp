@@ -1,4 +1,4 @@
-#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/desktop/JsonLinesAnalytics.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,7 +1,7 @@
-#include "engine/services/DesktopToast.h"
+#include "engine/services/desktop/DesktopToast.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/DesktopAdPanel.h"
+#include "engine/services/desktop/DesktopAdPanel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,11 +1,11 @@
-#include "game/services/AdAutomation.h"
+#include "game/automation/AdAutomation.h"
 
 #include "engine/automation/AutomationRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Services.h"
-#include "engine/services/SimulatedAdNetwork.h"
-#include "engine/services/SimulatedMediationAds.h"
-#include "engine/services/TestReachability.h"
+#include "engine/services/doubles/SimulatedAdNetwork.h"
+#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/doubles/TestReachability.h"
 #include "game/services/AdsManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/services/AdNetwork.h"
-#include "engine/services/SimulatedAdUnit.h"
+#include "engine/services/doubles/SimulatedAdUnit.h"
 
 namespace engine {
 

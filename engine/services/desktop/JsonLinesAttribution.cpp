@@ -1,4 +1,4 @@
-#include "engine/services/JsonLinesAttribution.h"
+#include "engine/services/desktop/JsonLinesAttribution.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "engine/services/SimulatedAdNetwork.h"
+#include "engine/services/doubles/SimulatedAdNetwork.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "engine/services/SimulatedRemoteConfig.h"
+#include "engine/services/doubles/SimulatedRemoteConfig.h"
 
 namespace engine {
 
