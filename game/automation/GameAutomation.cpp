@@ -8,9 +8,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/automation/AdAutomation.h"
-#include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -31,11 +31,6 @@ engine::CheckResult CheckShown(const engine::ScriptArgs& args, bool wantShown) {
     return shown == wantShown ? engine::CheckResult::Held(actual) : engine::CheckResult::NotHeld(actual);
 }
 
-DataUser* CurrentUser() {
-    auto* dm = engine::Engine::Current()->FindObjectOfType<DataManager>();
-    return dm ? dm->GetData<DataUser>() : nullptr;
-}
-
 }  // namespace
 
 void InstallAutomationHooks(engine::Engine& engine, engine::AutomationRunner& runner) {
@@ -48,7 +43,7 @@ void InstallAutomationHooks(engine::Engine& engine, engine::AutomationRunner& ru
     runner.AddExpectation(
         "user",
         [](const engine::ScriptArgs& a) {
-            DataUser* user = CurrentUser();
+            DataUser* user = shell::ExistingUser();
             if (!user) return engine::CheckResult::NotHeld("no user record");
             auto want = engine::Json::TryParse(a[1]);
             if (!want) return engine::CheckResult::Invalid("not JSON: " + a[1]);

@@ -34,6 +34,14 @@ public:
         return inst;
     }
 
+    // The registered instance, or null; never creates one.
+    static T* Existing() {
+        engine::Engine* e = engine::Engine::Current();
+        if (!e) return nullptr;
+        if (auto* c = Slot(*e).Get()) return static_cast<T*>(c);
+        return e->FindObjectOfType<T>();
+    }
+
     // The creation hook: the first instance registers and sets itself up; a second one goes.
     void Awake() final {
         auto& slot = Slot(engine());

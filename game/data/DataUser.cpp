@@ -75,6 +75,13 @@ void DataUser::SetVibration(bool on) {
     SaveData();
 }
 
+bool DataUser::AdvanceTutorial(TutorialStepEnum from, TutorialStepEnum to) {
+    if (dataSave.TutorialStep != from) return false;
+    dataSave.TutorialStep = to;
+    SaveData();
+    return true;
+}
+
 bool DataUser::IsUnlockedAnimal(int animalTypeIndex) const {
     const auto& u = dataSave.unlockedAnimal;
     return std::find(u.begin(), u.end(), animalTypeIndex) != u.end();

@@ -25,6 +25,12 @@ public:
     void SetSound(bool on);
     void SetVibration(bool on);
 
+    // First-run progress: moves the step from `from` to `to` and saves, only while the player
+    // is at `from`; reports whether it moved.
+    TutorialStepEnum TutorialStep() const { return dataSave.TutorialStep; }
+    bool IsTutorialAt(TutorialStepEnum step) const { return dataSave.TutorialStep == step; }
+    bool AdvanceTutorial(TutorialStepEnum from, TutorialStepEnum to);
+
     bool IsUnlockedAnimal(int animalTypeIndex) const;
     void UnlockAnimal(int index);
 

@@ -1,5 +1,8 @@
 #include "game/scenes/GameScene.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/UiBuild.h"
@@ -29,23 +32,45 @@
 
 namespace {
 
-template <class T>
-T* AddScreen(engine::GameObject* canvas, UIManager* manager) {
-    engine::CanvasGroup* group = ui::Group(canvas, engine::TypeNameOf(typeid(T)));
-    T* screen = group->gameObject->template AddComponent<T>();
-    screen->cvGroup = group;
-    manager->arrScreens.push_back(screen);
-    return screen;
-}
+// Registers each screen and popup with the manager, in scene order, and keeps its layout for
+// when every object exists: adding a screen is one line here and one in Layouts.h.
+class Registry {
+public:
+    explicit Registry(UIManager* manager) : manager_(manager) {}
 
-template <class T>
-T* AddPopup(engine::GameObject* canvas, UIManager* manager) {
-    engine::CanvasGroup* group = ui::Group(canvas, engine::TypeNameOf(typeid(T)));
-    T* popup = group->gameObject->template AddComponent<T>();
-    popup->canvasGroup = group;
-    manager->arrPopups.push_back(popup);
-    return popup;
-}
+    template <class T>
+    void Screen(engine::GameObject* canvas) {
+        engine::CanvasGroup* group = ui::Group(canvas, engine::TypeNameOf(typeid(T)));
+        T* screen = group->gameObject->template AddComponent<T>();
+        screen->cvGroup = group;
+        manager_->arrScreens.push_back(screen);
+        layouts_.push_back([screen](const SceneRefs& refs) { Layout(screen, refs); });
+    }
+    template <class T>
+    void Popup(engine::GameObject* canvas) {
+        engine::CanvasGroup* group = ui::Group(canvas, engine::TypeNameOf(typeid(T)));
+        T* popup = group->gameObject->template AddComponent<T>();
+        popup->canvasGroup = group;
+        manager_->arrPopups.push_back(popup);
+        layouts_.push_back([popup](const SceneRefs& refs) { Layout(popup, refs); });
+    }
+    // A game-play object of its own, laid out after the screens and popups.
+    template <class T>
+    void Object(engine::Scene& scene) {
+        T* obj = scene.CreateObject(engine::TypeNameOf(typeid(T)))->template AddComponent<T>();
+        objects_.push_back([obj](const SceneRefs& refs) { Layout(obj, refs); });
+    }
+    // Every object exists now, so each layout can wire what it refers to.
+    void LayoutAll() {
+        SceneRefs refs{manager_};
+        for (auto& layout : layouts_) layout(refs);
+        for (auto& layout : objects_) layout(refs);
+    }
+
+private:
+    UIManager* manager_;
+    std::vector<std::function<void(const SceneRefs&)>> layouts_, objects_;
+};
 
 // Sits above everything, outside the registry: a dimmed cover with a message and OK.
 void BuildInternetPopup(engine::Scene& scene) {
@@ -77,62 +102,37 @@ void BuildBackgrounds(engine::Scene& scene) {
     }
 }
 
-void LayoutAll(const SceneRefs& refs) {
-    Layout(refs.Find<ScreenHome>(), refs);
-    Layout(refs.Find<ScreenInGame>(), refs);
-    Layout(refs.Find<ScreenInGameMix3>(), refs);
-    Layout(refs.Find<ScreenResult>(), refs);
-    Layout(refs.Find<ScreenCollection>(), refs);
-    Layout(refs.Find<ScreenHomeBattle>(), refs);
-    Layout(refs.Find<ScreenFindOpponent>(), refs);
-    Layout(refs.Find<ScreenInGameBattle>(), refs);
-    Layout(refs.Find<PopupSaved>(), refs);
-    Layout(refs.Find<PopupInformation>(), refs);
-    Layout(refs.Find<PopupMessage>(), refs);
-    Layout(refs.Find<PopupMix3>(), refs);
-    Layout(refs.Find<PopupWinLose>(), refs);
-    Layout(refs.Find<PopupCreatureProfile>(), refs);
-    Layout(refs.Find<PopupSetting>(), refs);
-    Layout(refs.Find<PopupBackToHome>(), refs);
-    Layout(refs.Find<RateUs>(), refs);
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* managerObj = scene.CreateObject("UIManager");
-    auto* manager = managerObj->AddComponent<UIManager>();
+    Registry add(managerObj->AddComponent<UIManager>());
 
     engine::GameObject* screens = ui::RootCanvas(scene, "ScreenCanvas", 0)->gameObject;
-    AddScreen<ScreenHome>(screens, manager);
-    AddScreen<ScreenInGame>(screens, manager);
-    AddScreen<ScreenInGameMix3>(screens, manager);
-    AddScreen<ScreenResult>(screens, manager);
-    AddScreen<ScreenCollection>(screens, manager);
-    AddScreen<ScreenHomeBattle>(screens, manager);
-    AddScreen<ScreenFindOpponent>(screens, manager);
-    AddScreen<ScreenInGameBattle>(screens, manager);
+    add.Screen<ScreenHome>(screens);
+    add.Screen<ScreenInGame>(screens);
+    add.Screen<ScreenInGameMix3>(screens);
+    add.Screen<ScreenResult>(screens);
+    add.Screen<ScreenCollection>(screens);
+    add.Screen<ScreenHomeBattle>(screens);
+    add.Screen<ScreenFindOpponent>(screens);
+    add.Screen<ScreenInGameBattle>(screens);
 
     engine::GameObject* popups = ui::RootCanvas(scene, "PopupCanvas", 10)->gameObject;
-    AddPopup<PopupSaved>(popups, manager);
-    AddPopup<PopupInformation>(popups, manager);
-    AddPopup<PopupMessage>(popups, manager);
-    AddPopup<PopupMix3>(popups, manager);
-    AddPopup<PopupWinLose>(popups, manager);
-    AddPopup<PopupCreatureProfile>(popups, manager);
-    AddPopup<PopupSetting>(popups, manager);
-    AddPopup<PopupBackToHome>(popups, manager);
-    AddPopup<RateUs>(popups, manager);
+    add.Popup<PopupSaved>(popups);
+    add.Popup<PopupInformation>(popups);
+    add.Popup<PopupMessage>(popups);
+    add.Popup<PopupMix3>(popups);
+    add.Popup<PopupWinLose>(popups);
+    add.Popup<PopupCreatureProfile>(popups);
+    add.Popup<PopupSetting>(popups);
+    add.Popup<PopupBackToHome>(popups);
+    add.Popup<RateUs>(popups);
 
-    auto* battle = scene.CreateObject("BattleGameplayManager")->AddComponent<BattleGameplayManager>();
-    auto* tutorial = scene.CreateObject("MainTutorialController")->AddComponent<MainTutorialController>();
+    add.Object<BattleGameplayManager>(scene);
+    add.Object<MainTutorialController>(scene);
 
     BuildBackgrounds(scene);
     BuildInternetPopup(scene);
-
-    // Every object exists now, so each layout can wire what it refers to.
-    SceneRefs refs{manager};
-    LayoutAll(refs);
-    Layout(battle, refs);
-    Layout(tutorial, refs);
+    add.LayoutAll();
 }

@@ -32,3 +32,8 @@ void UIManager::Update() {
     for (auto it = arrScreens.rbegin(); it != arrScreens.rend(); ++it)
         if (*it && (*it)->OnBack()) return;
 }
+
+void UIManager::DroppedHandOver(ScreenBase* from, const std::string& to) {
+    engine().log().Info(from->GetName() + " is no longer on show; its hand-over to " + to +
+                        " is dropped");
+}

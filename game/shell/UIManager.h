@@ -34,6 +34,18 @@ public:
         s->OnHide();
         return dynamic_cast<T*>(s);
     }
+    // The one way between screens: leaves `from` and shows T. A hand-over started by a screen
+    // the player has already left (during an advertisement, a tween or a wait) is dropped, so
+    // only one screen is ever on show.
+    template <class T>
+    T* SwitchScreen(ScreenBase* from) {
+        if (from && !from->isShowing) {
+            DroppedHandOver(from, NameOf<T>());
+            return nullptr;
+        }
+        if (from) from->OnHide();
+        return ShowScreen<T>();
+    }
     template <class T>
     T* GetScreen() {
         return dynamic_cast<T*>(Lookup(dicScreens, NameOf<T>()));
@@ -62,6 +74,8 @@ public:
     PopupBase* FindPopup(const std::string& name) { return Lookup(dicPopups, name); }
 
 private:
+    void DroppedHandOver(ScreenBase* from, const std::string& to);
+
     template <class T>
     static std::string NameOf() {
         return engine::TypeNameOf(typeid(T));

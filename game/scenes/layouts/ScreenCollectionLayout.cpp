@@ -6,7 +6,6 @@
 // Until its own work lands, ScreenCollection shows a placeholder with a way back home.
 void Layout(ScreenCollection* self, const SceneRefs& /*refs*/) {
     BuildComingSoonPanel(self->gameObject, "Collection", [self] {
-        self->OnHide();
-        if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenHome>();
+        UIManager::Instance()->SwitchScreen<ScreenHome>(self);
     });
 }

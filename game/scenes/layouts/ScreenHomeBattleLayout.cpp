@@ -6,7 +6,6 @@
 // Until its own work lands, ScreenHomeBattle shows a placeholder with a way back home.
 void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     BuildComingSoonPanel(self->gameObject, "Battle", [self] {
-        self->OnHide();
-        if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenHome>();
+        UIManager::Instance()->SwitchScreen<ScreenHome>(self);
     });
 }

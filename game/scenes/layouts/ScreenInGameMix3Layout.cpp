@@ -6,7 +6,6 @@
 // Until its own work lands, ScreenInGameMix3 shows a placeholder with a way back home.
 void Layout(ScreenInGameMix3* self, const SceneRefs& /*refs*/) {
     BuildComingSoonPanel(self->gameObject, "Mix three", [self] {
-        self->OnHide();
-        if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenHome>();
+        UIManager::Instance()->SwitchScreen<ScreenHome>(self);
     });
 }

@@ -6,6 +6,7 @@
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/BG.h"
 
 void AnimalUIItem::SetData(const AnimalItem* data) {
@@ -45,8 +46,7 @@ void AnimalUIItem::CheckShow() {
 
 void AnimalUIItem::RefreshBadge() {
     if (!goWatchAds || !item) return;
-    auto* dm = DataManager::Instance();
-    auto* user = dm ? dm->GetData<DataUser>() : nullptr;
+    DataUser* user = shell::User();
     bool unlocked = user && user->IsUnlockedAnimal(int(item->AnimalId));
     goWatchAds->SetActive(!unlocked);
 }

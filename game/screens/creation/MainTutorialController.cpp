@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/shell/ScreenCalls.h"
 
 namespace {
 void Show(engine::GameObject* go, bool on) {
@@ -13,9 +13,8 @@ void Show(engine::GameObject* go, bool on) {
 }  // namespace
 
 TutorialStepEnum MainTutorialController::CurrentStep() const {
-    auto* data = DataManager::Instance();
-    DataUser* user = data ? data->GetData<DataUser>() : nullptr;
-    return user ? user->DataSave().TutorialStep : TutorialStepEnum::isNotDoneAnyTutorial;
+    DataUser* user = shell::User();
+    return user ? user->TutorialStep() : TutorialStepEnum::isNotDoneAnyTutorial;
 }
 
 void MainTutorialController::ScreenHomeCheckStep() {
@@ -26,17 +25,17 @@ void MainTutorialController::ScreenHomeCheckStep() {
     Show(SHbtnCollection, true);
     Show(SHbtnSetting, true);
 
-    int step = int(CurrentStep());
-    if (step <= 3) {
+    const TutorialStepEnum step = CurrentStep();
+    if (step <= TutorialStepEnum::isDone3CreateMoreTutorial) {
         Show(SHbtnMix3, false);
         Show(SHbtnBattle, false);
         Show(SHbtnMix3Lock, true);
         Show(SHbtnBattleLock, true);
-        if (step == 0) {
+        if (step == TutorialStepEnum::isNotDoneAnyTutorial) {
             Show(SHbtnCollection, false);
             Show(SHbtnSetting, false);
         }
-    } else if (step == 4) {
+    } else if (step == TutorialStepEnum::isDone4BattleTutorial) {
         Show(SHbtnMix3, false);
         Show(SHbtnMix3Lock, true);
     }
@@ -53,12 +52,12 @@ void MainTutorialController::ScreenResultCheckStep() {
                                  SRbtnMix3, SRbtnBattle,   SRbtnCreate,  SRbtnSave};
     for (engine::GameObject* go : all) Show(go, true);
 
-    int step = int(CurrentStep());
-    if (step >= 4) return;
+    const TutorialStepEnum step = CurrentStep();
+    if (step >= TutorialStepEnum::isDone4BattleTutorial) return;
     for (engine::GameObject* go : all)
         if (go != SRbtnSave) Show(go, false);
-    if (step == 2) Show(SRbtnCreate, true);
-    if (step == 3) Show(SRbtnBattle, true);
+    if (step == TutorialStepEnum::isDone2SaveTutorial) Show(SRbtnCreate, true);
+    if (step == TutorialStepEnum::isDone3CreateMoreTutorial) Show(SRbtnBattle, true);
 }
 
 void MainTutorialController::ShowHandTutorialAt(engine::Transform* target, int canvasSortingOrder) {

@@ -1,6 +1,5 @@
 #include "game/screens/creation/ScreenHome.h"
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -16,31 +15,10 @@
 #include "game/screens/creation/PopupMix3.h"
 #include "game/screens/creation/ScreenInGame.h"
 #include "game/screens/prompts/PopupSetting.h"
-#include "game/services/AdsManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/ButtonEffectV2.h"
 #include "game/shell/UIManager.h"
-
-namespace {
-
-DataUser* User() {
-    auto* dm = DataManager::Instance();
-    return dm ? dm->GetData<DataUser>() : nullptr;
-}
-
-void PlayClick() {
-    if (auto* audio = AudioManager::Instance()) audio->PlayOnceShot(AudioType::Click);
-}
-
-// The continuation runs once the interstitial is over, or at once when none is shown.
-void ShowInterstitial(const std::string& placement, std::function<void()> then) {
-    if (auto* ads = AdsManager::instance())
-        ads->ShowAdUnit(std::move(then), placement, {}, false);
-    else
-        then();
-}
-
-}  // namespace
 
 void ScreenHome::OnInit() {
     tutorial = MainTutorialController::Instance();
@@ -64,19 +42,12 @@ void ScreenHome::OnShow() {
         if (b) b->StartScale();
     if (tutorial) tutorial->ScreenHomeCheckStep();
 
-    DataUser* user = User();
+    DataUser* user = shell::User();
     if (!user) return;
-    switch (user->dataSave.TutorialStep) {
-        case TutorialStepEnum::isDone5UnlockModeMix3:
-            user->dataSave.TutorialStep = TutorialStepEnum::isDoneAll;
-            user->SaveData();
-            break;
-        case TutorialStepEnum::isNotDoneAnyTutorial:
-            if (tutorial && btnCreate) tutorial->ShowHandTutorialAt(btnCreate->transform(), 0);
-            break;
-        default:
-            break;
-    }
+    if (user->AdvanceTutorial(TutorialStepEnum::isDone5UnlockModeMix3, TutorialStepEnum::isDoneAll))
+        return;
+    if (user->IsTutorialAt(TutorialStepEnum::isNotDoneAnyTutorial) && tutorial && btnCreate)
+        tutorial->ShowHandTutorialAt(btnCreate->transform(), 0);
 }
 
 void ScreenHome::OnHide() {
@@ -107,39 +78,36 @@ engine::Routine ScreenHome::IEShowcase() {
 }
 
 void ScreenHome::OnBtnCreateClick() {
-    PlayClick();
-    ShowInterstitial("create_click", [this] {
-        OnHide();
-        UIManager::Instance()->ShowScreen<ScreenInGame>();
-    });
+    shell::PlayClick();
+    shell::AfterInterstitial("create_click",
+                             [this] { UIManager::Instance()->SwitchScreen<ScreenInGame>(this); });
 }
 
 void ScreenHome::OnBtnCollectionClick() {
-    PlayClick();
-    ShowInterstitial("collection_click", [this] {
-        OnHide();
-        UIManager::Instance()->ShowScreen<ScreenCollection>();
+    shell::PlayClick();
+    shell::AfterInterstitial("collection_click", [this] {
+        UIManager::Instance()->SwitchScreen<ScreenCollection>(this);
     });
 }
 
 void ScreenHome::OnBtnBattleClick() {
-    PlayClick();
-    ShowInterstitial("battle_click", [this] {
+    shell::PlayClick();
+    shell::AfterInterstitial("battle_click", [this] {
         // Read after the advertisement, when the continuation runs.
-        DataUser* user = User();
+        DataUser* user = shell::User();
         auto* ui = UIManager::Instance();
         if (user && !user->dataSave.savedCreatureList.empty()) {
-            OnHide();
-            ui->ShowScreen<ScreenHomeBattle>();
+            ui->SwitchScreen<ScreenHomeBattle>(this);
             return;
         }
+        if (!isShowing) return;
         if (auto* popup = ui->GetPopup<PopupMessage>()) popup->SetMessage(kNothingSavedMessage);
         ui->ShowPopup<PopupMessage>();
     });
 }
 
 void ScreenHome::OnBtnMix3Click() {
-    PlayClick();
+    shell::PlayClick();
     UIManager::Instance()->ShowPopup<PopupMix3>();
 }
 

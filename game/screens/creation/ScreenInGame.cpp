@@ -17,24 +17,15 @@
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/creation/ScreenResult.h"
 #include "game/screens/prompts/PopupSetting.h"
-#include "game/services/AdsManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
 
-DataUser* User() {
-    auto* dm = DataManager::Instance();
-    return dm ? dm->GetData<DataUser>() : nullptr;
-}
-
 bool TutorialNotStarted() {
-    DataUser* user = User();
-    return user && user->dataSave.TutorialStep == TutorialStepEnum::isNotDoneAnyTutorial;
-}
-
-void PlaySound(AudioType type) {
-    if (auto* audio = AudioManager::Instance()) audio->PlayOnceShot(type);
+    DataUser* user = shell::User();
+    return user && user->IsTutorialAt(TutorialStepEnum::isNotDoneAnyTutorial);
 }
 
 void SetActive(engine::GameObject* g, bool on) {
@@ -117,7 +108,7 @@ void ScreenInGame::LoadSecondStepAnimal() {
     auto* dm = DataManager::Instance();
     auto* animals = dm ? dm->GetAsset<AnimalAsset>() : nullptr;
     auto* creatures = dm ? dm->GetAsset<Mix2AnimalAsset>() : nullptr;
-    DataUser* user = User();
+    DataUser* user = shell::User();
     if (animals && creatures && user) {
         for (AnimalNameEnum id : PartnerOrder(user->firstAnimal, *creatures))
             currentAnimalList.push_back(animals->GetData(id));
@@ -147,7 +138,7 @@ void ScreenInGame::FillGrid(const std::vector<const AnimalItem*>& animals,
         if (i < animals.size() && hideThreeAnimalOnes) cell->CheckShow();
     }
     ArrangeGrid();
-    PlaySound(AudioType::View_list);
+    shell::PlaySound(AudioType::View_list);
     if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
 }
 
@@ -213,7 +204,7 @@ void ScreenInGame::RefreshUI() {
 }
 
 void ScreenInGame::ResetTempData() {
-    if (DataUser* user = User()) {
+    if (DataUser* user = shell::User()) {
         user->firstAnimal = AnimalNameEnum::None;
         user->secondAnimal = AnimalNameEnum::None;
         user->thirdAnimal = AnimalNameEnum::None;
@@ -223,7 +214,7 @@ void ScreenInGame::ResetTempData() {
 void ScreenInGame::OnItemClick(AnimalUIItem* item) {
     if (!item || item->IsDestroyed() || !item->Item()) return;
     if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
-    DataUser* user = User();
+    DataUser* user = shell::User();
     if (!user) return;
     if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
         UnlockHandle(item, user);
@@ -232,12 +223,12 @@ void ScreenInGame::OnItemClick(AnimalUIItem* item) {
     auto handle = item->GetHandleAs(item);
     auto unlock = [this, handle] {
         AnimalUIItem* cell = handle.Get();
-        DataUser* u = User();
+        DataUser* u = shell::User();
         if (!cell || !cell->Item() || !u) return;
         u->UnlockAnimal(int(cell->Item()->AnimalId));
         UnlockHandle(cell, u);
     };
-    if (auto* ads = AdsManager::instance()) ads->ShowRewardVideo(unlock, "");
+    shell::AfterRewardVideo("", unlock);
 }
 
 void ScreenInGame::UnlockHandle(AnimalUIItem* item, DataUser* user) {
@@ -265,7 +256,7 @@ void ScreenInGame::UnlockHandle(AnimalUIItem* item, DataUser* user) {
 
 void ScreenInGame::OnBtnNextClick() {
     if (!isFirstStep) return;
-    PlaySound(AudioType::Next);
+    shell::PlaySound(AudioType::Next);
     SetActive(goBtnNext, false);
     isFirstStep = false;
     LoadSecondStepAnimal();
@@ -274,17 +265,17 @@ void ScreenInGame::OnBtnNextClick() {
 }
 
 void ScreenInGame::OnBtnCreateClick() {
-    PlaySound(AudioType::Click);
+    shell::PlaySound(AudioType::Click);
     auto close = [this] {
         canShowBtnCreate = false;
         if (imgSecondAnimalHolder) imgSecondAnimalHolder->sprite = sprPlateGreen;
         SetActive(goBtnCreate, false);
         engine::Transform* second = TransformOf(imgSecondAnimalHolder);
         auto handOver = [this] {
-            OnHide();
+            if (!isShowing) return;  // the player went home during the closing animation
             auto* ui = UIManager::Instance();
             if (auto* result = ui->GetScreen<ScreenResult>()) result->SetMixType(MixType::Mix2);
-            ui->ShowScreen<ScreenResult>();
+            ui->SwitchScreen<ScreenResult>(this);
         };
         if (!second) {
             handOver();
@@ -297,26 +288,18 @@ void ScreenInGame::OnBtnCreateClick() {
             .SetEase(engine::Ease::Linear)
             .OnComplete(handOver);
     };
-    if (auto* ads = AdsManager::instance())
-        ads->ShowAdUnit(close, "create_click", {}, false);
-    else
-        close();
+    shell::AfterInterstitial("create_click", close);
 }
 
 void ScreenInGame::OnBtnHomeClick() {
-    PlaySound(AudioType::Click);
-    auto goHome = [this] {
-        if (auto* ads = AdsManager::instance()) ads->SetDone();
-        OnHide();
-        UIManager::Instance()->ShowScreen<ScreenHome>();
-    };
-    if (auto* ads = AdsManager::instance())
-        ads->ShowAdUnit(goHome, "back_home", {}, false);
-    else
-        goHome();
+    shell::PlaySound(AudioType::Click);
+    shell::AfterInterstitial("back_home", [this] {
+        shell::AdsDone();
+        UIManager::Instance()->SwitchScreen<ScreenHome>(this);
+    });
 }
 
 void ScreenInGame::OnBtnSettingClick() {
-    PlaySound(AudioType::Click);
+    shell::PlaySound(AudioType::Click);
     UIManager::Instance()->ShowPopup<PopupSetting>();
 }

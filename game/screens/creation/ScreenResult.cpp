@@ -25,30 +25,14 @@
 #include "game/screens/creation/ScreenInGame.h"
 #include "game/screens/prompts/PopupSetting.h"
 #include "game/screens/prompts/RateUs.h"
-#include "game/services/AdsManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
 
 constexpr const char* kFirstTimeMix3 = "FirstTimeMix3";
 constexpr const char* kDoneRate = "done_rate";
-
-void Sound(AudioType type) {
-    if (auto* audio = AudioManager::Instance()) audio->PlayOnceShot(type);
-}
-
-// An interstitial, or the continuation at once when there is no ad service.
-void Interstitial(std::function<void()> done, const std::string& placement) {
-    if (auto* ads = AdsManager::instance())
-        ads->ShowAdUnit(std::move(done), placement, {}, false);
-    else if (done)
-        done();
-}
-
-void AdsDone() {
-    if (auto* ads = AdsManager::instance()) ads->SetDone();
-}
 
 void Activate(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -64,11 +48,6 @@ void SetIcon(engine::Image* img, const std::string& sprite) {
 
 }  // namespace
 
-DataUser* ScreenResult::User() const {
-    auto* data = DataManager::Instance();
-    return data ? data->GetData<DataUser>() : nullptr;
-}
-
 engine::Image* ScreenResult::Holder(int i) const {
     engine::Image* holders[] = {imgFirstAnimalHolder, imgSecondAnimalHolder, imgThirdAnimalHolder};
     return holders[i];
@@ -80,13 +59,6 @@ void ScreenResult::ShowHandAt(engine::Transform* target) {
 
 void ScreenResult::HideHand() {
     if (tutorial) tutorial->HideHandTutorial();
-}
-
-bool ScreenResult::AdvanceStep(DataUser* user, int from) {
-    if (!user || int(user->DataSave().TutorialStep) != from) return false;
-    user->DataSave().TutorialStep = TutorialStepEnum(from + 1);
-    user->SaveData();
-    return true;
 }
 
 bool ScreenResult::HasCreature(const char* action) {
@@ -114,9 +86,9 @@ void ScreenResult::OnShow() {
     StartRoutine(IEShowResult());
     if (tutorial) tutorial->ScreenResultCheckStep();
 
-    DataUser* user = User();
+    DataUser* user = shell::User();
     if (!user) return;
-    switch (user->DataSave().TutorialStep) {
+    switch (user->TutorialStep()) {
         case TutorialStepEnum::isDone3CreateMoreTutorial:
             ShowHandAt(tfBtnBattle);
             break;
@@ -124,7 +96,8 @@ void ScreenResult::OnShow() {
             ShowHandAt(tfBtnCreate);
             break;
         case TutorialStepEnum::isNotDoneAnyTutorial:
-            AdvanceStep(user, 0);
+            user->AdvanceTutorial(TutorialStepEnum::isNotDoneAnyTutorial,
+                                  TutorialStepEnum::isDone1CreateTutorial);
             ShowHandAt(tfBtnSave);
             break;
         default:
@@ -143,7 +116,7 @@ void ScreenResult::OnHide() {
 }
 
 void ScreenResult::LoadAnimalData() {
-    DataUser* user = User();
+    DataUser* user = shell::User();
     auto* data = DataManager::Instance();
     auto* animals = data ? data->GetAsset<AnimalAsset>() : nullptr;
     if (!user || !animals) {
@@ -192,8 +165,24 @@ void ScreenResult::LoadAnimalData() {
     Activate(goAddedFavorite, user->IsAddedToFavorite(creature->Index, mixType));
 }
 
+// The reveal's timeline: each step acts, then waits its own time, so the steps follow one
+// another to the frame.
 engine::Routine ScreenResult::IEShowResult() {
-    // Step 0: the animals on their plates, the first content popping in.
+    co_await IEShowAnimals();
+    co_await IEMergeAnimals();
+    co_await IEGrowMixing();
+    co_await IEHideAnimals();
+    co_await IEShrinkMixing();
+    co_await IEFlash();
+    co_await IERevealSound();
+    co_await IEPopCreature();
+    co_await IEShowStars();
+    co_await IEShowActions();
+    ShowOffers();
+}
+
+// Step 0: the animals on their plates, the first content popping in.
+engine::Routine ScreenResult::IEShowAnimals() {
     Activate(fxResult, false);
     Activate(fxWin, false);
     Activate(goShowFirstContent, true);
@@ -217,10 +206,12 @@ engine::Routine ScreenResult::IEShowResult() {
     Activate(imgFirstAnimalHolder, true);
     Activate(imgSecondAnimalHolder, true);
     if (mixType == MixType::Mix3) Activate(imgThirdAnimalHolder, true);
-    Sound(AudioType::Merge);
+    shell::PlaySound(AudioType::Merge);
     co_await engine::WaitForSeconds(0.5);
+}
 
-    // Step 1: the animals shrink into the mixing point.
+// Step 1: the animals shrink into the mixing point.
+engine::Routine ScreenResult::IEMergeAnimals() {
     engine::Vec3 target = fxResult ? fxResult->transform()->position() : engine::Vec3{};
     for (int i = 0; i < 3; ++i)
         if (engine::Image* h = Holder(i))
@@ -229,19 +220,25 @@ engine::Routine ScreenResult::IEShowResult() {
         if (engine::Image* h = Holder(i))
             engine::DoMove(h->transform(), target, 1.5f, false).SetEase(engine::Ease::InQuad);
     co_await engine::WaitForSeconds(1.0);
+}
 
-    // Step 2: the mixing effect grows.
+// Step 2: the mixing effect grows.
+engine::Routine ScreenResult::IEGrowMixing() {
     if (fxMixing) {
         fxMixing->gameObject->SetActive(true);
         engine::DoScale(fxMixing->transform(), fxMixingScale, 1.f).SetEase(engine::Ease::InQuart);
     }
     co_await engine::WaitForSeconds(0.5);
+}
 
-    // Step 3.
+// Step 3: the plates go while the mixing effect turns.
+engine::Routine ScreenResult::IEHideAnimals() {
     for (int i = 0; i < 3; ++i) Activate(Holder(i), false);
     co_await engine::WaitForSeconds(3.0);
+}
 
-    // Step 4: the mixing effect goes.
+// Step 4: the mixing effect goes.
+engine::Routine ScreenResult::IEShrinkMixing() {
     if (fxMixing) {
         engine::ParticleEffect* fx = fxMixing;
         engine::DoScale(fx->transform(), 0.f, 0.5f).OnComplete([fx] {
@@ -249,26 +246,32 @@ engine::Routine ScreenResult::IEShowResult() {
         });
     }
     co_await engine::WaitForSeconds(0.5);
+}
 
-    // Step 5.
+// Step 5: the result flash.
+engine::Routine ScreenResult::IEFlash() {
     if (fxResult) {
         fxResult->gameObject->SetActive(true);
         fxResult->Play();
     }
     co_await engine::WaitForSeconds(0.2);
+}
 
-    // Step 6: the reveal sound and buzz; the first content pops out.
-    DataUser* user = User();
+// Step 6: the reveal sound and buzz; the first content pops out.
+engine::Routine ScreenResult::IERevealSound() {
+    DataUser* user = shell::User();
     if (auto* audio = AudioManager::Instance()) audio->PlayRandomCreatureReveal();
-    if (user && user->DataSave().isVibrationOn) engine().Get<engine::HapticsService>().Vibrate(500);
+    if (user && user->HasVibration()) engine().Get<engine::HapticsService>().Vibrate(500);
     for (engine::Transform* t : tfShowFirstList) {
         if (!t) continue;
         engine::DoKill(t);
         engine::DoScale(t, 0.f, 0.5f);
     }
     co_await engine::WaitForSeconds(0.5);
+}
 
-    // Step 7: the creature pops out.
+// Step 7: the creature pops out.
+engine::Routine ScreenResult::IEPopCreature() {
     if (imgCreatureHolder) {
         engine::Transform* holder = imgCreatureHolder->transform();
         holder->localScale = engine::Vec3{0, 0, 0};
@@ -276,8 +279,10 @@ engine::Routine ScreenResult::IEShowResult() {
         engine::DoScale(holder, 1.f, 0.5f);
     }
     co_await engine::WaitForSeconds(0.5);
+}
 
-    // Step 8: the stars.
+// Step 8: the stars, then half a second more.
+engine::Routine ScreenResult::IEShowStars() {
     if (fxResult) {
         fxResult->Stop();
         fxResult->gameObject->SetActive(false);
@@ -285,8 +290,10 @@ engine::Routine ScreenResult::IEShowResult() {
     float d = rarityUIItem ? rarityUIItem->ShowRarity() : 0.f;
     Activate(goShowFirstContent, false);
     co_await engine::WaitForSeconds(double(d) + 0.5);
+}
 
-    // Step 9: the action area.
+// Step 9: the action area pops in, its pulses held back until it is in.
+engine::Routine ScreenResult::IEShowActions() {
     Activate(goShowLaterContent, true);
     for (engine::Transform* t : tfShowLaterList) {
         if (!t) continue;
@@ -300,18 +307,21 @@ engine::Routine ScreenResult::IEShowResult() {
         fxWin->Play();
     }
     co_await engine::WaitForSeconds(0.5);
+}
 
-    // Step 10: the pulses go on; the three-animal offer while it has never been answered.
+// Step 10: the pulses go on; the three-animal offer while it has never been answered.
+void ScreenResult::ShowOffers() {
     for (engine::Transform* t : tfShowLaterList)
         if (t) engine::DoPlay(t);
     auto& prefs = engine().Get<engine::PlayerPrefs>();
-    if (prefs.GetInt(kFirstTimeMix3, 0) != 0) co_return;
-    user = User();
-    if (!user || int(user->DataSave().TutorialStep) < 4) co_return;
-    AdvanceStep(user, 4);
+    if (prefs.GetInt(kFirstTimeMix3, 0) != 0) return;
+    DataUser* user = shell::User();
+    if (!user || int(user->TutorialStep()) < int(TutorialStepEnum::isDone4BattleTutorial)) return;
+    user->AdvanceTutorial(TutorialStepEnum::isDone4BattleTutorial,
+                          TutorialStepEnum::isDone5UnlockModeMix3);
     auto* ui = UIManager::Instance();
     if (ui) ui->ShowPopup<PopupMix3>();
-    AdsDone();
+    shell::AdsDone();
     if (!prefs.HasKey(kDoneRate)) {
         prefs.SetInt(kDoneRate, 1);
         if (ui) ui->ShowPopup<RateUs>();
@@ -320,21 +330,24 @@ engine::Routine ScreenResult::IEShowResult() {
 
 void ScreenResult::OnBtnSaveClick() {
     if (!HasCreature("Save")) return;
-    Sound(AudioType::Save);
-    Interstitial(
-        [this] {
-            if (DataUser* user = User()) user->AddCurrentToSaved(currentCreature->Index, mixType);
-            if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupSaved>();
-            if (AdvanceStep(User(), 1) && tutorial) tutorial->ScreenResultCheckStep();
-            HideHand();
-        },
-        "save_click");
+    shell::PlaySound(AudioType::Save);
+    shell::AfterInterstitial("save_click", [this] {
+        DataUser* user = shell::User();
+        if (user) user->AddCurrentToSaved(currentCreature->Index, mixType);
+        if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupSaved>();
+        if (user &&
+            user->AdvanceTutorial(TutorialStepEnum::isDone1CreateTutorial,
+                                  TutorialStepEnum::isDone2SaveTutorial) &&
+            tutorial)
+            tutorial->ScreenResultCheckStep();
+        HideHand();
+    });
 }
 
 void ScreenResult::OnBtnFavoriteClick() {
     if (!HasCreature("Favourite")) return;
-    Sound(AudioType::Click);
-    DataUser* user = User();
+    shell::PlaySound(AudioType::Click);
+    DataUser* user = shell::User();
     if (!user) return;
     user->AddCurrentToFavorite(currentCreature->Index, mixType);
     Activate(goAddedFavorite, user->IsAddedToFavorite(currentCreature->Index, mixType));
@@ -342,14 +355,14 @@ void ScreenResult::OnBtnFavoriteClick() {
 
 void ScreenResult::OnBtnInfoClick() {
     if (!HasCreature("Information")) return;
-    Sound(AudioType::Click);
+    shell::PlaySound(AudioType::Click);
     auto* ui = UIManager::Instance();
     if (!ui) return;
     if (auto* popup = ui->ShowPopup<PopupInformation>()) popup->SetData(currentCreature, false);
 }
 
 void ScreenResult::OnBtnMix3Click() {
-    Sound(AudioType::Click);
+    shell::PlaySound(AudioType::Click);
     if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupMix3>();
 }
 
@@ -358,32 +371,33 @@ void ScreenResult::OnBtnSettingClick() {
 }
 
 void ScreenResult::OnBtnHomeClick() {
-    Sound(AudioType::Click);
-    OnHide();
-    if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenHome>();
+    shell::PlaySound(AudioType::Click);
+    UIManager::Instance()->SwitchScreen<ScreenHome>(this);
 }
 
 void ScreenResult::OnBtnCreateMoreClick() {
-    Sound(AudioType::Click);
-    Interstitial(
-        [this] {
-            OnHide();
-            AdsDone();
-            if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenInGame>();
-            if (AdvanceStep(User(), 2)) HideHand();
-        },
-        "create_more");
+    shell::PlaySound(AudioType::Click);
+    shell::AfterInterstitial("create_more", [this] {
+        if (!isShowing) return;
+        shell::AdsDone();
+        UIManager::Instance()->SwitchScreen<ScreenInGame>(this);
+        DataUser* user = shell::User();
+        if (user && user->AdvanceTutorial(TutorialStepEnum::isDone2SaveTutorial,
+                                          TutorialStepEnum::isDone3CreateMoreTutorial))
+            HideHand();
+    });
 }
 
 void ScreenResult::OnBtnBattleClick() {
-    Sound(AudioType::Click);
-    Interstitial(
-        [this] {
-            OnHide();
-            if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenHomeBattle>();
-            if (AdvanceStep(User(), 3)) HideHand();
-        },
-        "battle_click");
+    shell::PlaySound(AudioType::Click);
+    shell::AfterInterstitial("battle_click", [this] {
+        if (!isShowing) return;
+        UIManager::Instance()->SwitchScreen<ScreenHomeBattle>(this);
+        DataUser* user = shell::User();
+        if (user && user->AdvanceTutorial(TutorialStepEnum::isDone3CreateMoreTutorial,
+                                          TutorialStepEnum::isDone4BattleTutorial))
+            HideHand();
+    });
 }
 
 void ScreenResult::ShowTutorialAtCreate() {

@@ -62,6 +62,17 @@ public:
 
     void LoadAnimalData();
     engine::Routine IEShowResult();
+    engine::Routine IEShowAnimals();
+    engine::Routine IEMergeAnimals();
+    engine::Routine IEGrowMixing();
+    engine::Routine IEHideAnimals();
+    engine::Routine IEShrinkMixing();
+    engine::Routine IEFlash();
+    engine::Routine IERevealSound();
+    engine::Routine IEPopCreature();
+    engine::Routine IEShowStars();
+    engine::Routine IEShowActions();
+    void ShowOffers();
 
     void OnBtnSaveClick();
     void OnBtnFavoriteClick();
@@ -76,11 +87,8 @@ public:
     void ShowTutorialAtBattle();
 
 private:
-    DataUser* User() const;
     // Save, Favourite and Information need a creature; logs and says no when there is none.
     bool HasCreature(const char* action);
-    // Moves the stored tutorial step from `from` to the next one, saving at once.
-    bool AdvanceStep(DataUser* user, int from);
     void ShowHandAt(engine::Transform* target);
     void HideHand();
     engine::Image* Holder(int i) const;

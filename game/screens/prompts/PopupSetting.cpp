@@ -3,22 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/services/HapticsService.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/screens/creation/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/ToggleController.h"
 
 namespace {
-
-DataUser* User() {
-    auto* dm = DataManager::Instance();
-    return dm ? dm->GetData<DataUser>() : nullptr;
-}
-
-void PlaySound(AudioType type) {
-    if (auto* audio = AudioManager::Instance()) audio->PlayOnceShot(type);
-}
 
 void SetLook(ToggleController* toggle, bool on) {
     if (toggle) toggle->ChangeState(on);
@@ -33,7 +24,7 @@ void PopupSetting::OnInit() {
 
 engine::Routine PopupSetting::IELoadUserSetting() {
     co_await engine::WaitForSeconds(kLoadDelaySeconds);
-    DataUser* user = User();
+    DataUser* user = shell::User();
     if (!user) {
         engine().log().Error("PopupSetting: no user record, the settings stay as they are");
         co_return;
@@ -51,7 +42,7 @@ engine::Routine PopupSetting::IELoadUserSetting() {
 
 void PopupSetting::OnShow() {
     PopupBase::OnShow();
-    PlaySound(AudioType::Popup);
+    shell::PlaySound(AudioType::Popup);
     if (graphicRaycaster) graphicRaycaster->SetEnabled(true);
     PopupAnimation::PopIn(board);
 }
@@ -64,39 +55,36 @@ void PopupSetting::OnHide() {
 }
 
 void PopupSetting::OnBtnMusicClick() {
-    PlaySound(AudioType::Click);
-    DataUser* user = User();
+    shell::PlaySound(AudioType::Click);
+    DataUser* user = shell::User();
     if (!user) return;
-    bool on = !user->dataSave.isMusicOn;
-    user->dataSave.isMusicOn = on;
-    user->SaveData();
+    bool on = !user->HasMusic();
+    user->SetMusic(on);
     SetLook(musicToggle, on);
     if (auto* audio = AudioManager::Instance()) audio->SetMusic(on);
 }
 
 void PopupSetting::OnBtnSoundClick() {
-    PlaySound(AudioType::Click);
-    DataUser* user = User();
+    shell::PlaySound(AudioType::Click);
+    DataUser* user = shell::User();
     if (!user) return;
-    bool on = !user->dataSave.isSoundOn;
-    user->dataSave.isSoundOn = on;
-    user->SaveData();
+    bool on = !user->HasSound();
+    user->SetSound(on);
     SetLook(soundToggle, on);
     if (auto* audio = AudioManager::Instance()) audio->SetSound(on);
 }
 
 void PopupSetting::OnBtnVibrationClick() {
-    PlaySound(AudioType::Click);
-    DataUser* user = User();
+    shell::PlaySound(AudioType::Click);
+    DataUser* user = shell::User();
     if (!user) return;
-    bool on = !user->dataSave.isVibrationOn;
-    user->dataSave.isVibrationOn = on;
-    user->SaveData();
+    bool on = !user->HasVibration();
+    user->SetVibration(on);
     SetLook(vibrateToggle, on);
     engine().Get<engine::HapticsService>().SetEnabled(on);
 }
 
 void PopupSetting::OnBtnExitClick() {
-    PlaySound(AudioType::Popup);
+    shell::PlaySound(AudioType::Popup);
     OnHide();
 }

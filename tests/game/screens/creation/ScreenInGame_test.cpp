@@ -129,6 +129,15 @@ TEST_F(MixingFlow, PickingAPartnerAndCreateHandsOverToTheResult) {
     EXPECT_FLOAT_EQ(screen->imgSecondAnimalHolder->transform()->localScale.x, 0.4f);
 }
 
+TEST_F(MixingFlow, HomeDuringTheClosingAnimationDropsTheHandOver) {
+    OpenMixing();
+    Run("click cellItem#0\nclick ScreenInGame/goBtnNext\nwait 0.5\nclick cellItem#0\n"
+        "click ScreenInGame/goBtnCreate\nframes 5\nclick ScreenInGame/btnHome\nframes 1\n"
+        "expect shown ScreenHome\n");
+    // Past the end of the closing tweens: the result never shows over home.
+    Run("wait 1\nexpect shown ScreenHome\nexpect hidden ScreenResult\nexpect hidden ScreenInGame\n");
+}
+
 TEST_F(MixingFlow, LockedAnimalUnlocksOnlyWhenTheVideoIsWatched) {
     OpenMixing();
     AnimalUIItem* shark = CellOf(A::SHARK);
