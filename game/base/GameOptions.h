@@ -5,5 +5,5 @@
 struct GameOptions {
     std::string dataDir;   // the user's data folder (already created and checked)
     bool headless = false;
-    bool noAds = false;    // every advertisement continuation runs at once
+    bool noAds = false;    // no advertisement shows; every advertisement continuation runs at once
 };

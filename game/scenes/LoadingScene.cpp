@@ -33,8 +33,10 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     auto* ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
     ads->isDebug = content.options.noAds;
-    scene.CreateObject("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
-    scene.CreateObject("FallbackAdsManager")->AddComponent<FallbackAdsManager>();
+    scene.CreateObject("AppOpenAdManager")->AddComponent<AppOpenAdManager>()->isDebug =
+        content.options.noAds;
+    scene.CreateObject("FallbackAdsManager")->AddComponent<FallbackAdsManager>()->isDebug =
+        content.options.noAds;
 
     engine::Canvas* canvas = ui::RootCanvas(scene, "LoadingCanvas", 0);
     engine::GameObject* root = canvas->gameObject;

@@ -78,7 +78,7 @@ void AppOpenAdManager::LoadAd() {
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
     auto* remote = RemoteConfigControl::instance();
-    const bool allowed = !remote || remote->appOpenAds != 0;
+    const bool allowed = !isDebug && (!remote || remote->appOpenAds != 0);
     if (!allowed || !ad || isShowingAd) {
         if (actionDone) actionDone();
         return;

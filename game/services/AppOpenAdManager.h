@@ -26,6 +26,8 @@ public:
     int tierIndex = 1;
     // True until the loading scene hands over to the game scene.
     bool isStart = true;
+    // Nothing is shown and every continuation runs at once (--no-ads).
+    bool isDebug = false;
     std::function<void()> actionFullAds;
 
     bool hasAd() const { return ad != nullptr; }

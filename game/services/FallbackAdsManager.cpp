@@ -84,7 +84,7 @@ void FallbackAdsManager::LoadInterstitialAd() {
 }
 
 void FallbackAdsManager::ShowAdInter(std::function<void()> action) {
-    if (doneAdsInterval) {
+    if (doneAdsInterval && !isDebug) {
         if (interstitialAd && interstitialAd->IsReady()) {
             // Only an advertisement actually shown suppresses the app-open one on return.
             AppOpenAdManager::ResumeFromAds() = true;
@@ -183,7 +183,7 @@ void FallbackAdsManager::OnBannerPaid(const engine::AdRevenue& revenue) {
 
 void FallbackAdsManager::ShowBanner() {
     ++showBannerCount;
-    if (isBannerShowing) return;
+    if (isBannerShowing || isDebug) return;
     isBannerShowing = true;
     if (bannerViewAd) bannerViewAd->Show("banner");
 }

@@ -17,6 +17,8 @@ public:
     static FallbackAdsManager* instance();
 
     bool doneAdsInterval = true;
+    // Nothing is shown, not even the banner, and every continuation runs at once (--no-ads).
+    bool isDebug = false;
     // The loaded fallback interstitial and the banner view, or empty.
     engine::AdUnit* interstitialAd = nullptr;
     engine::AdUnit* bannerViewAd = nullptr;

@@ -18,9 +18,11 @@ RemoteConfigControl* RemoteConfigControl::instance() {
     return ClassInstance<RemoteConfigControl>::Get();
 }
 
-// A second one simply takes over the reference.
+// A second one simply takes over the reference. The settings serve the whole run, so the
+// object survives the switch to the game scene like the ad services it configures.
 void RemoteConfigControl::Awake() {
     ClassInstance<RemoteConfigControl>::Set(this);
+    engine().DontDestroyOnLoad(gameObject);
     auto self = GetHandleAs(this);
     engine().Get<engine::Services>().analytics().CheckDependencies([self](bool available) {
         auto* me = self.Get();

@@ -9,7 +9,21 @@ void ButtonEffect::Awake() {
     if (baseScale.x < 0.1f) baseScale = engine::Vec3::One();
 }
 
+// A button built inside an inactive area wakes when the area is shown, and whoever shows it
+// may pause its tweens and pop it in at once; the breathing must exist by then, or starting
+// it on the next frame would override that pop-in.
+void ButtonEffect::OnEnable() {
+    if (isScale) BeginBreathing();
+}
+
+// Added to a live object, the component is enabled before its settings are made.
 void ButtonEffect::Start() {
+    BeginBreathing();
+}
+
+void ButtonEffect::BeginBreathing() {
+    if (breathingBegun_) return;
+    breathingBegun_ = true;
     StartScale();
 }
 

@@ -14,8 +14,14 @@ public:
     engine::Vec3 baseScale{1, 1, 1};
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     virtual void StartScale();
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+
+private:
+    // The breathing begins once: at the first activation when the settings are made, else at Start.
+    void BeginBreathing();
+    bool breathingBegun_ = false;
 };
