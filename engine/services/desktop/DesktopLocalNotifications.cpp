@@ -1,6 +1,7 @@
 #include "engine/services/desktop/DesktopLocalNotifications.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,18 @@ DesktopLocalNotifications::~DesktopLocalNotifications() {
 
 void DesktopLocalNotifications::Changed() {
     dirty_ = true;
+    nextDue_.reset();
+}
+
+std::time_t DesktopLocalNotifications::NextDue() {
+    if (nextDue_) return *nextDue_;
+    std::time_t next = std::numeric_limits<std::time_t>::max();
+    for (const LocalNotification& n : contents_.notifications) {
+        const std::optional<std::time_t> at = n.deliveryTime.ToEpoch();
+        next = std::min(next, at ? *at : std::time_t(0));
+    }
+    nextDue_ = next;
+    return next;
 }
 
 bool DesktopLocalNotifications::Flush() {
@@ -81,6 +94,8 @@ void DesktopLocalNotifications::Poll(std::time_t now) {
     FlushAt(now);
     const bool startUp = firstPoll_;
     firstPoll_ = false;
+    // The zone's rules are consulted once per change of the schedule, not every frame.
+    if (now < NextDue()) return;
     std::vector<LocalNotification> due;
     std::erase_if(contents_.notifications, [&](const LocalNotification& n) {
         // A delivery time that names no moment (it cannot be read in this zone) is due at once.

@@ -42,6 +42,8 @@ public:
 private:
     void Changed();
     void FlushAt(std::time_t now);
+    // The earliest delivery moment, or the largest time when nothing is scheduled.
+    std::time_t NextDue();
 
     Log& log_;
     NotificationScheduleFile file_;
@@ -49,6 +51,7 @@ private:
     NotificationScheduleFile::Contents contents_;
     bool dirty_ = false;
     std::time_t retryAt_ = 0;
+    std::optional<std::time_t> nextDue_;
     bool firstPoll_ = true;
     bool warnedNoNotifier_ = false;
 };
