@@ -314,9 +314,11 @@ TEST_F(NotificationManagerTest, ASecondManagerGoesAndTheFirstSurvivesTheSceneSwi
     Launch launch(PrefsFile(), {2024, 6, 28, 10});
     launch.Run(1);
     auto* second = launch.engine.CreateObject("NotificationManager2")->AddComponent<NotificationManager>();
+    auto handle = second->GetHandleAs(second);
     launch.Run(1);
     EXPECT_EQ(NotificationManager::instance(), launch.manager);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(launch.engine.FindObject("NotificationManager2"), nullptr);
     EXPECT_EQ(launch.notifications().CountCalls("CancelAllScheduled"), 1) << "planned once";
 }
 
