@@ -15,6 +15,10 @@
 #include "game/scenes/GameScenes.h"
 #include "game/automation/GameAutomation.h"
 
+#if defined(CHIMERA_HAVE_LIBNOTIFY)
+#include "engine/backend/libnotify/LibnotifyNotifier.h"
+#endif
+
 namespace {
 
 constexpr int kExitUsage = 2;
@@ -107,6 +111,9 @@ int main(int argc, char** argv) {
     options.dataDir = folder.string();
     options.headless = headless;
     options.noAds = cmd.noAds;
+#if defined(CHIMERA_HAVE_LIBNOTIFY)
+    if (!headless) options.desktopNotifier = std::make_shared<engine::LibnotifyNotifier>(engine.log(), "Chimera Lab");
+#endif
     RegisterGameScenes(engine, options);
 
     int status = 0;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/automation/ClockCommands.h"
 #include "engine/automation/GenericCommands.h"
 #include "engine/automation/PointerCommands.h"
 #include "engine/automation/ScriptParser.h"
@@ -46,6 +47,7 @@ AutomationRunner::AutomationRunner(Engine& engine, Backend* backend)
     AddGenericCommands(*this);
     AddStoreCommands(*this);
     AddPointerCommands(*this);
+    AddClockCommands(*this);
 }
 
 AutomationRunner::~AutomationRunner() = default;
@@ -183,7 +185,7 @@ std::string AutomationRunner::ValidateLine(const ScriptArgs& words) const {
 }
 
 bool AutomationRunner::IsPreparation(const ScriptArgs& words) const {
-    return !words.empty() && (words[0] == "pref" || words[0] == "seed");
+    return !words.empty() && (words[0] == "pref" || words[0] == "seed" || words[0] == "clock");
 }
 
 bool AutomationRunner::AdvancesClock(const ScriptArgs& words) const {

@@ -49,7 +49,7 @@ public:
     // command is not available, since nothing in the game would notice.
     void SetNetworkListener(std::function<void(bool reachable)> listener);
     bool networkReachable() const { return networkReachable_; }
-    // Opens the first scene, once per run. The pref and seed lines placed before the first line
+    // Opens the first scene, once per run. The pref, seed and clock lines placed before the first line
     // that advances the clock run before it, so a script starts from a prepared store; every
     // other line runs after it, in order.
     void SetStartHook(std::function<void()> start) { start_ = std::move(start); }

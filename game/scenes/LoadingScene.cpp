@@ -1,8 +1,10 @@
 #include "game/scenes/LoadingScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/services/LocalNotificationService.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/reminders/NotificationManager.h"
 #include "game/scenes/AudioSetup.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/UiBuild.h"
@@ -37,6 +39,13 @@ void BuildLoadingScene(engine::Scene& scene) {
         content.options.noAds;
     scene.CreateObject("FallbackAdsManager")->AddComponent<FallbackAdsManager>()->isDebug =
         content.options.noAds;
+
+    // The reminder planner plans the month when it starts, if it has not done so this month.
+    auto* reminders = scene.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
+    const auto config = content.assetDir / "config";
+    reminders->data = NotificationConfig::LoadFromFile(config / "notifications.json", e.log());
+    reminders->contents = NotificationConfig::LoadBodies(config / "reminder_bodies.txt", e.log());
+    reminders->manager = &e.Get<engine::LocalNotificationService>();
 
     engine::Canvas* canvas = ui::RootCanvas(scene, "LoadingCanvas", 0);
     engine::GameObject* root = canvas->gameObject;

@@ -1,6 +1,8 @@
 #include "game/services/GameServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/services/LocalNotificationService.h"
+#include "engine/services/desktop/DesktopLocalNotifications.h"
 #include "engine/services/desktop/DesktopServices.h"
 #include "engine/services/desktop/HapticsDesktopShake.h"
 #include "engine/services/HapticsService.h"
@@ -23,4 +25,9 @@ void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
     };
     engine::InstallDesktopServices(engine, desktop);
     engine.Get<engine::HapticsService>().SetHaptics(std::make_unique<engine::HapticsDesktopShake>(engine));
+    engine.Get<engine::LocalNotificationService>().SetNotifications(
+        std::make_unique<engine::DesktopLocalNotifications>(
+            engine.log(), std::filesystem::path(options.dataDir) /
+                              engine::NotificationScheduleFile::defaultFileName,
+            options.desktopNotifier));
 }

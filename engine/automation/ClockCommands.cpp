@@ -1,0 +1,34 @@
+#include "engine/automation/ClockCommands.h"
+
+#include "engine/automation/AutomationRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/WallClock.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<LocalDateTime> ReadClock(const ScriptArgs& a) {
+    if (a[1].size() != 5) return std::nullopt;  // HH:MM, seconds are not part of the command
+    return LocalDateTime::Parse(a[0] + " " + a[1]);
+}
+
+}  // namespace
+
+void AddClockCommands(AutomationRunner& r) {
+    r.AddCommand(
+        "clock",
+        [&r](const ScriptArgs& a) {
+            if (!r.engine().Get<WallClock>().Set(*ReadClock(a)))
+                return CommandResult::Error("the local time " + a[0] + " " + a[1] +
+                                            " does not exist in this time zone");
+            return CommandResult::Ok();
+        },
+        {2, 2, false, [](const ScriptArgs& a) -> std::string {
+             if (ReadClock(a)) return "";
+             return "expected a date and time as YYYY-MM-DD HH:MM, got " +
+                    AutomationRunner::JoinWords(a);
+         }});
+}
+
+}  // namespace engine
