@@ -72,8 +72,8 @@ void LockCover(ScreenHomeBattle* self, engine::GameObject* slot) {
     auto part = [&](const char* name, const char* sprite, engine::Vec2 pos, engine::Vec2 size) {
         ui::Image(cover->gameObject, name, sprite, pos, size)->raycastTarget = false;
     };
-    part("lock", "icon_lock", {0, 60}, {120, 120});
-    part("badge", "badge_watch_ad", {0, -70}, {110, 110});
+    part("lock", "icon_lock", {0, 30}, {120, 120});
+    part("badge", "badge_watch_ad", {0, -70}, {100, 100});
     ui::Label(cover->gameObject, "label", "UNLOCK", {0, -150}, {260, 60}, 40)->bold = true;
     self->goLockSlot3 = cover->gameObject;
 }
@@ -86,7 +86,7 @@ void Slots(ScreenHomeBattle* self, const Shared& s, engine::GameObject* root) {
         engine::Image* area = ui::Image(root, "creatureSlotList#" + n, "card_back",
                                         {kSlotX[i], kSlotY}, kSlotArea, engine::Color{1, 1, 1, 0.55f});
         area->raycastTarget = false;
-        ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1), {0, 0}, {260, 80}, 44,
+        ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1), {0, 140}, {260, 80}, 44,
                   engine::Color{1, 1, 1, 0.8f})
             ->bold = true;
         self->creatureSlotList.push_back(area->transform());
