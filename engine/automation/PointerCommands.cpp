@@ -1,5 +1,7 @@
 #include "engine/automation/PointerCommands.h"
 
+#include <memory>
+
 #include "engine/automation/AutomationRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
@@ -86,6 +88,37 @@ void AddPointer(AutomationRunner& r) {
                      return CommandResult::Ok();
                  },
                  {2, 2, true, {}});
+
+    // A drag that stays pressed (for a look at it in progress), and its release.
+    auto held = std::make_shared<Vec2>();
+    r.AddCommand("drag-hold",
+                 [&r, held](const ScriptArgs& a) {
+                     CommandResult failure;
+                     GameObject* from = Target(r, a[0], failure);
+                     if (!from) return failure;
+                     GameObject* to = Target(r, a[1], failure);
+                     if (!to) return failure;
+                     Vec2 start = from->transform.WorldCenter();
+                     Vec2 end = to->transform.WorldCenter();
+                     auto& events = r.engine().Get<EventSystem>();
+                     events.PointerDown(start);
+                     r.StepFrame();
+                     for (int i = 1; i <= kDragSteps; ++i) {
+                         float t = float(i) / float(kDragSteps);
+                         events.PointerMove(i == kDragSteps ? end : start + (end - start) * t);
+                         r.StepFrame();
+                     }
+                     *held = end;
+                     return CommandResult::Ok();
+                 },
+                 {2, 2, true, {}});
+    r.AddCommand("release",
+                 [&r, held](const ScriptArgs&) {
+                     r.engine().Get<EventSystem>().PointerUp(*held);
+                     r.StepFrame();
+                     return CommandResult::Ok();
+                 },
+                 {0, 0, true, {}});
 }
 
 }  // namespace

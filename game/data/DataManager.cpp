@@ -46,3 +46,9 @@ void DataManager::KeepUnreadable(const std::string& key, const std::string& valu
     prefs.Save();
     Log().Error("Stored " + key + " " + why + "; kept it under " + backup + " and starting anew");
 }
+
+void DataManager::SetCreatureInBattle(const std::vector<const CreatureDataInfo*>& listCreature) {
+    creatureInBattleList.clear();
+    for (const CreatureDataInfo* info : listCreature)
+        creatureInBattleList.push_back(info ? std::optional<CreatureDataInfo>(*info) : std::nullopt);
+}

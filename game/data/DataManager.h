@@ -18,7 +18,13 @@ class DataManager : public MonoSingleton<DataManager> {
 public:
     std::vector<std::shared_ptr<GameAsset>> assetsList;
     std::vector<GameData*> gameDatasList;
-    std::vector<CreatureDataInfo> creatureInBattleList;
+    // The team handed from the setup screen to the battle, one entry a slot in slot order;
+    // an empty entry is a slot without a creature. Memory only.
+    std::vector<std::optional<CreatureDataInfo>> creatureInBattleList;
+
+    // Replaces the team: one entry per element, null for a slot without a creature. The
+    // creatures are copied, so a card reused later never changes the team.
+    void SetCreatureInBattle(const std::vector<const CreatureDataInfo*>& listCreature);
 
     void Initiate() override;
     void OnApplicationPause(bool paused) override;

@@ -1,11 +1,201 @@
-#include "game/scenes/ComingSoonPanel.h"
-#include "game/scenes/Layouts.h"
-#include "game/screens/battle/ScreenHomeBattle.h"
-#include "game/screens/creation/ScreenHome.h"
+#include <string>
 
-// Until its own work lands, ScreenHomeBattle shows a placeholder with a way back home.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/scenes/BattleCardBuild.h"
+#include "game/scenes/Layouts.h"
+#include "game/scenes/UiBuild.h"
+#include "game/screens/battle/BattleUIItem.h"
+#include "game/screens/battle/DragableBattleUIItem.h"
+#include "game/screens/battle/ScreenHomeBattle.h"
+#include "game/screens/creation/TutorialHomeBattle.h"
+#include "game/shell/ButtonEffect.h"
+
+namespace {
+
+constexpr engine::Vec2 kInventoryCard{220, 293};
+constexpr engine::Vec2 kSlotArea{300, 400};
+constexpr engine::Vec2 kSlotCard{280, 373};
+constexpr float kSlotY = 470.f;
+constexpr float kSlotX[] = {-330.f, 0.f, 330.f};
+constexpr engine::Vec2 kFightPos{0, 70};
+constexpr engine::Vec2 kFightSize{440, 150};
+constexpr float kViewInset = 20.f;
+
+struct Shared {
+    ScreenHomeBattle* screen = nullptr;
+    BattleUIItem* holding = nullptr;
+    engine::Transform* scrollView = nullptr;
+};
+
+// The card's drag handle: a see-through child over the whole card that takes the pointer, so
+// the drag goes to it and a tap goes on up to the card's button.
+void Handle(const Shared& s, BattleUIItem* card, engine::Vec2 size, bool inventory) {
+    engine::Image* hit = ui::Image(card->gameObject, "handle", "", {0, 0}, size, engine::Color::Clear());
+    auto* handle = hit->gameObject->AddComponent<DragableBattleUIItem>();
+    handle->moveArea = s.screen->transform();
+    handle->holdingItem = s.holding;
+    handle->cachedData = card;
+    handle->screenHomeBattle = s.screen;
+    handle->rectScrollview = s.scrollView;
+    handle->isInventoryHandle = inventory;
+}
+
+BattleUIItem* InventoryCard(const Shared& s, engine::GameObject* parent, const std::string& name) {
+    BattleUIItem* card = ui::BattleCard(parent, name, {0, 0}, kInventoryCard).card;
+    auto* button = card->gameObject->AddComponent<engine::Button>();
+    button->targetGraphic = card->imgCreatureBG;
+    ScreenHomeBattle* screen = s.screen;
+    button->onClick.AddListener([screen, card] { screen->OnMyCreatureClick(card); });
+    Handle(s, card, kInventoryCard, true);
+    return card;
+}
+
+// The band of the background above (or below) the inventory, drawn over the scrolled cards so
+// that only the panel shows them.
+void Band(engine::GameObject* root, const char* name, bool top, float covered) {
+    engine::Image* band = ui::Image(root, name, "bg_battle", {0, 0}, {1080, 1920});
+    band->type = engine::Image::Type::Filled;
+    band->fillMethod = engine::Image::FillMethod::Vertical;
+    band->fillOrigin = top ? engine::Image::Top : engine::Image::Bottom;
+    band->fillAmount = covered / 1920.f;
+    band->raycastTarget = false;
+}
+
+void LockCover(ScreenHomeBattle* self, engine::GameObject* slot) {
+    engine::Image* cover = ui::Image(slot, "goLockSlot3", "card_dim", {0, 0}, kSlotArea);
+    auto* button = cover->gameObject->AddComponent<engine::Button>();
+    button->targetGraphic = cover;
+    button->onClick.AddListener([self] { self->OnUnlockSlot3Click(); });
+    cover->gameObject->AddComponent<ButtonEffect>();
+    auto part = [&](const char* name, const char* sprite, engine::Vec2 pos, engine::Vec2 size) {
+        ui::Image(cover->gameObject, name, sprite, pos, size)->raycastTarget = false;
+    };
+    part("lock", "icon_lock", {0, 30}, {120, 120});
+    part("badge", "badge_watch_ad", {0, -70}, {100, 100});
+    ui::Label(cover->gameObject, "label", "UNLOCK", {0, -150}, {260, 60}, 40)->bold = true;
+    self->goLockSlot3 = cover->gameObject;
+}
+
+void Slots(ScreenHomeBattle* self, const Shared& s, engine::GameObject* root) {
+    self->creatureSlotList.clear();
+    self->usingCreatureList.clear();
+    for (int i = 0; i < ScreenHomeBattle::kSlotCount; ++i) {
+        const std::string n = std::to_string(i);
+        engine::Image* area = ui::Image(root, "creatureSlotList#" + n, "card_back",
+                                        {kSlotX[i], kSlotY}, kSlotArea, engine::Color{1, 1, 1, 0.55f});
+        area->raycastTarget = false;
+        ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1), {0, 140}, {260, 80}, 44,
+                  engine::Color{1, 1, 1, 0.8f})
+            ->bold = true;
+        self->creatureSlotList.push_back(area->transform());
+        BattleUIItem* card = ui::BattleCard(area->gameObject, "usingCreatureList#" + n, {0, 0}, kSlotCard).card;
+        auto* button = card->gameObject->AddComponent<engine::Button>();
+        button->targetGraphic = card->imgCreatureBG;
+        button->onClick.AddListener([self, i] { self->OnUsingItemClick(i); });
+        Handle(s, card, kSlotCard, false);
+        card->gameObject->SetActive(false);
+        self->usingCreatureList.push_back(card);
+        if (i == 2) LockCover(self, area->gameObject);
+    }
+}
+
+// The floating card of a drag: its own drawing layer over the screen, never in the pointer's way.
+BattleUIItem* HoldingCard(engine::GameObject* root) {
+    BattleUIItem* card = ui::BattleCard(root, "holdingItem", {0, 0}, kInventoryCard).card;
+    auto* layer = card->gameObject->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = 5;
+    for (engine::Image* img : card->allImageList) img->raycastTarget = false;
+    card->gameObject->SetActive(false);
+    return card;
+}
+
+void Tutorial(ScreenHomeBattle* self, engine::GameObject* root, engine::Vec2 firstCard) {
+    engine::GameObject* holder = root->CreateChild("tutorialController");
+    auto* demo = holder->AddComponent<TutorialHomeBattle>();
+    demo->tutorialFirstPos = &ui::Rect(holder, "tutorialFirstPos", firstCard, {10, 10})->transform;
+    demo->tutorialSecondPos = &ui::Rect(holder, "tutorialSecondPos", {kSlotX[0], kSlotY}, {10, 10})->transform;
+    engine::GameObject* hand = ui::Rect(holder, "tfHand", {kSlotX[0], kSlotY}, {10, 10});
+    demo->imgCard = ui::Image(hand, "imgCard", "card_bg_rare", {0, 0}, kInventoryCard);
+    demo->imgCard->raycastTarget = false;
+    demo->imgCard->SetAlpha(0.f);
+    ui::Image(hand, "imgHand", "hand_pointer", {24, -112}, {160, 200})->raycastTarget = false;
+    hand->SetActive(false);
+    demo->tfHand = &hand->transform;
+    demo->moveSpeed = 900.f;
+    self->tutorialController = demo;
+}
+
+}  // namespace
+
 void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
-    BuildComingSoonPanel(self->gameObject, "Battle", [self] {
-        UIManager::Instance()->SwitchScreen<ScreenHome>(self);
-    });
+    engine::GameObject* root = self->gameObject;
+    ui::Image(root, "bg", "bg_battle", {0, 0}, {1080, 1920})->raycastTarget = false;
+
+    // The inventory: a panel sized as the screen's start-up fits it, with the scroll view inside.
+    const ScreenHomeBattle::Panel panel =
+        ScreenHomeBattle::InventoryPanel(kFightPos.y, kFightSize.y, self->extraDecreaseHeight);
+    engine::Image* panelImg = ui::Image(root, "bottomRect", "panel_dark", {0, panel.centerY},
+                                        {1080, panel.height});
+    self->bottomRect = panelImg->transform();
+    const engine::Vec2 viewSize{1080 - 2 * kViewInset, panel.height - 2 * kViewInset};
+    engine::GameObject* view = ui::Rect(panelImg->gameObject, "scrollInventory", {0, 0}, viewSize);
+    ui::Image(view, "viewHit", "", {0, 0}, viewSize, engine::Color::Clear());
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::GameObject* content = ui::Rect(view, "content", {0, viewSize.y / 2}, {viewSize.x, viewSize.y});
+    content->transform.pivot = {0.5f, 1.f};
+    scroll->content = &content->transform;
+    self->scrollInventory = scroll;
+    self->gridColumns = 4;
+    self->gridCellSize = kInventoryCard;
+    self->gridSpacing = {24, 24};
+    self->gridPadding = 24;
+
+    const float panelTop = panel.centerY + panel.height / 2;
+    const float panelBottom = panel.centerY - panel.height / 2;
+    Band(root, "bandTop", true, 960.f - panelTop);
+    Band(root, "bandBottom", false, panelBottom + 960.f);
+
+    BattleUIItem* holding = HoldingCard(root);
+    Shared shared{self, holding, &view->transform};
+    self->cellItem = InventoryCard(shared, content, "cellItem");
+    self->cloneCell = [shared](engine::GameObject* parent, const std::string& name) {
+        return InventoryCard(shared, parent, name);
+    };
+
+    ui::Label(root, "title", "YOUR TEAM", {0, 860}, {640, 110}, 72)->bold = true;
+    engine::Button* home = ui::Button(root, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
+    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
+    engine::Button* setting = ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
+    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    ui::Label(root, "hint", "Drag your creatures into the slots", {0, 740}, {900, 70}, 42,
+              engine::Color{1, 1, 1, 0.85f});
+
+    Slots(self, shared, root);
+
+    ui::Label(root, "labelPower", "TEAM POWER", {0, 225}, {500, 60}, 40, engine::Color{1, 1, 1, 0.85f});
+    self->txtPowerTotal = ui::Label(root, "txtPowerTotal", "0", {0, 170}, {500, 80}, 72,
+                                    engine::Color::Hex(0xffe46b));
+    self->txtPowerTotal->bold = true;
+
+    engine::Button* fight = ui::Button(root, "goBtnFight", "button_red", "FIGHT", kFightPos, kFightSize, 66);
+    fight->onClick.AddListener([self] { self->OnBtnFightClick(); });
+    fight->gameObject->AddComponent<ButtonEffect>();
+    self->goBtnFight = fight->gameObject;
+    self->goBtnFight->SetActive(false);
+
+    engine::Image* cover = ui::Image(root, "goCreatureHolder", "", {0, 0}, {1080, 1920}, engine::Color::Clear());
+    self->goCreatureHolder = cover->gameObject;
+    self->goCreatureHolder->SetActive(false);
+
+    // Where the inventory's first card stands once the screen has laid the grid out.
+    const float stepX = kInventoryCard.x + self->gridSpacing.x;
+    const engine::Vec2 firstCard{-1.5f * stepX, panel.centerY + viewSize.y / 2 - self->gridPadding -
+                                                    kInventoryCard.y / 2};
+    Tutorial(self, root, firstCard);
+
+    // The floating card goes last, over everything, and is re-parented under each drag's handle.
+    holding->transform()->SetAsLastSibling();
 }

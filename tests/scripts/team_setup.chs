@@ -1,0 +1,30 @@
+# Team setup: drag two creatures into the slots, move one, take one out, Fight.
+pref set-int frist_open 0
+pref set-user '{"startTimeString":"1/1/2026 9:00:00 AM","isVibrationOn":true,"isMusicOn":true,"isSoundOn":true,"savedCreatureList":[{"creatureIndex":12,"type":0},{"creatureIndex":13,"type":0},{"creatureIndex":109,"type":0},{"creatureIndex":7,"type":0},{"creatureIndex":79,"type":0}],"savedFavoriteList":[],"unlockedAnimal":[12,13,14,15],"TutorialStep":6}'
+wait-until 10 shown ScreenHome
+click ScreenHome/btnBattle
+wait-until 2 shown ScreenHomeBattle
+expect music Battle_BGM
+expect text ScreenHomeBattle/txtPowerTotal 0
+expect inactive ScreenHomeBattle/goBtnFight
+expect active ScreenHomeBattle/creatureSlotList#2/goLockSlot3
+drag ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#0 ScreenHomeBattle/creatureSlotList#0
+expect text ScreenHomeBattle/txtPowerTotal 300
+expect active ScreenHomeBattle/goBtnFight
+drag ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#2 ScreenHomeBattle/creatureSlotList#1
+expect text ScreenHomeBattle/txtPowerTotal 800
+# Slot 3 is locked until a video is watched.
+drag ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#1 ScreenHomeBattle/creatureSlotList#2
+expect log "show popup unlock slot"
+expect text ScreenHomeBattle/txtPowerTotal 800
+# Between slots, then back into the inventory.
+drag ScreenHomeBattle/creatureSlotList#1/usingCreatureList#1 ScreenHomeBattle/creatureSlotList#0
+expect text ScreenHomeBattle/creatureSlotList#0/usingCreatureList#0/imgCardPower/txtPower 500
+expect text ScreenHomeBattle/creatureSlotList#1/usingCreatureList#1/imgCardPower/txtPower 300
+drag ScreenHomeBattle/creatureSlotList#1/usingCreatureList#1 ScreenHomeBattle/bottomRect
+expect text ScreenHomeBattle/txtPowerTotal 500
+expect active ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#0
+click ScreenHomeBattle/goBtnFight
+wait-until 1 shown ScreenFindOpponent
+expect hidden ScreenHomeBattle
+expect no-log Exception
