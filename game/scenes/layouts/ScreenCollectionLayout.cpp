@@ -105,6 +105,9 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
     self->defaultCreatureSprite = self->imgCreature->sprite;
     self->txtName = ui::Label(root, "txtName", "", {0, 215}, {1000, 110}, 68, kInk);
     self->txtName->bold = true;
+    self->txtPickHint = ui::Label(root, "txtPickHint", ScreenCollection::kPickHintText, {0, 215},
+                                  {1000, 110}, 50, Color::Hex(0x6a55a8));
+    self->txtPickHint->gameObject->SetActive(false);
 
     engine::Button* del = SmallButton(root, "goBtnDelete", "button_red", "DELETE", {-395, 420});
     del->onClick.AddListener([self] { self->OnBtnDeleteClick(); });

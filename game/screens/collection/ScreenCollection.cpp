@@ -146,6 +146,7 @@ void ScreenCollection::FillGrid(const std::vector<CreatureDataItem>& list) {
     if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
     SetActive(goBtnInfo, false);
     SetActive(goBtnDelete, false);
+    if (txtPickHint) txtPickHint->gameObject->SetActive(!shownCreatureList.empty());
     if (txtEmpty) {
         txtEmpty->text = isFavoriteShowing ? kEmptyFavoriteText : kEmptySavedText;
         txtEmpty->gameObject->SetActive(shownCreatureList.empty());
@@ -212,6 +213,7 @@ void ScreenCollection::OnItemClick(CreatureUIItem* item) {
     item->Select();
     SetActive(goBtnInfo, true);
     SetActive(goBtnDelete, true);
+    if (txtPickHint) txtPickHint->gameObject->SetActive(false);
 }
 
 void ScreenCollection::OnBtnSavedClick() {

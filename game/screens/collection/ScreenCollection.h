@@ -27,6 +27,7 @@ class Transform;
 class ScreenCollection : public ScreenBase {
 public:
     static constexpr const char* kEmptySavedText = "Nothing saved yet.\nSave a creature you made!";
+    static constexpr const char* kPickHintText = "Tap a creature to see it";
     static constexpr const char* kEmptyFavoriteText =
         "No favourites yet.\nMark a creature with the heart!";
 
@@ -48,6 +49,8 @@ public:
     engine::Text* txtDiscovered = nullptr;
     // What an empty tab says instead of an empty grid.
     engine::Text* txtEmpty = nullptr;
+    // In the name's place while nothing is selected: how to see a creature.
+    engine::Text* txtPickHint = nullptr;
 
     // Makes a clone of the template cell under the given parent, named as given, with its
     // button bound to OnItemClick; the scene supplies it with the template.

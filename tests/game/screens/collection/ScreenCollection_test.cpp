@@ -25,6 +25,7 @@ TEST_F(Collection, EmptyListsShowTheEmptyStateInBothTabs) {
         EXPECT_FALSE(s.goBtnDelete->activeSelf());
         EXPECT_EQ(ActiveCells(), 0);
         EXPECT_TRUE(s.txtEmpty->gameObject->activeSelf());
+        EXPECT_FALSE(s.txtPickHint->gameObject->activeSelf());
     }
     EXPECT_FALSE(s.defaultCreatureSprite.name.empty());
 }
@@ -45,7 +46,9 @@ TEST_F(Collection, EntriesTheCatalogueLacksLeaveNoCellAndStayInTheRecord) {
 TEST_F(Collection, SelectingShowsNameAndPictureAndInfoOpensTheTexts) {
     StartGame(Record(List({{1, 0}, {1001, 1}}), "[]"));
     ScreenCollection& s = Screen();
+    EXPECT_TRUE(s.txtPickHint->gameObject->activeSelf());
     Run("click " + Cell(1));
+    EXPECT_FALSE(s.txtPickHint->gameObject->activeSelf());
     const Mix2AnimalItem* c = s.creatureUIItemList[1]->Item();
     EXPECT_EQ(c->Index, 1001);
     EXPECT_EQ(s.txtName->text, c->Name);
