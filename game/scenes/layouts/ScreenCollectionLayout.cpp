@@ -85,11 +85,11 @@ engine::Button* SmallButton(GameObject* parent, std::string name, std::string_vi
 
 // A tab button with its selected look under the label.
 engine::Button* Tab(GameObject* root, std::string name, std::string label, Vec2 pos, float width,
-                    GameObject** selected) {
+                    std::string selectedName, GameObject** selected) {
     engine::Button* b =
         ui::Button(root, std::move(name), "button_grey", std::move(label), pos, {width, 120}, 40);
     engine::Image* look =
-        ui::Image(b->gameObject, "selected", "button_orange", {0, 0}, {width, 120});
+        ui::Image(b->gameObject, std::move(selectedName), "button_orange", {0, 0}, {width, 120});
     look->raycastTarget = false;
     look->gameObject->SetSiblingIndex(0);
     *selected = look->gameObject;
@@ -121,10 +121,12 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
 
 void BuildTabs(ScreenCollection* self, GameObject* root) {
     engine::Button* saved =
-        Tab(root, "btnSaved", "SAVED", {-395, kTabsY}, 250, &self->goSavedSelected);
+        Tab(root, "btnSaved", "SAVED", {-395, kTabsY}, 250, "goSavedSelected",
+            &self->goSavedSelected);
     saved->onClick.AddListener([self] { self->OnBtnSavedClick(); });
     engine::Button* favorite =
-        Tab(root, "btnFavorite", "FAVOURITES", {-100, kTabsY}, 310, &self->goFavoriteSelected);
+        Tab(root, "btnFavorite", "FAVOURITES", {-100, kTabsY}, 310, "goFavoriteSelected",
+            &self->goFavoriteSelected);
     favorite->onClick.AddListener([self] { self->OnBtnFavoriteClick(); });
     self->txtDiscovered =
         ui::Label(root, "txtDiscovered", "", {295, kTabsY}, {450, 100}, 40, kInk);

@@ -289,7 +289,7 @@ void ScreenCollection::OnBtnHomeClick() {
 }
 
 bool ScreenCollection::OnBack() {
-    if (!goDeletePanel || !goDeletePanel->activeSelf()) return false;
+    if (!isShowing || !goDeletePanel || !goDeletePanel->activeSelf()) return false;
     OnBtnCancelClick();
     return true;
 }
