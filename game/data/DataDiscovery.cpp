@@ -6,13 +6,22 @@
 #include "game/data/DataUser.h"
 
 void DataDiscovery::Initiate() {
-    // The user record is loaded first; every creature it keeps was revealed to be kept.
+    // The user record is loaded first; every creature it keeps was revealed to be kept. An
+    // entry that names no creature of the catalogues is no discovery.
     auto* dm = DataManager::Instance();
     DataUser* user = dm ? dm->GetData<DataUser>() : nullptr;
     if (!user) return;
+    std::set<std::pair<int, int>> catalogue;
+    if (auto* mix2 = dm->GetAsset<Mix2AnimalAsset>())
+        for (const Mix2AnimalItem& c : mix2->dataList) catalogue.insert({c.Index, int(MixType::Mix2)});
+    if (auto* mix3 = dm->GetAsset<Mix3AnimalAsset>())
+        for (const Mix3AnimalItem& c : mix3->dataList) catalogue.insert({c.Index, int(MixType::Mix3)});
     bool grew = false;
     for (const auto* list : {&user->dataSave.savedCreatureList, &user->dataSave.savedFavoriteList})
-        for (const CreatureDataItem& c : *list) grew |= Add(c.creatureIndex, CatalogueOf(c.type));
+        for (const CreatureDataItem& c : *list) {
+            const MixType type = CatalogueOf(c.type);
+            if (catalogue.count({c.creatureIndex, int(type)})) grew |= Add(c.creatureIndex, type);
+        }
     if (grew) SaveData();
 }
 

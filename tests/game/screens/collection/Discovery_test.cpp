@@ -96,6 +96,8 @@ TEST_F(DiscoveryFlow, AnOldSaveCountsItsSavedAndFavouriteCreatures) {
     StartGame(record);
     EXPECT_EQ(Discovered(), Expected(4));
     EXPECT_TRUE(Discovery().IsDiscovered(1002, MixType::Mix3));
+    EXPECT_FALSE(Discovery().IsDiscovered(999, MixType::Mix2));
+    EXPECT_EQ(Discovery().dataSave.discoveredList.size(), 4u);
     // The user record keeps its shape: the same members, nothing added.
     auto json = engine::Base64::Decode(world->prefs().GetString("DataUser"));
     ASSERT_TRUE(json);
