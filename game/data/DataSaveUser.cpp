@@ -36,8 +36,9 @@ void ReadCreatureList(const Value& j, const char* name, std::vector<CreatureData
         if (!v.is_object()) return;  // a malformed entry is dropped, the rest kept
         CreatureDataItem item;
         engine::Json::ReadInt(v, "creatureIndex", item.creatureIndex);
+        // A type of no known catalogue is kept as stored, so a later save loses nothing.
         int type = int(item.type);
-        if (engine::Json::ReadInt(v, "type", type) && (type == 0 || type == 1)) item.type = MixType(type);
+        if (engine::Json::ReadInt(v, "type", type)) item.type = MixType(type);
         out.push_back(item);
     });
 }

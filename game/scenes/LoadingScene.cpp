@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/LocalNotificationService.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataDiscovery.h"
 #include "game/data/DataUser.h"
 #include "game/reminders/NotificationManager.h"
 #include "game/scenes/AudioSetup.h"
@@ -32,6 +33,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto* dm = dataObj->AddComponent<DataManager>();
     dm->assetsList = content.assets();
     dm->gameDatasList.push_back(dataObj->AddComponent<DataUser>());
+    // After the user record, whose kept creatures it counts as discovered.
+    dm->gameDatasList.push_back(dataObj->AddComponent<DataDiscovery>());
 
     auto* ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
     ads->isDebug = content.options.noAds;

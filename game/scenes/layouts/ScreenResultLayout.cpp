@@ -157,6 +157,12 @@ void BuildCreature(ScreenResult* self, GameObject* root) {
     self->txtCreatureName = ui::Label(self->imgCreatureHolder->gameObject, "txtCreatureName", "",
                                       {0, -400}, {1040, 130}, 84, Color::Hex(0x3a1a6b));
     self->txtCreatureName->bold = true;
+    engine::Image* badge = ui::Image(self->imgCreatureHolder->gameObject, "goNewCreature",
+                                     "badge_new", {230, 260}, {260, 110});
+    badge->raycastTarget = false;
+    badge->transform()->localEulerAngles = {0, 0, -12};
+    self->goNewCreature = badge->gameObject;
+    self->goNewCreature->SetActive(false);
     self->imgCreatureHolder->gameObject->SetActive(false);
 }
 

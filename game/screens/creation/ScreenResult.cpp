@@ -13,6 +13,7 @@
 #include "game/content/AnimalAsset.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/content/Mix3AnimalAsset.h"
+#include "game/data/DataDiscovery.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/screens/battle/ScreenHomeBattle.h"
@@ -141,6 +142,7 @@ void ScreenResult::LoadAnimalData() {
         txtAnimalName->text = names;
     }
 
+    Activate(goNewCreature, false);
     const Mix2AnimalItem* creature = nullptr;
     if (mix3) {
         if (auto* asset = data->GetAsset<Mix3AnimalAsset>())
@@ -163,6 +165,8 @@ void ScreenResult::LoadAnimalData() {
     }
     currentCreature = creature;
     Activate(goAddedFavorite, user->IsAddedToFavorite(creature->Index, mixType));
+    auto* discovery = data->GetData<DataDiscovery>();
+    Activate(goNewCreature, discovery && discovery->RecordDiscovered(creature->Index, mixType));
 }
 
 // The reveal's timeline: each step acts, then waits its own time, so the steps follow one

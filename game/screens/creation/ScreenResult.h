@@ -44,6 +44,8 @@ public:
     engine::Transform* tfBtnSave = nullptr;
     engine::Transform* tfBtnCreate = nullptr;
     engine::Transform* tfBtnBattle = nullptr;
+    // "New!" on the creature the first time it is revealed.
+    engine::GameObject* goNewCreature = nullptr;
 
     // The catalogue's entry on show (a three-animal one in Mix3 mode); null until a load finds one.
     const Mix2AnimalItem* currentCreature = nullptr;

@@ -120,7 +120,8 @@ TEST(DataStore, NullOrWrongTypedMembersKeepDefaults) {
     EXPECT_TRUE(d.isSoundOn);
     EXPECT_TRUE(d.savedCreatureList.empty());
     ASSERT_EQ(d.savedFavoriteList.size(), 1u);
-    EXPECT_EQ(d.savedFavoriteList[0], (CreatureDataItem{0, MixType::Mix2}));
+    // An unknown type is kept as stored.
+    EXPECT_EQ(d.savedFavoriteList[0], (CreatureDataItem{0, MixType(7)}));
     EXPECT_EQ(d.unlockedAnimal, (std::vector<int>{12, 14}));
     EXPECT_EQ(d.TutorialStep, TutorialStepEnum::isNotDoneAnyTutorial);
 }

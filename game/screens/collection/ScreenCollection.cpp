@@ -1,0 +1,308 @@
+#include "game/screens/collection/ScreenCollection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/content/Mix2AnimalAsset.h"
+#include "game/content/Mix3AnimalAsset.h"
+#include "game/data/DataDiscovery.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataUser.h"
+#include "game/screens/collection/CreatureUIItem.h"
+#include "game/screens/creation/PopupAnimation.h"
+#include "game/screens/creation/PopupInformation.h"
+#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/prompts/PopupSetting.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/ScreenCalls.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+
+void SetActive(engine::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+}  // namespace
+
+MixType ScreenCollection::MixTypeOf(const Mix2AnimalItem& creature) {
+    return creature.AnimalIds.size() == 2 ? MixType::Mix2 : MixType::Mix3;
+}
+
+int ScreenCollection::PoolCapacity() const {
+    const float stepY = gridCellSize.y + gridSpacing.y;
+    float view = scrollContent ? scrollContent->transform()->sizeDelta.y : 0.f;
+    int rows = stepY > 0 ? int(std::ceil(view / stepY)) + 1 : 1;
+    return std::max(1, rows) * std::max(1, gridColumns);
+}
+
+void ScreenCollection::OnInit() {
+    ScreenBase::OnInit();
+    if (cellItem && cellItem->gameObject->activeSelf()) cellItem->gameObject->SetActive(false);
+    creatureUIItemList.clear();
+    shownCreatureList.clear();
+    CloseDeletePanel();
+}
+
+void ScreenCollection::IndexCatalogues() {
+    if (indexed_) return;
+    auto* dm = DataManager::Instance();
+    if (!dm) return;
+    indexed_ = true;
+    // The first entry of an index wins, as GetItemByIndex finds it.
+    if (auto* mix2 = dm->GetAsset<Mix2AnimalAsset>())
+        for (const Mix2AnimalItem& c : mix2->dataList) mix2ByIndex_.emplace(c.Index, &c);
+    else
+        engine().log().Error("ScreenCollection: no two-animal catalogue");
+    if (auto* mix3 = dm->GetAsset<Mix3AnimalAsset>())
+        for (const Mix3AnimalItem& c : mix3->dataList) mix3ByIndex_.emplace(c.Index, &c);
+    else
+        engine().log().Error("ScreenCollection: no three-animal catalogue");
+}
+
+const Mix2AnimalItem* ScreenCollection::Lookup(const CreatureDataItem& entry) {
+    const auto& map = entry.type == MixType::Mix2 ? mix2ByIndex_ : mix3ByIndex_;
+    auto it = map.find(entry.creatureIndex);
+    return it == map.end() ? nullptr : it->second;
+}
+
+void ScreenCollection::OnShow() {
+    ScreenBase::OnShow();
+    CloseDeletePanel();
+    ShowTab(false);
+    RefreshDiscovered();
+}
+
+// Show, tab switch and deletion all land here: the tab's look, nothing selected, the grid
+// refilled from the tab's list.
+void ScreenCollection::ShowTab(bool favorites) {
+    if (txtName) txtName->text.clear();
+    if (imgCreature) imgCreature->sprite = defaultCreatureSprite;
+    isFavoriteShowing = favorites;
+    SetActive(goFavoriteSelected, favorites);
+    SetActive(goSavedSelected, !favorites);
+    if (favorites)
+        ShowFavoriteContent();
+    else
+        ShowSavedContent();
+}
+
+void ScreenCollection::ShowSavedContent() {
+    DataUser* user = shell::User();
+    FillGrid(user ? user->dataSave.savedCreatureList : std::vector<CreatureDataItem>{});
+}
+
+void ScreenCollection::ShowFavoriteContent() {
+    DataUser* user = shell::User();
+    FillGrid(user ? user->dataSave.savedFavoriteList : std::vector<CreatureDataItem>{});
+}
+
+void ScreenCollection::FillGrid(const std::vector<CreatureDataItem>& list) {
+    shell::PlaySound(AudioType::View_list);
+    IndexCatalogues();
+    shownCreatureList.clear();
+    shownCreatureList.reserve(list.size());
+    size_t missing = 0;
+    for (const CreatureDataItem& entry : list) {
+        if (const Mix2AnimalItem* c = Lookup(entry))
+            shownCreatureList.push_back(c);
+        else
+            ++missing;
+    }
+    if (missing > 0)
+        engine().log().Warning("ScreenCollection: " + std::to_string(missing) + " of " +
+                               std::to_string(list.size()) + (isFavoriteShowing ? " favourite" : " saved") +
+                               " entries name no creature of the catalogues; their cells stay hidden");
+
+    const size_t want = std::min(shownCreatureList.size(), size_t(PoolCapacity()));
+    while (creatureUIItemList.size() < want) {
+        engine::GameObject* parent = cellItem ? cellItem->gameObject->parent() : nullptr;
+        CreatureUIItem* clone =
+            cloneCell && parent
+                ? cloneCell(parent, "cellItem#" + std::to_string(creatureUIItemList.size()))
+                : nullptr;
+        if (!clone) {
+            engine().log().Error("ScreenCollection: the creature cell cannot be cloned");
+            break;
+        }
+        creatureUIItemList.push_back(clone);
+    }
+
+    selectedIndex = -1;
+    firstRow = 0;
+    if (scrollContent && scrollContent->content) {
+        const int cols = std::max(1, gridColumns);
+        const int rows = int((shownCreatureList.size() + size_t(cols) - 1) / size_t(cols));
+        const float stepY = gridCellSize.y + gridSpacing.y;
+        scrollContent->content->sizeDelta.y =
+            std::max(gridPadding * 2 + float(rows) * stepY - gridSpacing.y, 0.f);
+    }
+    ShowCells();
+    if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
+    SetActive(goBtnInfo, false);
+    SetActive(goBtnDelete, false);
+    if (txtPickHint) txtPickHint->gameObject->SetActive(!shownCreatureList.empty());
+    if (txtEmpty) {
+        txtEmpty->text = isFavoriteShowing ? kEmptyFavoriteText : kEmptySavedText;
+        txtEmpty->gameObject->SetActive(shownCreatureList.empty());
+    }
+}
+
+// Cell k shows creature firstRow * columns + k, at its place in the grid.
+void ScreenCollection::ShowCells() {
+    const int cols = std::max(1, gridColumns);
+    const float stepX = gridCellSize.x + gridSpacing.x, stepY = gridCellSize.y + gridSpacing.y;
+    float top = 0;
+    if (scrollContent && scrollContent->content) {
+        engine::Transform* content = scrollContent->content;
+        top = content->sizeDelta.y * (1.f - content->pivot.y);
+    }
+    for (size_t k = 0; k < creatureUIItemList.size(); ++k) {
+        CreatureUIItem* cell = creatureUIItemList[k];
+        const size_t i = size_t(firstRow) * size_t(cols) + k;
+        if (i >= shownCreatureList.size()) {
+            cell->dataIndex = -1;
+            cell->SetData(nullptr);
+            continue;
+        }
+        cell->dataIndex = int(i);
+        cell->SetData(shownCreatureList[i], int(i));
+        if (int(i) == selectedIndex) cell->Select();
+        const int col = int(i % size_t(cols)), row = int(i / size_t(cols));
+        cell->transform()->localPosition = {
+            (float(col) - float(cols - 1) / 2.f) * stepX,
+            top - gridPadding - gridCellSize.y / 2.f - float(row) * stepY, 0};
+    }
+}
+
+void ScreenCollection::OnGridScroll() {
+    if (!scrollContent || !scrollContent->content) return;
+    const int cols = std::max(1, gridColumns);
+    const float stepY = gridCellSize.y + gridSpacing.y;
+    const float contentHeight = scrollContent->content->sizeDelta.y;
+    const float viewHeight = scrollContent->transform()->sizeDelta.y;
+    const float hidden = std::max(contentHeight - viewHeight, 0.f);
+    const float scrolled = (1.f - scrollContent->verticalNormalizedPosition()) * hidden;
+    const int rows = int((shownCreatureList.size() + size_t(cols) - 1) / size_t(cols));
+    const int poolRows = int(creatureUIItemList.size()) / cols;
+    int row = stepY > 0 ? int(std::floor(std::max(scrolled - gridPadding, 0.f) / stepY)) : 0;
+    row = std::clamp(row, 0, std::max(rows - poolRows, 0));
+    if (row == firstRow) return;
+    firstRow = row;
+    ShowCells();
+}
+
+void ScreenCollection::RefreshUI() {
+    for (CreatureUIItem* cell : creatureUIItemList) cell->Refresh();
+}
+
+void ScreenCollection::OnItemClick(CreatureUIItem* item) {
+    if (!item || item->IsDestroyed() || !item->Item()) return;
+    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
+    const Mix2AnimalItem* creature = item->Item();
+    if (txtName) txtName->text = creature->Name;
+    if (imgCreature) imgCreature->SetSprite(creature->Icon);
+    currentCreature = creature;
+    selectedIndex = item->dataIndex;
+    RefreshUI();
+    item->Select();
+    SetActive(goBtnInfo, true);
+    SetActive(goBtnDelete, true);
+    if (txtPickHint) txtPickHint->gameObject->SetActive(false);
+}
+
+void ScreenCollection::OnBtnSavedClick() {
+    if (!isFavoriteShowing) return;
+    shell::PlayClick();
+    ShowTab(false);
+}
+
+void ScreenCollection::OnBtnFavoriteClick() {
+    if (isFavoriteShowing) return;
+    shell::PlayClick();
+    ShowTab(true);
+}
+
+void ScreenCollection::OnBtnInfoClick() {
+    if (selectedIndex < 0 || !currentCreature) return;
+    shell::PlayClick();
+    if (auto* popup = UIManager::Instance()->ShowPopup<PopupInformation>())
+        popup->SetData(currentCreature, true);
+}
+
+void ScreenCollection::OnBtnDeleteClick() {
+    if (selectedIndex < 0 || !currentCreature || !goDeletePanel) return;
+    shell::PlayClick();
+    if (txtDeleteMessage)
+        txtDeleteMessage->text = "Delete " + currentCreature->Name + " from " +
+                                 (isFavoriteShowing ? "Favourites" : "Saved") + "?";
+    goDeletePanel->SetActive(true);
+    if (tfDeleteBoard) PopupAnimation::PopIn(tfDeleteBoard);
+}
+
+void ScreenCollection::OnBtnCancelClick() {
+    shell::PlayClick();
+    CloseDeletePanel();
+}
+
+void ScreenCollection::CloseDeletePanel() {
+    SetActive(goDeletePanel, false);
+}
+
+void ScreenCollection::OnBtnConfirmClick() {
+    CloseDeletePanel();
+    // With nothing selected there is nothing to delete; in Favourites the toggle would add
+    // the last creature back.
+    if (selectedIndex < 0 || !currentCreature) {
+        engine().log().Warning("ScreenCollection: Confirm with no creature selected; nothing deleted");
+        return;
+    }
+    DataUser* user = shell::User();
+    if (!user) return;
+    const MixType mixType = MixTypeOf(*currentCreature);
+    const char* type = mixType == MixType::Mix2 ? "Mix2" : "Mix3";
+    if (isFavoriteShowing) {
+        user->AddCurrentToFavorite(currentCreature->Index, mixType);
+        engine().log().Info("ScreenCollection: removed " + currentCreature->Name + " (" + type +
+                            ") from the favourites");
+    } else {
+        user->RemoveCurrentFromSaved(currentCreature->Index, mixType);
+        engine().log().Info("ScreenCollection: removed " + currentCreature->Name + " (" + type +
+                            ") from the saved creatures");
+    }
+    ShowTab(isFavoriteShowing);
+}
+
+void ScreenCollection::OnBtnSettingClick() {
+    UIManager::Instance()->ShowPopup<PopupSetting>();
+}
+
+void ScreenCollection::OnBtnHomeClick() {
+    shell::PlayClick();
+    CloseDeletePanel();
+    UIManager::Instance()->SwitchScreen<ScreenHome>(this);
+}
+
+bool ScreenCollection::OnBack() {
+    if (!isShowing || !goDeletePanel || !goDeletePanel->activeSelf()) return false;
+    OnBtnCancelClick();
+    return true;
+}
+
+void ScreenCollection::RefreshDiscovered() {
+    if (!txtDiscovered) return;
+    auto* dm = DataManager::Instance();
+    auto* discovery = dm ? dm->GetData<DataDiscovery>() : nullptr;
+    if (!discovery) {
+        txtDiscovered->text.clear();
+        return;
+    }
+    auto [found, total] =
+        discovery->CountIn(dm->GetAsset<Mix2AnimalAsset>(), dm->GetAsset<Mix3AnimalAsset>());
+    txtDiscovered->text = "Discovered " + std::to_string(found) + " / " + std::to_string(total);
+}
