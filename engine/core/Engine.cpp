@@ -94,11 +94,19 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+std::vector<GameObject*>& Engine::AcquireTreeList(GameObject* root) {
+    if (treeListDepth_ == treeLists_.size())
+        treeLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& tree = *treeLists_[treeListDepth_++];
+    tree.clear();
+    CollectTree(root, tree);
+    return tree;
+}
+
 void Engine::ActivateTree(GameObject* root) {
     Scene* s = root->scene();
     if (!s || !s->isLoaded()) return;
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
+    std::vector<GameObject*>& tree = AcquireTreeList(root);
     for (GameObject* g : tree) {
         if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -112,11 +120,11 @@ void Engine::ActivateTree(GameObject* root) {
             }
         }
     }
+    ReleaseTreeList();
 }
 
 void Engine::DeactivateTree(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
+    std::vector<GameObject*>& tree = AcquireTreeList(root);
     for (GameObject* g : tree) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
@@ -128,6 +136,7 @@ void Engine::DeactivateTree(GameObject* root) {
             }
         }
     }
+    ReleaseTreeList();
 }
 
 void Engine::Destroy(GameObject* object) {

@@ -135,6 +135,10 @@ private:
     // Hooks for a subtree that became active or inactive in the hierarchy.
     void ActivateTree(GameObject* root);
     void DeactivateTree(GameObject* root);
+    // A subtree's objects in a list that is kept for reuse, so switching an object on and
+    // off allocates nothing once warm; a hook that switches another object gets a new level.
+    std::vector<GameObject*>& AcquireTreeList(GameObject* root);
+    void ReleaseTreeList() { --treeListDepth_; }
     void AwakeComponent(Component* c);
     void RunStarts();
     void RunUpdates(bool late);
@@ -159,6 +163,8 @@ private:
     std::unordered_map<std::type_index, Handle<Component>> singletons_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> treeLists_;
+    size_t treeListDepth_ = 0;
     uint64_t nextId_ = 0;
     uint64_t nextRoutineId_ = 0;
     uint64_t nextTimerId_ = 0;
