@@ -82,6 +82,13 @@ void AutomationRunner::SetOutput(std::ostream& out, std::ostream& err) {
 
 // ---- words ----
 
+std::string AutomationRunner::DescribeMissing(std::string_view path) const {
+    std::string reached;
+    if (engine_.FindObject(path, &reached)) return "an object";  // found after all
+    if (reached.empty()) return "no object named " + Quote(path.substr(0, path.find('/')));
+    return "nothing past " + Quote(reached);
+}
+
 std::string AutomationRunner::Quote(std::string_view word, bool always) {
     bool needs = always || word.empty() || word.front() == '#';
     for (char c : word)

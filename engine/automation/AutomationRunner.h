@@ -87,6 +87,9 @@ public:
     // Quotes a word the way a script would write it: when it needs quotes, or always.
     static std::string Quote(std::string_view word, bool always = false);
     static std::string JoinWords(const ScriptArgs& words);
+    // What a path that finds nothing did find: "nothing past A/b" (the deepest part that
+    // resolved) or "no object named A".
+    std::string DescribeMissing(std::string_view path) const;
 
 private:
     struct Command {

@@ -74,8 +74,11 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
-    // An object by path in the loaded scenes; a path may start at any object ("ScreenHome/btnX").
-    GameObject* FindObject(std::string_view path) const;
+    // An object by path in the loaded scenes. The first name is any object's; each later one
+    // names the nearest descendant of the object found so far, so "ScreenInGame/cellItem#0"
+    // and the full path both work. On a miss, `reached` gets the longest leading part of the
+    // path that resolved (empty when no object has the first name).
+    GameObject* FindObject(std::string_view path, std::string* reached = nullptr) const;
 
     // Routines; owner may be null for engine-owned ones.
     RoutineHandle StartRoutine(Component* owner, Routine routine);

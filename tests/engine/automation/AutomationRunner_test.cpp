@@ -176,14 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"wait 0.1\nexpect text Canvas/txtStatus on", 1,
                    "line 2: expected text Canvas/txtStatus on, got \"off\"\n"},
         StatusCase{"expect active Canvas/nothing", 1,
-                   "line 1: expected active Canvas/nothing, got no object Canvas/nothing\n"},
+                   "line 1: expected active Canvas/nothing, got nothing past Canvas\n"},
         StatusCase{"expect active Canvas/panel", 1,
                    "line 1: expected active Canvas/panel, got inactive\n"},
+        StatusCase{"expect inactive Nowhere/panel", 1,
+                   "line 1: expected inactive Nowhere/panel, got no object named Nowhere\n"},
         StatusCase{"expect log \"never written\"", 1,
                    "line 1: expected log \"never written\", got no such line\n"},
         StatusCase{"click Canvas/panel", 1, "line 1: expected active Canvas/panel, got inactive\n"},
         StatusCase{"drag Canvas/dragItem Canvas/gone", 1,
-                   "line 1: expected object Canvas/gone, got nothing\n"},
+                   "line 1: expected object Canvas/gone, got nothing past Canvas\n"},
         StatusCase{
             "expect text Canvas/btnToggle x", 1,
             "line 1: expected text Canvas/btnToggle x, got no text label on Canvas/btnToggle\n"},
@@ -298,7 +300,7 @@ TEST_F(RunnerTest, TraceShowsEachLineWithTheGameTime) {
 
 TEST_F(RunnerTest, DumpOfAMissingObjectFails) {
     EXPECT_EQ(Run("dump Canvas/nothing"), 1);
-    EXPECT_EQ(err.str(), "line 1: expected object Canvas/nothing, got nothing\n");
+    EXPECT_EQ(err.str(), "line 1: expected object Canvas/nothing, got nothing past Canvas\n");
     EXPECT_EQ(Run("dump"), 0);
     EXPECT_NE(out.str().find("scene Demo (0)\n  Canvas  [active]"), std::string::npos) << out.str();
 }
