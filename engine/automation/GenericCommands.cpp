@@ -66,6 +66,7 @@ void AddTimeCommands(AutomationRunner& r) {
                      int frames = r.FramesFor(s);
                      CheckResult last = r.Check(condition);
                      for (int i = 0; i < frames && last.ok == false && last.error.empty(); ++i) {
+                         if (r.StopRequested()) return CommandResult::Ok();  // the run reports it
                          r.StepFrame();
                          last = r.Check(condition);
                      }

@@ -318,4 +318,61 @@ TEST(RunnerWords, QuoteRoundTripsThroughTheParser) {
     }
 }
 
+// A window closed, or a signal, while the script waits: the wait ends at once, the run stops
+// with status 2 naming the line, and the quit notification goes out once.
+struct StopCase {
+    const char* name;
+    const char* script;
+    bool bySignal;  // else the backend reports a closed window
+};
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class RunnerStopTest : public testing::TestWithParam<StopCase> {};
+
+class ClosingBackend : public engine::HeadlessBackend {
+public:
+    int closeAtPump = 30;
+    int pumps = 0;
+    engine::Engine* target = nullptr;
+    bool Init(engine::Engine& e) override {
+        target = &e;
+        return HeadlessBackend::Init(e);
+    }
+    void PumpEvents() override {
+        if (++pumps == closeAtPump && !signalled) target->RequestQuit();
+        HeadlessBackend::PumpEvents();
+    }
+    bool signalled = false;  // the quit comes from the interrupt check instead
+};
+
+TEST_P(RunnerStopTest, AQuitRequestEndsEveryWait) {
+    const StopCase& c = GetParam();
+    engine::Engine e;
+    ClosingBackend backend;
+    backend.Init(e);
+    backend.signalled = c.bySignal;
+    e.scenes().Register(0, "Demo", demo::BuildDemoScene);
+    AutomationRunner runner(e, &backend);
+    std::ostringstream out, err;
+    runner.SetOutput(out, err);
+    runner.SetStartHook([&e] { e.scenes().LoadScene(0); });
+    if (c.bySignal) runner.SetInterruptCheck([&backend] { return backend.pumps >= 30; });
+    EXPECT_EQ(runner.RunText(std::string(c.script) + "\necho never\n", "stop.chs"),
+              AutomationRunner::kError);
+    EXPECT_LE(e.time().frameCount(), 31);
+    EXPECT_EQ(err.str(), "line 1: stopped: the game was asked to quit before the script ended\n");
+    EXPECT_EQ(out.str(), "") << "no line runs after the stop";
+    EXPECT_EQ(e.log().Count("quit notified"), 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Waits, RunnerStopTest,
+    testing::Values(StopCase{"WaitClosed", "wait 3600", false},
+                    StopCase{"FramesClosed", "frames 216000", false},
+                    StopCase{"WaitUntilClosed", "wait-until 3600 text Canvas/txtStatus never", false},
+                    StopCase{"WaitSignalled", "wait 3600", true},
+                    StopCase{"WaitUntilSignalled", "wait-until 3600 text Canvas/txtStatus never",
+                             true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
