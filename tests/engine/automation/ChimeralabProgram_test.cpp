@@ -67,8 +67,9 @@ pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd
         close(pipefd[0]);
         close(pipefd[1]);
         if (window) {
-            // A real window with no display: SDL's offscreen driver, drawn in software.
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            // The window backend with no display: SDL's dummy video driver, drawn in software
+            // (the offscreen driver pulls in GL libraries that leak under the sanitizers).
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
