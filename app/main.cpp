@@ -130,6 +130,10 @@ int main(int argc, char** argv) {
             runner.SetPrefs(store.get());
         }
         runner.SetStartHook([&engine] { engine.scenes().LoadScene(0); });
+        // Ctrl-C and a termination request stop the script as a closed window does.
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+        runner.SetInterruptCheck([] { return g_stopSignal != 0; });
         status = runner.RunFile(*cmd.script);
     } else {
         engine.scenes().LoadScene(0);

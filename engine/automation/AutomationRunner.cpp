@@ -84,6 +84,13 @@ void AutomationRunner::SetOutput(std::ostream& out, std::ostream& err) {
 
 // ---- words ----
 
+std::string AutomationRunner::DescribeMissing(std::string_view path) const {
+    std::string reached;
+    if (engine_.FindObject(path, &reached)) return "an object";  // found after all
+    if (reached.empty()) return "no object named " + Quote(path.substr(0, path.find('/')));
+    return "nothing past " + Quote(reached);
+}
+
 std::string AutomationRunner::Quote(std::string_view word, bool always) {
     bool needs = always || word.empty() || word.front() == '#';
     for (char c : word)
@@ -309,22 +316,37 @@ int AutomationRunner::Run(const Script& script) {
 
     Start();
     int status = kHeld;
-    for (size_t i = 0; i < script.lines.size() && status == kHeld; ++i)
-        if (!done[i]) status = runLine(script.lines[i]);
+    for (size_t i = 0; i < script.lines.size() && status == kHeld; ++i) {
+        if (done[i]) continue;
+        status = runLine(script.lines[i]);
+        if (status == kHeld && StopRequested()) {
+            *err_ << "line " << script.lines[i].number
+                  << ": stopped: the game was asked to quit before the script ended" << std::endl;
+            status = kError;
+        }
+    }
     SendQuit();
     return status;
 }
 
 // ---- frames ----
 
+bool AutomationRunner::StopRequested() {
+    if (interrupt_ && interrupt_()) engine_.RequestQuit();
+    // The script's own "app quit" (and the quit sent when a run ends) is no stop.
+    return engine_.quitRequested() && !quitSent_;
+}
+
 void AutomationRunner::StepFrame() {
+    if (StopRequested()) return;
     if (backend_) backend_->PumpEvents();
+    if (StopRequested()) return;
     engine_.Step(engine_.fixedDelta);
     if (backend_) backend_->Present();
 }
 
 void AutomationRunner::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) StepFrame();
+    for (int i = 0; i < count && !StopRequested(); ++i) StepFrame();
 }
 
 int AutomationRunner::FramesFor(double seconds) const {

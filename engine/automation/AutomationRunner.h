@@ -48,6 +48,12 @@ public:
     // What "network on/off" sets. The listener is told of each change; until one is set the
     // command is not available, since nothing in the game would notice.
     void SetNetworkListener(std::function<void(bool reachable)> listener);
+    // Asked before every frame whether the platform wants the run stopped (a signal); a yes
+    // counts as a quit request, like a closed window.
+    void SetInterruptCheck(std::function<bool()> check) { interrupt_ = std::move(check); }
+    // Whether the game was asked to quit from outside the script (window closed, a signal):
+    // every wait then ends at once and the run stops after the current line.
+    bool StopRequested();
     bool networkReachable() const { return networkReachable_; }
     // Opens the first scene, once per run. The pref, seed and clock lines placed before the first line
     // that advances the clock run before it, so a script starts from a prepared store; every
@@ -87,6 +93,9 @@ public:
     // Quotes a word the way a script would write it: when it needs quotes, or always.
     static std::string Quote(std::string_view word, bool always = false);
     static std::string JoinWords(const ScriptArgs& words);
+    // What a path that finds nothing did find: "nothing past A/b" (the deepest part that
+    // resolved) or "no object named A".
+    std::string DescribeMissing(std::string_view path) const;
 
 private:
     struct Command {
@@ -115,6 +124,7 @@ private:
     // Names of the language that a later part of the game provides.
     std::set<std::string, std::less<>> reservedCommands_, reservedExpectations_;
     std::function<void(bool)> networkListener_;
+    std::function<bool()> interrupt_;
     std::function<void()> start_;
     std::ostream* out_;
     std::ostream* err_;

@@ -66,6 +66,7 @@ void AddTimeCommands(AutomationRunner& r) {
                      int frames = r.FramesFor(s);
                      CheckResult last = r.Check(condition);
                      for (int i = 0; i < frames && last.ok == false && last.error.empty(); ++i) {
+                         if (r.StopRequested()) return CommandResult::Ok();  // the run reports it
                          r.StepFrame();
                          last = r.Check(condition);
                      }
@@ -125,8 +126,9 @@ void AddInspection(AutomationRunner& r) {
                      }
                      GameObject* g = r.engine().FindObject(a[0]);
                      if (!g)
-                         return CommandResult::Failed(
-                             "expected object " + AutomationRunner::Quote(a[0]) + ", got nothing");
+                         return CommandResult::Failed("expected object " +
+                                                      AutomationRunner::Quote(a[0]) + ", got " +
+                                                      r.DescribeMissing(a[0]));
                      r.out() << dump.Tree(*g) << std::flush;
                      return CommandResult::Ok();
                  },
@@ -150,7 +152,7 @@ void AddInspection(AutomationRunner& r) {
     auto activeCheck = [&r](bool wanted) {
         return [&r, wanted](const ScriptArgs& a) {
             GameObject* g = r.engine().FindObject(a[0]);
-            if (!g) return CheckResult::NotHeld("no object " + AutomationRunner::Quote(a[0]));
+            if (!g) return CheckResult::NotHeld(r.DescribeMissing(a[0]));
             bool active = g->activeInHierarchy();
             std::string actual = active ? "active" : "inactive";
             return active == wanted ? CheckResult::Held(actual) : CheckResult::NotHeld(actual);

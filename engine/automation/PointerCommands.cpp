@@ -16,7 +16,7 @@ void AddTextCondition(AutomationRunner& r) {
         "text",
         [&r](const ScriptArgs& a) {
             GameObject* g = r.engine().FindObject(a[0]);
-            if (!g) return CheckResult::NotHeld("no object " + AutomationRunner::Quote(a[0]));
+            if (!g) return CheckResult::NotHeld(r.DescribeMissing(a[0]));
             Text* t = g->GetComponent<Text>();
             if (!t)
                 return CheckResult::NotHeld("no text label on " + AutomationRunner::Quote(a[0]));
@@ -39,7 +39,7 @@ GameObject* Target(AutomationRunner& r, const std::string& path, CommandResult& 
     GameObject* g = r.engine().FindObject(path);
     if (!g) {
         failure = CommandResult::Failed("expected object " + AutomationRunner::Quote(path) +
-                                        ", got nothing");
+                                        ", got " + r.DescribeMissing(path));
         return nullptr;
     }
     if (!g->activeInHierarchy()) {

@@ -94,11 +94,19 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+std::vector<GameObject*>& Engine::AcquireTreeList(GameObject* root) {
+    if (treeListDepth_ == treeLists_.size())
+        treeLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& tree = *treeLists_[treeListDepth_++];
+    tree.clear();
+    CollectTree(root, tree);
+    return tree;
+}
+
 void Engine::ActivateTree(GameObject* root) {
     Scene* s = root->scene();
     if (!s || !s->isLoaded()) return;
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
+    std::vector<GameObject*>& tree = AcquireTreeList(root);
     for (GameObject* g : tree) {
         if (g->IsDestroyed() || !g->activeInHierarchy()) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -112,11 +120,11 @@ void Engine::ActivateTree(GameObject* root) {
             }
         }
     }
+    ReleaseTreeList();
 }
 
 void Engine::DeactivateTree(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
+    std::vector<GameObject*>& tree = AcquireTreeList(root);
     for (GameObject* g : tree) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
@@ -128,6 +136,7 @@ void Engine::DeactivateTree(GameObject* root) {
             }
         }
     }
+    ReleaseTreeList();
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -287,17 +296,31 @@ void Engine::SendApplicationQuit() {
     }
 }
 
-GameObject* Engine::FindObject(std::string_view path) const {
+GameObject* Engine::FindObject(std::string_view path, std::string* reached) const {
+    if (reached) reached->clear();
     if (path.empty()) return nullptr;
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    size_t deepest = 0;  // length of the longest prefix that resolved
     for (auto& o : objects_) {
         if (o->IsDestroyed() || o->name != first) continue;
         Scene* s = o->scene();
         if (!s || !s->isLoaded()) continue;
-        if (GameObject* g = o->Find(rest)) return g;
+        GameObject* g = o.get();
+        size_t end = slash;  // where the resolved prefix ends
+        while (g && end != std::string_view::npos) {
+            size_t from = end + 1;
+            size_t to = path.find('/', from);
+            std::string_view name = path.substr(from, to == std::string_view::npos ? to : to - from);
+            GameObject* next = g->FindDescendant(name);
+            if (!next) break;
+            g = next;
+            end = to;
+        }
+        if (end == std::string_view::npos) return g;
+        deepest = std::max(deepest, end);
     }
+    if (reached) *reached = std::string(path.substr(0, deepest));
     return nullptr;
 }
 

@@ -74,8 +74,11 @@ public:
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
-    // An object by path in the loaded scenes; a path may start at any object ("ScreenHome/btnX").
-    GameObject* FindObject(std::string_view path) const;
+    // An object by path in the loaded scenes. The first name is any object's; each later one
+    // names the nearest descendant of the object found so far, so "ScreenInGame/cellItem#0"
+    // and the full path both work. On a miss, `reached` gets the longest leading part of the
+    // path that resolved (empty when no object has the first name).
+    GameObject* FindObject(std::string_view path, std::string* reached = nullptr) const;
 
     // Routines; owner may be null for engine-owned ones.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -135,6 +138,10 @@ private:
     // Hooks for a subtree that became active or inactive in the hierarchy.
     void ActivateTree(GameObject* root);
     void DeactivateTree(GameObject* root);
+    // A subtree's objects in a list that is kept for reuse, so switching an object on and
+    // off allocates nothing once warm; a hook that switches another object gets a new level.
+    std::vector<GameObject*>& AcquireTreeList(GameObject* root);
+    void ReleaseTreeList() { --treeListDepth_; }
     void AwakeComponent(Component* c);
     void RunStarts();
     void RunUpdates(bool late);
@@ -159,6 +166,8 @@ private:
     std::unordered_map<std::type_index, Handle<Component>> singletons_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> treeLists_;
+    size_t treeListDepth_ = 0;
     uint64_t nextId_ = 0;
     uint64_t nextRoutineId_ = 0;
     uint64_t nextTimerId_ = 0;

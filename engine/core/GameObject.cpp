@@ -121,6 +121,21 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(cur);
 }
 
+GameObject* GameObject::FindDescendant(std::string_view childName) const {
+    std::vector<const GameObject*> level{this}, next;
+    while (!level.empty()) {
+        next.clear();
+        for (const GameObject* g : level)
+            for (GameObject* ch : g->children_) {
+                if (ch->IsDestroyed()) continue;
+                if (ch->name == childName) return ch;
+                next.push_back(ch);
+            }
+        level.swap(next);
+    }
+    return nullptr;
+}
+
 std::string GameObject::Path() const {
     std::string p = name;
     for (const GameObject* g = parent_; g; g = g->parent_) p = g->name + "/" + p;

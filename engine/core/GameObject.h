@@ -85,6 +85,8 @@ public:
     GameObject* CreateChild(std::string childName);
     // A descendant by path of names joined with "/" ("board/btnOk"); nullptr when missing.
     GameObject* Find(std::string_view path) const;
+    // The nearest descendant with the name: breadth-first, the first in sibling order.
+    GameObject* FindDescendant(std::string_view childName) const;
     // Names from the root down, joined with "/".
     std::string Path() const;
 

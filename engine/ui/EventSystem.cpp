@@ -111,6 +111,7 @@ void EventSystem::Refresh(PointerState& st) {
 }
 
 GameObject* EventSystem::Raycast(Vec2 p) {
+    if (engine_.input().covered()) return nullptr;
     walker_.Collect(engine_, UiWalker::Purpose::Raycast, hits_);
     for (size_t i = hits_.size(); i-- > 0;) {
         const UiElement& e = hits_[i];

@@ -129,6 +129,8 @@ void AdsManager::ShowAdUnit(Action actionDone, const std::string& position, Acti
     attribution.TrackEvent("af_inters_logicgame");
     auto& inter = services().mediation().interstitial();
     if (inter.IsReady()) {
+        // A stand-in left unfinished can not be completed by this advertisement's events.
+        if (rewardSource_ == RewardSource::StandIn) DropPendingReward();
         AppOpenAdManager::ResumeFromAds() = true;
         engine().log().Error("----ad ready, show ad");
         attribution.TrackEvent("af_inters_successfullyloaded");
@@ -160,6 +162,7 @@ void AdsManager::ShowRewardVideo(Action actionDone, const std::string& position)
         AppOpenAdManager::ResumeFromAds() = true;
         attribution.TrackEvent("af_rewarded_successfullyloaded");
         actionRewarded = std::move(actionDone);
+        rewardSource_ = RewardSource::RewardedVideo;
         sdk.rewarded().Show(position);
         return;
     }
@@ -167,6 +170,8 @@ void AdsManager::ShowRewardVideo(Action actionDone, const std::string& position)
         engine().log().Info("ad ready, show ad");
         AppOpenAdManager::ResumeFromAds() = true;
         actionRewarded = std::move(actionDone);
+        rewardSource_ = RewardSource::StandIn;
+        standInShown_ = standInClosed_ = false;
         sdk.interstitial().Show(position);
         return;
     }
@@ -218,6 +223,10 @@ void AdsManager::OnInterstitialLoadFailedEvent(const engine::AdError& error) {
 
 void AdsManager::OnInterstitialDisplayedEvent() {
     services().attribution().TrackEvent("af_inters_displayed");
+    if (rewardSource_ == RewardSource::StandIn) {
+        standInShown_ = true;
+        GrantStandInIfEarned();
+    }
 }
 
 void AdsManager::OnInterstitialClickedEvent() {
@@ -225,27 +234,46 @@ void AdsManager::OnInterstitialClickedEvent() {
     LogAdEvent("inter_ad", "InterstitialAdClickEvent_" + forceAdsPosition);
 }
 
-void AdsManager::FinishInterstitial() {
+void AdsManager::FinishInterstitial(bool closed) {
     if (actionFullAds) {
         RunAndClear(actionFullAds);
         doneAdsInterval = false;
         StartIntervalWait();
     }
-    // A rewarded request served by an interstitial completes here.
-    RunAndClear(actionRewarded);
+    // A rewarded request served by an interstitial completes here, when it was really
+    // watched; a failed display grants nothing.
+    if (rewardSource_ == RewardSource::StandIn) {
+        if (closed) {
+            standInClosed_ = true;
+            GrantStandInIfEarned();
+        } else {
+            DropPendingReward();
+        }
+    }
     AppOpenAdManager::ResumeFromAds() = false;
     Invoke([this] { LoadInterstitial(); }, 0.5f);
 }
 
+void AdsManager::GrantStandInIfEarned() {
+    if (!standInShown_ || !standInClosed_) return;
+    rewardSource_ = RewardSource::None;
+    RunAndClear(actionRewarded);
+}
+
+void AdsManager::DropPendingReward() {
+    rewardSource_ = RewardSource::None;
+    actionRewarded = nullptr;
+}
+
 void AdsManager::OnInterstitialHiddenEvent() {
-    FinishInterstitial();
+    FinishInterstitial(true);
     LogAdEvent("inter_ad", "InterstitialAdClosedEvent");
     LogAdEvent("inter_ad", "InterstitialAdClosedEvent_" + forceAdsPosition);
 }
 
 void AdsManager::OnInterstitialAdFailedToDisplayEvent(const engine::AdError& error) {
     engine().log().Info("Interstitial failed to display with error code: " + error.message);
-    FinishInterstitial();
+    FinishInterstitial(false);
     LogAdEvent("inter_ad", "InterstitialAdShowFailedEvent", error.message);
 }
 
@@ -282,7 +310,10 @@ void AdsManager::OnRewardedAdDisplayedEvent() {
 
 void AdsManager::OnRewardedAdReceivedRewardEvent() {
     // The earned continuation leaves actionRewarded now, so a close that follows cannot drop it.
-    if (actionRewarded) StartRoutine(IEWaitReward(std::exchange(actionRewarded, nullptr)));
+    if (rewardSource_ == RewardSource::RewardedVideo && actionRewarded) {
+        rewardSource_ = RewardSource::None;
+        StartRoutine(IEWaitReward(std::exchange(actionRewarded, nullptr)));
+    }
     doneAdsInterval = false;
     StartIntervalWait();
     LogAdEvent("reward_ad", "RewardedVideoAdRewardedEvent");
@@ -292,15 +323,16 @@ void AdsManager::OnRewardedAdReceivedRewardEvent() {
 void AdsManager::OnRewardedAdHiddenEvent() {
     Invoke([this] { LoadRewardedAd(); }, 0.5f);
     AppOpenAdManager::ResumeFromAds() = false;
-    // Closed without a reward: the unlock is not earned, and must not run on a later close.
-    actionRewarded = nullptr;
+    // Closed before its reward was reported: the continuation stays for a reward that some
+    // networks report after the close. Only this video's reward runs it, never a later
+    // interstitial, and the next rewarded request replaces it.
     LogAdEvent("reward_ad", "RewardedVideoAdDismissedEvent");
 }
 
 void AdsManager::OnRewardedAdFailedToDisplayEvent(const engine::AdError& error) {
     Invoke([this] { LoadRewardedAd(); }, 0.5f);
     AppOpenAdManager::ResumeFromAds() = false;
-    actionRewarded = nullptr;
+    if (rewardSource_ == RewardSource::RewardedVideo) DropPendingReward();
     LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", error.message);
 }
 

@@ -72,12 +72,22 @@ public:
 
 private:
     engine::Services& services() const;
-    // After an interstitial closed or failed: runs the continuations it was holding.
-    void FinishInterstitial();
+    // After an interstitial closed (or failed to show): runs the continuations it was holding.
+    void FinishInterstitial(bool closed);
+    // The reward of an interstitial standing in for a rewarded video, once it was both shown
+    // and closed, in whichever order the network reports the two.
+    void GrantStandInIfEarned();
+    void DropPendingReward();
     void StartIntervalWait();
     engine::Routine IEWaitInterval();
     engine::Routine IEWaitReward(Action reward);
     static float BackOffSeconds(int attempt);
 
     engine::RoutineHandle intervalRoutine_;
+    // What the pending reward continuation waits for: the rewarded video's reward, or the
+    // display and the close of the interstitial standing in for it.
+    enum class RewardSource { None, RewardedVideo, StandIn };
+    RewardSource rewardSource_ = RewardSource::None;
+    bool standInShown_ = false;
+    bool standInClosed_ = false;
 };

@@ -29,8 +29,15 @@ void ButtonEffect::BeginBreathing() {
 
 void ButtonEffect::StartScale() {
     if (!isScale) return;
-    transform()->localScale = baseScale * 1.05f;
-    engine::DoScale(transform(), baseScale * 0.95f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Transform* t = transform();
+    const engine::Vec3 top = baseScale * 1.05f;
+    t->localScale = top;
+    // The swing starts from its own top, not from whatever scale the object has when the
+    // tween first steps: one paused at once (under a pop-in) still breathes 1.05 to 0.95.
+    engine::TweenVec3(
+        engine(), t, lifeToken(), [top] { return top; },
+        [t](engine::Vec3 v) { t->localScale = v; }, baseScale * 0.95f, 0.5f)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void ButtonEffect::OnPointerDown(engine::PointerEventData&) {

@@ -1,6 +1,6 @@
 #pragma once
-#include <deque>
 #include <list>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -24,13 +24,7 @@ public:
             lastCheckFrame = frame;
             Reclaim();
         }
-        T* member = nullptr;
-        if (!pool.empty()) {
-            member = pool.front();
-            pool.pop_front();
-        } else {
-            member = MakeCopy();
-        }
+        T* member = idleCount_ > 0 ? PopIdle() : MakeCopy();
         if (!member) return nullptr;
         if (!nodePool.empty()) {
             nodePool.front() = member;
@@ -42,11 +36,13 @@ public:
         return member;
     }
 
-    size_t idleCount() const { return pool.size(); }
+    size_t idleCount() const { return idleCount_; }
     size_t inUseCount() const { return inuse.size(); }
     size_t totalCount() const { return created_; }
 
-    std::deque<T*> pool;
+    // Idle members: a queue in a ring that grows only with the pool, so taking and returning
+    // a member allocates nothing.
+    std::vector<T*> pool;
     std::list<T*> inuse;
     std::list<T*> nodePool;
     int lastCheckFrame = -1;
@@ -64,11 +60,31 @@ private:
             T* member = *it;
             if (!IsActive(member)) {
                 member->gameObject->SetActive(false);
-                pool.push_back(member);
+                PushIdle(member);
                 nodePool.splice(nodePool.end(), inuse, it);
             }
             it = next;
         }
     }
+    T* PopIdle() {
+        T* member = pool[idleHead_];
+        idleHead_ = (idleHead_ + 1) % pool.size();
+        --idleCount_;
+        return member;
+    }
+    void PushIdle(T* member) {
+        if (idleCount_ == pool.size()) {
+            // Full: lay the queue out again in order, in a ring twice the size.
+            std::vector<T*> grown(pool.empty() ? 4 : pool.size() * 2, nullptr);
+            for (size_t i = 0; i < idleCount_; ++i) grown[i] = pool[(idleHead_ + i) % pool.size()];
+            pool.swap(grown);
+            idleHead_ = 0;
+        }
+        pool[(idleHead_ + idleCount_) % pool.size()] = member;
+        ++idleCount_;
+    }
+
     T* template_;
+    size_t idleHead_ = 0;
+    size_t idleCount_ = 0;
 };

@@ -13,6 +13,7 @@ DesktopAdUnit::DesktopAdUnit(Engine& engine, AdFormat format, HouseAdSupplier su
     : SimulatedAdUnit(engine, format, "house"), supplier_(std::move(supplier)) {
     fill = true;
     loadSeconds = 1.0;
+    coversInput = false;  // the panel's backdrop takes the pointers, and its button one
     revenuePerImpression = 0.001;
     if (format == AdFormat::AppOpen) countdownSeconds = 3.f;
 }

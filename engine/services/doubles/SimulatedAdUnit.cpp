@@ -21,6 +21,18 @@ const char* AdFormatName(AdFormat format) {
 SimulatedAdUnit::SimulatedAdUnit(Engine& engine, AdFormat format, std::string networkName)
     : AdUnit(format), engine_(engine), network_(std::move(networkName)) {}
 
+SimulatedAdUnit::~SimulatedAdUnit() {
+    if (covering_) engine_.input().Uncover();
+}
+
+void SimulatedAdUnit::EndShowing() {
+    state_ = State::Empty;
+    if (covering_) {
+        covering_ = false;
+        engine_.input().Uncover();
+    }
+}
+
 void SimulatedAdUnit::Later(double realSeconds, std::function<void()> fn) {
     std::weak_ptr<char> alive = life_;
     engine_.DelayedCall(
@@ -69,6 +81,10 @@ void SimulatedAdUnit::Show(std::string_view placement) {
         return;
     }
     state_ = State::Showing;
+    if (coversInput && !covering_) {
+        covering_ = true;
+        engine_.input().Cover();
+    }
     showSerial_ = engine_.NextId();
     OnStateChanged();
     const uint64_t serial = showSerial_;
@@ -112,7 +128,7 @@ void SimulatedAdUnit::Destroy() {
 
 bool SimulatedAdUnit::Close() {
     if (isBanner() || state_ != State::Showing) return false;
-    state_ = State::Empty;
+    EndShowing();
     OnStateChanged();
     if (events.onHidden) events.onHidden();
     return true;
@@ -120,7 +136,7 @@ bool SimulatedAdUnit::Close() {
 
 bool SimulatedAdUnit::FailShow(std::string message) {
     if (isBanner() || state_ != State::Showing) return false;
-    state_ = State::Empty;
+    EndShowing();
     OnStateChanged();
     if (events.onDisplayFailed) events.onDisplayFailed({-2, std::move(message)});
     return true;

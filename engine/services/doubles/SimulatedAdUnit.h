@@ -17,12 +17,16 @@ class Engine;
 class SimulatedAdUnit : public AdUnit {
 public:
     SimulatedAdUnit(Engine& engine, AdFormat format, std::string networkName);
+    ~SimulatedAdUnit() override;
 
     // Whether loads succeed from now on.
     bool fill = false;
     double loadSeconds = 0;
     // Revenue reported with each display; 0 reports none.
     double revenuePerImpression = 0;
+    // Whether a full-screen advertisement on screen keeps pointers from the game, as a
+    // network's own view over the game does (the desktop panel blocks them itself).
+    bool coversInput = true;
 
     void Load(const AdRequest& request) override;
     bool IsReady() const override { return state_ == State::Ready || (isBanner() && loaded_); }
@@ -65,6 +69,9 @@ private:
     // Runs fn in a later frame unless this unit is gone by then.
     void Later(double realSeconds, std::function<void()> fn);
     void Displayed();
+    // Leaves the screen: the game below takes pointers again.
+    void EndShowing();
+    bool covering_ = false;
     AdRevenue Revenue(double value) const;
 
     std::string network_;

@@ -176,14 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"wait 0.1\nexpect text Canvas/txtStatus on", 1,
                    "line 2: expected text Canvas/txtStatus on, got \"off\"\n"},
         StatusCase{"expect active Canvas/nothing", 1,
-                   "line 1: expected active Canvas/nothing, got no object Canvas/nothing\n"},
+                   "line 1: expected active Canvas/nothing, got nothing past Canvas\n"},
         StatusCase{"expect active Canvas/panel", 1,
                    "line 1: expected active Canvas/panel, got inactive\n"},
+        StatusCase{"expect inactive Nowhere/panel", 1,
+                   "line 1: expected inactive Nowhere/panel, got no object named Nowhere\n"},
         StatusCase{"expect log \"never written\"", 1,
                    "line 1: expected log \"never written\", got no such line\n"},
         StatusCase{"click Canvas/panel", 1, "line 1: expected active Canvas/panel, got inactive\n"},
         StatusCase{"drag Canvas/dragItem Canvas/gone", 1,
-                   "line 1: expected object Canvas/gone, got nothing\n"},
+                   "line 1: expected object Canvas/gone, got nothing past Canvas\n"},
         StatusCase{
             "expect text Canvas/btnToggle x", 1,
             "line 1: expected text Canvas/btnToggle x, got no text label on Canvas/btnToggle\n"},
@@ -298,7 +300,7 @@ TEST_F(RunnerTest, TraceShowsEachLineWithTheGameTime) {
 
 TEST_F(RunnerTest, DumpOfAMissingObjectFails) {
     EXPECT_EQ(Run("dump Canvas/nothing"), 1);
-    EXPECT_EQ(err.str(), "line 1: expected object Canvas/nothing, got nothing\n");
+    EXPECT_EQ(err.str(), "line 1: expected object Canvas/nothing, got nothing past Canvas\n");
     EXPECT_EQ(Run("dump"), 0);
     EXPECT_NE(out.str().find("scene Demo (0)\n  Canvas  [active]"), std::string::npos) << out.str();
 }
@@ -315,5 +317,62 @@ TEST(RunnerWords, QuoteRoundTripsThroughTheParser) {
         EXPECT_EQ(words[1], w);
     }
 }
+
+// A window closed, or a signal, while the script waits: the wait ends at once, the run stops
+// with status 2 naming the line, and the quit notification goes out once.
+struct StopCase {
+    const char* name;
+    const char* script;
+    bool bySignal;  // else the backend reports a closed window
+};
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class RunnerStopTest : public testing::TestWithParam<StopCase> {};
+
+class ClosingBackend : public engine::HeadlessBackend {
+public:
+    int closeAtPump = 30;
+    int pumps = 0;
+    engine::Engine* target = nullptr;
+    bool Init(engine::Engine& e) override {
+        target = &e;
+        return HeadlessBackend::Init(e);
+    }
+    void PumpEvents() override {
+        if (++pumps == closeAtPump && !signalled) target->RequestQuit();
+        HeadlessBackend::PumpEvents();
+    }
+    bool signalled = false;  // the quit comes from the interrupt check instead
+};
+
+TEST_P(RunnerStopTest, AQuitRequestEndsEveryWait) {
+    const StopCase& c = GetParam();
+    engine::Engine e;
+    ClosingBackend backend;
+    backend.Init(e);
+    backend.signalled = c.bySignal;
+    e.scenes().Register(0, "Demo", demo::BuildDemoScene);
+    AutomationRunner runner(e, &backend);
+    std::ostringstream out, err;
+    runner.SetOutput(out, err);
+    runner.SetStartHook([&e] { e.scenes().LoadScene(0); });
+    if (c.bySignal) runner.SetInterruptCheck([&backend] { return backend.pumps >= 30; });
+    EXPECT_EQ(runner.RunText(std::string(c.script) + "\necho never\n", "stop.chs"),
+              AutomationRunner::kError);
+    EXPECT_LE(e.time().frameCount(), 31);
+    EXPECT_EQ(err.str(), "line 1: stopped: the game was asked to quit before the script ended\n");
+    EXPECT_EQ(out.str(), "") << "no line runs after the stop";
+    EXPECT_EQ(e.log().Count("quit notified"), 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Waits, RunnerStopTest,
+    testing::Values(StopCase{"WaitClosed", "wait 3600", false},
+                    StopCase{"FramesClosed", "frames 216000", false},
+                    StopCase{"WaitUntilClosed", "wait-until 3600 text Canvas/txtStatus never", false},
+                    StopCase{"WaitSignalled", "wait 3600", true},
+                    StopCase{"WaitUntilSignalled", "wait-until 3600 text Canvas/txtStatus never",
+                             true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Runs the real program the way a player, the README and CTest do.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +54,50 @@ Outcome RunProgram(const std::vector<std::string>& args) {
     waitpid(pid, &wstatus, 0);
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return result;
+}
+
+// Starts the program with its output on a pipe; the caller reads it and reaps the child.
+pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd) {
+    int pipefd[2];
+    if (pipe(pipefd) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipefd[1], 1);
+        dup2(pipefd[1], 2);
+        close(pipefd[0]);
+        close(pipefd[1]);
+        if (window) {
+            // The window backend with no display: SDL's dummy video driver, drawn in software
+            // (the offscreen driver pulls in GL libraries that leak under the sanitizers).
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
+        std::string program = ProgramPath().string();
+        std::vector<char*> argv{program.data()};
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipefd[1]);
+    outFd = pipefd[0];
+    return pid;
+}
+
+// Reads until the text shows up or the deadline (in milliseconds of waiting) passes.
+bool ReadUntil(int fd, const std::string& text, std::string& output, int deadlineMs) {
+    char buf[4096];
+    for (int waited = 0; output.find(text) == std::string::npos; waited += 50) {
+        if (waited > deadlineMs) return false;
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0) continue;
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) return output.find(text) != std::string::npos;
+        output.append(buf, size_t(n));
+    }
+    return true;
 }
 
 class ProgramTest : public testing::Test {
@@ -165,5 +212,57 @@ TEST_F(ProgramTest, APreparedStoreIsThereOnTheNextRun) {
     EXPECT_NE(second.output.find("line 1: expect pref-int level 4"), std::string::npos)
         << second.output;
 }
+
+// A script run stops on SIGTERM and SIGINT wherever it waits, in the window as headless:
+// the quit notification goes out, and the status says the script did not end.
+struct SignalCase {
+    const char* name;
+    bool window;
+    int signal;
+};
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class ProgramSignalTest : public ProgramTest, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(ProgramSignalTest, AScriptRunStopsOnTheSignal) {
+    const SignalCase& c = GetParam();
+    if (c.window && RunProgram({"--help"}).output.find("Window: built in") == std::string::npos)
+        GTEST_SKIP() << "this build has no window";
+    std::vector<std::string> args = {"--data-dir", Data(), "--trace", "--script",
+                                     Script("long.chs", "wait 0.5\nwait 3600\necho never\n")};
+    if (!c.window) args.insert(args.begin(), "--headless");
+    int fd = -1;
+    pid_t pid = StartProgram(args, c.window, fd);
+    ASSERT_GT(pid, 0);
+    std::string output;
+    bool waiting = ReadUntil(fd, "line 2: wait 3600", output, 30000);
+    EXPECT_TRUE(waiting) << output;
+    kill(pid, c.signal);
+    int wstatus = 0;
+    bool ended = false;
+    for (int i = 0; i < 400 && !ended; ++i) {
+        ended = waitpid(pid, &wstatus, WNOHANG) == pid;
+        if (!ended) usleep(50 * 1000);
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+    }
+    ReadUntil(fd, "\x01", output, 200);  // whatever is left
+    close(fd);
+    ASSERT_TRUE(ended) << "still running 20 s after the signal\n" << output;
+    ASSERT_TRUE(WIFEXITED(wstatus)) << "killed by signal " << WTERMSIG(wstatus) << "\n" << output;
+    EXPECT_EQ(WEXITSTATUS(wstatus), 2) << output;
+    EXPECT_NE(output.find("line 2: stopped: the game was asked to quit"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("never"), std::string::npos) << output;
+}
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalTest,
+                         testing::Values(SignalCase{"HeadlessTerm", false, SIGTERM},
+                                         SignalCase{"HeadlessInt", false, SIGINT},
+                                         SignalCase{"WindowTerm", true, SIGTERM},
+                                         SignalCase{"WindowInt", true, SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

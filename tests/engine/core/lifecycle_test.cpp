@@ -173,6 +173,50 @@ TEST(EngineFind, PathsStartAtAnyObject) {
     EXPECT_EQ(btn->Path(), "UIManager/ScreenHome/btnCreate");
 }
 
+// Each segment after the first names the nearest descendant (breadth-first, first in
+// sibling order), so a short path survives a wrapper and the full path finds the same object.
+TEST(EngineFind, LaterSegmentsNameTheNearestDescendant) {
+    Engine e;
+    auto* screen = e.CreateObject("ScreenInGame");
+    auto* scroll = screen->CreateChild("scrollContent");
+    auto* content = scroll->CreateChild("content");
+    auto* cell0 = content->CreateChild("cellItem#0");
+    auto* label = cell0->CreateChild("txtName");
+    // A shallower object of the same name wins over a deeper one found first depth-first.
+    auto* header = screen->CreateChild("header");
+    auto* deepName = scroll->CreateChild("box")->CreateChild("txtTitle");
+    auto* shallowName = header->CreateChild("txtTitle");
+    // Between two at the same depth, the first in sibling order.
+    auto* firstTwin = scroll->CreateChild("twin");
+    header->CreateChild("twin");
+
+    struct Case {
+        const char* path;
+        GameObject* expected;
+        const char* reached;  // on a miss
+    };
+    for (const Case& c : {
+             Case{"ScreenInGame/cellItem#0", cell0, ""},
+             Case{"ScreenInGame/scrollContent/content/cellItem#0", cell0, ""},
+             Case{"ScreenInGame/content/cellItem#0/txtName", label, ""},
+             Case{"ScreenInGame/txtName", label, ""},
+             Case{"content/txtName", label, ""},
+             Case{"ScreenInGame/txtTitle", shallowName, ""},
+             Case{"scrollContent/txtTitle", deepName, ""},
+             Case{"ScreenInGame/twin", firstTwin, ""},
+             Case{"ScreenInGame/content/nothing", nullptr, "ScreenInGame/content"},
+             Case{"ScreenInGame/cellItem#0/header", nullptr, "ScreenInGame/cellItem#0"},
+             Case{"ScreenInGame/nothing/txtName", nullptr, "ScreenInGame"},
+             Case{"Nobody/txtName", nullptr, ""},
+         }) {
+        std::string reached = "unset";
+        EXPECT_EQ(e.FindObject(c.path, &reached), c.expected) << c.path;
+        if (!c.expected) {
+            EXPECT_EQ(reached, c.reached) << c.path;
+        }
+    }
+}
+
 TEST(TransformTest, WorldPositionScaleAndHitTest) {
     Engine e;
     auto* parent = e.CreateObject("p");

@@ -152,6 +152,66 @@ TEST_F(AdsManagerTest, RewardedRequestServedByInterstitialRunsOnClose) {
     EXPECT_EQ(done, 1);
 }
 
+// What a network reports after a rewarded request, in the order it reports it, and whether
+// the reward runs. The order of reward and close, or of display and close, does not matter.
+struct RewardOrderCase {
+    const char* name;
+    bool rewardedReady;  // else an interstitial stands in
+    std::vector<std::string> events;
+    int granted;
+};
+void PrintTo(const RewardOrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class RewardOrderTest : public AdsManagerTest,
+                        public ::testing::WithParamInterface<RewardOrderCase> {};
+
+TEST_P(RewardOrderTest, RewardRunsOnlyWhenEarned) {
+    const RewardOrderCase& c = GetParam();
+    (c.rewardedReady ? rewarded : inter).fill = true;
+    Build();
+    ads->ShowRewardVideo(Count(), "unlock");
+    ASSERT_EQ((c.rewardedReady ? rewarded : inter).shows.size(), 1u);
+    const engine::AdError error{-2, "broken"};
+    for (const std::string& e : c.events) {
+        if (e == "displayed") {
+            c.rewardedReady ? ads->OnRewardedAdDisplayedEvent() : ads->OnInterstitialDisplayedEvent();
+        } else if (e == "closed") {
+            c.rewardedReady ? ads->OnRewardedAdHiddenEvent() : ads->OnInterstitialHiddenEvent();
+        } else if (e == "failed") {
+            if (c.rewardedReady)
+                ads->OnRewardedAdFailedToDisplayEvent(error);
+            else
+                ads->OnInterstitialAdFailedToDisplayEvent(error);
+        } else if (e == "reward") {
+            ads->OnRewardedAdReceivedRewardEvent();
+        }
+    }
+    Wait(1);
+    EXPECT_EQ(done, c.granted);
+    // Whatever was left pending, a later interstitial's close does not run it.
+    inter.fill = true;
+    ads->SetDone();
+    Wait(1);
+    ads->ShowAdUnit([] {}, "next_click");
+    ads->OnInterstitialDisplayedEvent();
+    ads->OnInterstitialHiddenEvent();
+    Wait(1);
+    EXPECT_EQ(done, c.granted);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RewardOrderTest,
+    ::testing::Values(
+        RewardOrderCase{"VideoRewardThenClose", true, {"displayed", "reward", "closed"}, 1},
+        RewardOrderCase{"VideoCloseThenReward", true, {"displayed", "closed", "reward"}, 1},
+        RewardOrderCase{"VideoClosedUnrewarded", true, {"displayed", "closed"}, 0},
+        RewardOrderCase{"VideoFailed", true, {"failed"}, 0},
+        RewardOrderCase{"StandInShownThenClosed", false, {"displayed", "closed"}, 1},
+        RewardOrderCase{"StandInClosedThenShown", false, {"closed", "displayed"}, 1},
+        RewardOrderCase{"StandInFailedBeforeShown", false, {"failed"}, 0},
+        RewardOrderCase{"StandInFailedAfterShown", false, {"displayed", "failed"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NotReadyCase {
     bool reachable;
     std::vector<std::string> toasts;

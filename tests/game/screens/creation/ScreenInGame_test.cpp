@@ -177,6 +177,32 @@ TEST_F(MixingFlow, LockedAnimalUnlocksOnlyWhenTheVideoIsWatched) {
     EXPECT_FALSE(CellOf(A::SHARK)->goWatchAds->activeSelf());
 }
 
+// With no rewarded video, the interstitial standing in for it unlocks only when it was shown
+// and closed: a failed display grants nothing.
+TEST_F(MixingFlow, StandInInterstitialUnlocksOnlyWhenShownAndClosed) {
+    OpenMixing();
+    auto& inter = world->engine.Get<engine::Services>().simulatedMediation()->simInterstitial();
+    inter.fill = true;
+    auto waitForInterstitial = [&] {
+        for (int i = 0; i < 70 * 60 && !inter.IsReady(); ++i) Frames(1);
+        ASSERT_TRUE(inter.IsReady());
+    };
+    waitForInterstitial();
+    AnimalUIItem* shark = CellOf(A::SHARK);
+    ASSERT_NE(shark, nullptr);
+
+    screen->OnItemClick(shark);
+    Run("frames 1\nads fail\nwait 1\n");
+    EXPECT_FALSE(User().IsUnlockedAnimal(int(A::SHARK)));
+    EXPECT_FALSE(shark->goSelected->activeSelf());
+
+    waitForInterstitial();
+    screen->OnItemClick(shark);
+    Run("frames 1\nads close\nframes 1\n");
+    EXPECT_TRUE(User().IsUnlockedAnimal(int(A::SHARK)));
+    EXPECT_TRUE(shark->goSelected->activeSelf());
+}
+
 TEST_F(MixingFlow, FirstRunPointsTheHandAlongThePicks) {
     OpenMixing("");
     ASSERT_EQ(User().dataSave.TutorialStep, TutorialStepEnum::isNotDoneAnyTutorial);
