@@ -8,43 +8,43 @@ wait-until 10 shown ScreenHome
 # The first creature: Dog + Cat, saved and marked as a favourite.
 click ScreenHome/btnCreate
 wait-until 1 shown ScreenInGame
-click ScreenInGame/scrollContent/content/cellItem#0
+click ScreenInGame/cellItem#0
 click ScreenInGame/goBtnNext
 wait 0.5
-click ScreenInGame/scrollContent/content/cellItem#0
+click ScreenInGame/cellItem#0
 expect text ScreenInGame/txtName Cat
 click ScreenInGame/goBtnCreate
 wait-until 1 shown ScreenResult
 wait-until 15 active ScreenResult/goShowLaterContent
 wait 0.6
-expect active ScreenResult/imgCreatureHolder/goNewCreature
-click ScreenResult/goShowLaterContent/tfBtnSave
+expect active ScreenResult/goNewCreature
+click ScreenResult/tfBtnSave
 wait-until 1 shown PopupSaved
 wait 0.4
-click PopupSaved/board/btnOk
+click PopupSaved/btnOk
 wait-until 1 hidden PopupSaved
-click ScreenResult/goShowLaterContent/btnFavorite
+click ScreenResult/btnFavorite
 expect user savedFavoriteList '[{"creatureIndex":1,"type":0}]'
 
 # The second: Dog + Hen, saved only.
-click ScreenResult/goShowLaterContent/tfBtnCreate
+click ScreenResult/tfBtnCreate
 wait-until 1 shown ScreenInGame
-click ScreenInGame/scrollContent/content/cellItem#0
+click ScreenInGame/cellItem#0
 click ScreenInGame/goBtnNext
 wait 0.5
-click ScreenInGame/scrollContent/content/cellItem#2
+click ScreenInGame/cellItem#2
 expect text ScreenInGame/txtName Hen
 click ScreenInGame/goBtnCreate
 wait-until 1 shown ScreenResult
 wait-until 15 active ScreenResult/goShowLaterContent
 wait 0.6
-click ScreenResult/goShowLaterContent/tfBtnSave
+click ScreenResult/tfBtnSave
 wait-until 1 shown PopupSaved
 wait 0.4
-click PopupSaved/board/btnOk
+click PopupSaved/btnOk
 wait-until 1 hidden PopupSaved
 expect user savedCreatureList '[{"creatureIndex":1,"type":0},{"creatureIndex":2,"type":0}]'
-click ScreenResult/goShowLaterContent/btnHome
+click ScreenResult/btnHome
 wait-until 1 shown ScreenHome
 
 # The collection opens on Saved with nothing selected.
@@ -53,12 +53,12 @@ wait-until 2 shown ScreenCollection
 expect text ScreenCollection/txtDiscovered "Discovered 2 / 262"
 expect text ScreenCollection/txtName ""
 expect inactive ScreenCollection/goBtnInfo
-expect active ScreenCollection/scrollContent/content/cellItem#1
+expect active ScreenCollection/cellItem#1
 
 # Select the second, read its texts.
-click ScreenCollection/scrollContent/content/cellItem#1
+click ScreenCollection/cellItem#1
 expect text ScreenCollection/txtName "Feathered Fetcher"
-expect active ScreenCollection/scrollContent/content/cellItem#1/goSelected
+expect active ScreenCollection/cellItem#1/goSelected
 click ScreenCollection/goBtnInfo
 wait-until 1 shown PopupInformation
 wait 0.4
@@ -69,23 +69,23 @@ wait-until 1 hidden PopupInformation
 click ScreenCollection/goBtnDelete
 expect active ScreenCollection/goDeletePanel
 wait 0.4
-click ScreenCollection/goDeletePanel/tfDeleteBoard/btnCancel
+click ScreenCollection/btnCancel
 expect inactive ScreenCollection/goDeletePanel
 expect user savedCreatureList '[{"creatureIndex":1,"type":0},{"creatureIndex":2,"type":0}]'
 click ScreenCollection/goBtnDelete
 wait 0.4
-expect text ScreenCollection/goDeletePanel/tfDeleteBoard/txtDeleteMessage "Delete Feathered Fetcher from Saved?"
-click ScreenCollection/goDeletePanel/tfDeleteBoard/btnConfirm
+expect text ScreenCollection/txtDeleteMessage "Delete Feathered Fetcher from Saved?"
+click ScreenCollection/btnConfirm
 expect inactive ScreenCollection/goDeletePanel
 expect user savedCreatureList '[{"creatureIndex":1,"type":0}]'
-expect inactive ScreenCollection/scrollContent/content/cellItem#1
+expect inactive ScreenCollection/cellItem#1
 expect inactive ScreenCollection/goBtnInfo
 
 # Favourites still hold the first creature; the count of discoveries is unchanged.
 click ScreenCollection/btnFavorite
 expect sound View_list
-expect active ScreenCollection/scrollContent/content/cellItem#0
-expect inactive ScreenCollection/scrollContent/content/cellItem#1
+expect active ScreenCollection/cellItem#0
+expect inactive ScreenCollection/cellItem#1
 expect text ScreenCollection/txtDiscovered "Discovered 2 / 262"
 click ScreenCollection/btnHome
 wait-until 1 shown ScreenHome

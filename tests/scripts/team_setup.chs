@@ -7,23 +7,23 @@ wait-until 2 shown ScreenHomeBattle
 expect music Battle_BGM
 expect text ScreenHomeBattle/txtPowerTotal 0
 expect inactive ScreenHomeBattle/goBtnFight
-expect active ScreenHomeBattle/creatureSlotList#2/goLockSlot3
-drag ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#0 ScreenHomeBattle/creatureSlotList#0
+expect active ScreenHomeBattle/goLockSlot3
+drag ScreenHomeBattle/cellItem#0 ScreenHomeBattle/creatureSlotList#0
 expect text ScreenHomeBattle/txtPowerTotal 300
 expect active ScreenHomeBattle/goBtnFight
-drag ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#2 ScreenHomeBattle/creatureSlotList#1
+drag ScreenHomeBattle/cellItem#2 ScreenHomeBattle/creatureSlotList#1
 expect text ScreenHomeBattle/txtPowerTotal 800
 # Slot 3 is locked until a video is watched.
-drag ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#1 ScreenHomeBattle/creatureSlotList#2
+drag ScreenHomeBattle/cellItem#1 ScreenHomeBattle/creatureSlotList#2
 expect log "show popup unlock slot"
 expect text ScreenHomeBattle/txtPowerTotal 800
 # Between slots, then back into the inventory.
-drag ScreenHomeBattle/creatureSlotList#1/usingCreatureList#1 ScreenHomeBattle/creatureSlotList#0
-expect text ScreenHomeBattle/creatureSlotList#0/usingCreatureList#0/imgCardPower/txtPower 500
-expect text ScreenHomeBattle/creatureSlotList#1/usingCreatureList#1/imgCardPower/txtPower 300
-drag ScreenHomeBattle/creatureSlotList#1/usingCreatureList#1 ScreenHomeBattle/bottomRect
+drag ScreenHomeBattle/usingCreatureList#1 ScreenHomeBattle/creatureSlotList#0
+expect text ScreenHomeBattle/usingCreatureList#0/txtPower 500
+expect text ScreenHomeBattle/usingCreatureList#1/txtPower 300
+drag ScreenHomeBattle/usingCreatureList#1 ScreenHomeBattle/bottomRect
 expect text ScreenHomeBattle/txtPowerTotal 500
-expect active ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#0
+expect active ScreenHomeBattle/cellItem#0
 click ScreenHomeBattle/goBtnFight
 wait-until 1 shown ScreenFindOpponent
 expect hidden ScreenHomeBattle
