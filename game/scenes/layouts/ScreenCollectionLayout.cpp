@@ -87,7 +87,7 @@ engine::Button* SmallButton(GameObject* parent, std::string name, std::string_vi
 engine::Button* Tab(GameObject* root, std::string name, std::string label, Vec2 pos, float width,
                     std::string selectedName, GameObject** selected) {
     engine::Button* b =
-        ui::Button(root, std::move(name), "button_grey", std::move(label), pos, {width, 120}, 40);
+        ui::Button(root, std::move(name), "button_grey", std::move(label), pos, {width, 120}, 36);
     engine::Image* look =
         ui::Image(b->gameObject, std::move(selectedName), "button_orange", {0, 0}, {width, 120});
     look->raycastTarget = false;
