@@ -26,8 +26,10 @@ protected:
     UIManager& Ui() { return *UIManager::Instance(); }
     ScreenInGameBattle& Battle() { return *Ui().GetScreen<ScreenInGameBattle>(); }
     ScreenFindOpponent& Search() { return *Ui().GetScreen<ScreenFindOpponent>(); }
-    PopupWinLose& Outcome() { return *Ui().GetPopup<PopupWinLose>(); }
+    PopupWinLose& WinLose() { return *Ui().GetPopup<PopupWinLose>(); }
     bool Shown(const std::string& name) { return world->runner->Check({"shown", name}).ok; }
+    // A popup takes the pointer from the frame it is shown in; its alpha follows a frame later.
+    bool PopupUp() { return WinLose().canvasGroup->blocksRaycasts; }
     std::string Banner() { return Battle().txtTurn->text; }
 
     // Leaves home for the matchmaking with this team, as Fight does.
