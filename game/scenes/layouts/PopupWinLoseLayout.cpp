@@ -69,16 +69,21 @@ engine::ParticleEffect* Burst(GameObject* parent) {
 }
 
 FightLogList::Row LogRow(GameObject* parent, const std::string& name) {
-    engine::Image* plate = ui::Image(parent, name, "button_grey", {0, 0},
-                                     {kLogView.x - 30, FightLogList::kRowHeight}, Color{1, 1, 1, 0.55f});
-    plate->raycastTarget = false;
+    engine::Image* band = ui::Image(parent, name, "cover_dark", {0, 0},
+                                    {kLogView.x - 56, FightLogList::kRowHeight}, Color{1, 1, 1, 0.08f});
+    band->raycastTarget = false;
+    GameObject* b = band->gameObject;
     FightLogList::Row row;
-    row.item = plate->gameObject;
-    row.txtRound = ui::Label(plate->gameObject, "txtRound", "", {-300, 0}, {200, 110}, 38,
-                             Color::White(), engine::Text::Alignment::MiddleCenter);
+    row.item = b;
+    row.txtRound = ui::Label(b, "txtRound", "", {-330, 18}, {170, 60}, 36);
     row.txtRound->bold = true;
-    row.txtLine = ui::Label(plate->gameObject, "txtLine", "", {105, 0}, {600, 120}, 32,
-                            Color::Hex(0x2b2140), engine::Text::Alignment::MiddleLeft);
+    engine::Text* ko = ui::Label(b, "goKnockOut", "KO!", {-330, -32}, {170, 50}, 34, Color::Hex(0xd4202a));
+    ko->bold = true;
+    row.goKnockOut = ko->gameObject;
+    row.txtLine = ui::Label(b, "txtLine", "", {85, 22}, {650, 96}, 31, Color::Hex(0x2b2140),
+                            engine::Text::Alignment::MiddleLeft);
+    row.txtPowers = ui::Label(b, "txtPowers", "", {85, -48}, {650, 44}, 27, Color::Hex(0x8a5a3a),
+                              engine::Text::Alignment::MiddleLeft);
     return row;
 }
 

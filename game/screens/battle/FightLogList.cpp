@@ -27,10 +27,13 @@ std::string FightLogList::LineText(const BattleLogEntry& entry, const std::strin
     std::string text = entry.isPlayerAttack
                            ? "Your " + attackerName + " hits enemy " + targetName
                            : "Enemy " + attackerName + " hits your " + targetName;
-    text += " for " + std::to_string(entry.damage) + ". Powers after: " +
-            std::to_string(entry.attackerPower) + " / " + std::to_string(entry.targetPower) + ".";
-    if (entry.isKnockOut) text += " Knock-out!";
-    return text;
+    return text + " for " + std::to_string(entry.damage) + ".";
+}
+
+std::string FightLogList::PowersText(const BattleLogEntry& entry, const std::string& attackerName,
+                                     const std::string& targetName) {
+    return "After it: " + attackerName + " " + std::to_string(entry.attackerPower) + " \u00b7 " +
+           targetName + " " + std::to_string(entry.targetPower);
 }
 
 std::string FightLogList::CreatureName(const CreatureDataInfo& info) {
@@ -65,8 +68,10 @@ void FightLogList::Fill(const std::vector<BattleLogEntry>& log) {
             row.txtRound->text = RoundText(e);
             row.txtRound->color = e.isPlayerAttack ? kPlayerColour : kEnemyColour;
         }
-        if (row.txtLine)
-            row.txtLine->text = LineText(e, CreatureName(e.attacker), CreatureName(e.target));
+        const std::string attacker = CreatureName(e.attacker), target = CreatureName(e.target);
+        if (row.txtLine) row.txtLine->text = LineText(e, attacker, target);
+        if (row.txtPowers) row.txtPowers->text = PowersText(e, attacker, target);
+        if (row.goKnockOut) row.goKnockOut->SetActive(e.isKnockOut);
     }
     if (txtEmpty) txtEmpty->gameObject->SetActive(shown_ == 0);
     if (!content) return;

@@ -19,9 +19,11 @@ public:
         engine::GameObject* item = nullptr;
         engine::Text* txtRound = nullptr;
         engine::Text* txtLine = nullptr;
+        engine::Text* txtPowers = nullptr;
+        engine::GameObject* goKnockOut = nullptr;
     };
 
-    static constexpr float kRowHeight = 130.f;
+    static constexpr float kRowHeight = 150.f;
     static constexpr float kRowSpacing = 12.f;
     static constexpr float kPadding = 16.f;
 
@@ -40,9 +42,12 @@ public:
 
     // "Round 3"
     static std::string RoundText(const BattleLogEntry& entry);
-    // "Your Night Drake hits enemy Purple Blob for 200. Powers after: 300 / 0. Knock-out!"
+    // "Your Night Drake hits enemy Purple Blob for 200."
     static std::string LineText(const BattleLogEntry& entry, const std::string& attackerName,
                                 const std::string& targetName);
+    // The powers after the blow: "After it: Night Drake 300 · Purple Blob 0"
+    static std::string PowersText(const BattleLogEntry& entry, const std::string& attackerName,
+                                  const std::string& targetName);
     // The creature's catalogue name, or "creature #N" when the catalogue lacks it.
     static std::string CreatureName(const CreatureDataInfo& info);
 

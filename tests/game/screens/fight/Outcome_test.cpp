@@ -189,11 +189,13 @@ TEST_F(Outcome, TheFightLogListsEveryBlowOfADeterministicFight) {
     const std::string theirs = Name(Manager().enemyCreatureList[0]->InfoData());
     EXPECT_EQ(list.rows[0].item->name, "logItem#0");
     EXPECT_EQ(list.rows[0].txtRound->text, "Round 1");
-    EXPECT_EQ(list.rows[0].txtLine->text,
-              "Your " + mine + " hits enemy " + theirs + " for 100. Powers after: 100 / 400.");
+    EXPECT_EQ(list.rows[0].txtLine->text, "Your " + mine + " hits enemy " + theirs + " for 100.");
+    EXPECT_EQ(list.rows[0].txtPowers->text, "After it: " + mine + " 100 \u00b7 " + theirs + " 400");
+    EXPECT_FALSE(list.rows[0].goKnockOut->activeSelf());
     EXPECT_EQ(list.rows[1].txtRound->text, "Round 2");
-    EXPECT_EQ(list.rows[1].txtLine->text,
-              "Enemy " + theirs + " hits your " + mine + " for 100. Powers after: 400 / 0. Knock-out!");
+    EXPECT_EQ(list.rows[1].txtLine->text, "Enemy " + theirs + " hits your " + mine + " for 100.");
+    EXPECT_EQ(list.rows[1].txtPowers->text, "After it: " + theirs + " 400 \u00b7 " + mine + " 0");
+    EXPECT_TRUE(list.rows[1].goKnockOut->activeSelf());
     EXPECT_TRUE(Log().Contains("Fight log: Round 2: enemy slot 0"));
     ASSERT_EQ(Click("PopupWinLose/goFightLog/board/btnCloseLog"), 0) << world->Output();
     EXPECT_FALSE(WinLose().goFightLog->activeSelf());
