@@ -1,5 +1,22 @@
 #include "game/scenes/Layouts.h"
+#include "game/scenes/UiBuild.h"
 #include "game/screens/prompts/PopupBackToHome.h"
+#include "game/shell/ButtonEffect.h"
 
-// Until its own work lands, PopupBackToHome is a bare object of its class.
-void Layout(PopupBackToHome* /*self*/, const SceneRefs& /*refs*/) {}
+void Layout(PopupBackToHome* self, const SceneRefs& /*refs*/) {
+    engine::Image* board = ui::PopupBoard(self->canvasGroup, "panel_small", {0, 60}, {900, 640},
+                                          "LEAVE BATTLE?", 60, {660, 134});
+    self->board = board->transform();
+    engine::GameObject* b = board->gameObject;
+    ui::Image(b, "icon", "icon_home", {0, 130}, {140, 140})->raycastTarget = false;
+    ui::Label(b, "txtMessage", "This fight will not count if you go home now.", {0, -20},
+              {780, 130}, 48, engine::Color::Hex(0x5a3a28));
+    engine::Button* cancel =
+        ui::Button(b, "btnCancel", "button_green", "Keep fighting", {-200, -200}, {380, 140}, 48);
+    engine::Button* confirm =
+        ui::Button(b, "btnConfirm", "button_red", "Go home", {200, -200}, {380, 140}, 52);
+    cancel->gameObject->AddComponent<ButtonEffect>();
+    confirm->gameObject->AddComponent<ButtonEffect>();
+    cancel->onClick.AddListener([self] { self->OnBtnCancelClick(); });
+    confirm->onClick.AddListener([self] { self->OnBtnConfirmClick(); });
+}
