@@ -43,6 +43,9 @@ wait 3
 drag ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#0 ScreenHomeBattle/creatureSlotList#0
 expect active ScreenHomeBattle/goBtnFight
 wait 1
+# The opponent is drawn when Fight is pressed: seeded here, so the draws of the road before
+# it (particles, sounds) do not change who the enemy is.
+seed 4
 click ScreenHomeBattle/goBtnFight
 wait-until 1 shown ScreenFindOpponent
 
