@@ -75,14 +75,14 @@ FightLogList::Row LogRow(GameObject* parent, const std::string& name) {
     GameObject* b = band->gameObject;
     FightLogList::Row row;
     row.item = b;
-    row.txtRound = ui::Label(b, "txtRound", "", {-330, 18}, {170, 60}, 36);
+    row.txtRound = ui::Label(b, "txtRound", "", {-316, 26}, {170, 60}, 31);
     row.txtRound->bold = true;
-    engine::Text* ko = ui::Label(b, "goKnockOut", "KO!", {-330, -32}, {170, 50}, 34, Color::Hex(0xd4202a));
+    engine::Text* ko = ui::Label(b, "goKnockOut", "KO!", {-316, -34}, {170, 50}, 32, Color::Hex(0xd4202a));
     ko->bold = true;
     row.goKnockOut = ko->gameObject;
-    row.txtLine = ui::Label(b, "txtLine", "", {85, 22}, {650, 96}, 31, Color::Hex(0x2b2140),
+    row.txtLine = ui::Label(b, "txtLine", "", {80, 36}, {620, 96}, 30, Color::Hex(0x2b2140),
                             engine::Text::Alignment::MiddleLeft);
-    row.txtPowers = ui::Label(b, "txtPowers", "", {85, -48}, {650, 44}, 27, Color::Hex(0x8a5a3a),
+    row.txtPowers = ui::Label(b, "txtPowers", "", {80, -52}, {620, 64}, 24, Color::Hex(0x8a5a3a),
                               engine::Text::Alignment::MiddleLeft);
     return row;
 }

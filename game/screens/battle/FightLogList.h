@@ -23,7 +23,7 @@ public:
         engine::GameObject* goKnockOut = nullptr;
     };
 
-    static constexpr float kRowHeight = 150.f;
+    static constexpr float kRowHeight = 180.f;
     static constexpr float kRowSpacing = 12.f;
     static constexpr float kPadding = 16.f;
 

@@ -111,6 +111,17 @@ void PopupWinLose::LoadCreature() {
         else
             mine->Clear();
     }
+    CentreTeam();
+}
+
+// The team's cards sit side by side in the middle, however many went in.
+void PopupWinLose::CentreTeam() {
+    std::vector<BattleUIItem*> shown;
+    for (BattleUIItem* card : playerCreatureList)
+        if (card && card->gameObject->activeSelf() && card->CanShow()) shown.push_back(card);
+    const float left = -kCardSpacing * float(int(shown.size()) - 1) / 2.f;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->transform()->localPosition.x = left + kCardSpacing * float(i);
 }
 
 void PopupWinLose::CoverThenBattle() {

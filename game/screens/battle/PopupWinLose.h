@@ -42,6 +42,8 @@ public:
     void OnHide() override;
     void LoadResult();
     void LoadCreature();
+    void CentreTeam();
+    static constexpr float kCardSpacing = 250.f;
 
     void OnBtnReplayClick();
     void OnBtnNextClick();
