@@ -46,6 +46,12 @@ public:
         if (from) from->OnHide();
         return ShowScreen<T>();
     }
+    // From a popup that stands in for a screen (the win/lose popup): closes it and shows T.
+    template <class T>
+    T* SwitchScreen(PopupBase* from) {
+        if (from) from->OnHide();
+        return ShowScreen<T>();
+    }
     template <class T>
     T* GetScreen() {
         return dynamic_cast<T*>(Lookup(dicScreens, NameOf<T>()));

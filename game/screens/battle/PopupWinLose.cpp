@@ -130,8 +130,7 @@ void PopupWinLose::CoverThenBattle() {
     if (txtLoading) engine::DoFade(txtLoading, 1.f, kCoverSeconds);
     if (imgLogo) engine::DoFade(imgLogo, 1.f, kCoverSeconds);
     auto open = [this] {
-        OnHide();
-        if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenInGameBattle>();
+        UIManager::Instance()->SwitchScreen<ScreenInGameBattle>(this);
     };
     if (!imgTransition) {
         open();
@@ -168,8 +167,7 @@ void PopupWinLose::OnBtnBattleClick() {
     if (leaving_) return;
     shell::PlayClick();
     leaving_ = true;
-    OnHide();
-    if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenHomeBattle>();
+    UIManager::Instance()->SwitchScreen<ScreenHomeBattle>(this);
 }
 
 void PopupWinLose::OnBtnHomeClick() {
@@ -177,8 +175,7 @@ void PopupWinLose::OnBtnHomeClick() {
     shell::PlayClick();
     leaving_ = true;
     shell::AfterInterstitial("back_home", [this] {
-        OnHide();
-        if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenHome>();
+        UIManager::Instance()->SwitchScreen<ScreenHome>(this);
     });
 }
 
@@ -187,9 +184,8 @@ void PopupWinLose::OnBtnCreateClick() {
     shell::PlayClick();
     leaving_ = true;
     shell::AfterInterstitial("create_click", [this] {
-        OnHide();
         if (auto* audio = AudioManager::Instance()) audio->PlayMusic(AudioType::BG_MUSIC, 0.85f, true);
-        if (auto* ui = UIManager::Instance()) ui->ShowScreen<ScreenInGame>();
+        UIManager::Instance()->SwitchScreen<ScreenInGame>(this);
     });
 }
 
