@@ -8,9 +8,12 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <signal.h>
+#include <vector>
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/prefs/Json.h"
 
 namespace engine {
@@ -61,12 +64,21 @@ bool Prefs::Load() {
     if (status.type() == std::filesystem::file_type::not_found) return true;
     if (status.type() != std::filesystem::file_type::regular) return SetAside("is not a file");
 
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) return SetAside("cannot be read");
+    RemoveStaleTemporaries();
+    std::string text;
+    std::string why;
+    switch (BoundedFile::Read(file_, BoundedFile::kPrefsLimit, text, why)) {
+        case BoundedFile::Result::Ok:
+            break;
+        case BoundedFile::Result::Missing:
+            return true;
+        case BoundedFile::Result::Unreadable:
+            return SetAside("cannot be read");
+        default:
+            return SetAside(why);
+    }
 
-    const auto root = Json::TryParse(text.str());
+    const auto root = Json::TryParse(text);
     if (!root) return SetAside("cannot be parsed");
     if (!root->is_object()) return SetAside("does not hold a JSON object");
 
@@ -137,10 +149,51 @@ std::string Prefs::Serialise() const {
     return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+std::string Prefs::TemporaryPrefix() const {
+    return file_.filename().string() + ".tmp-";
+}
+
+void Prefs::RemoveStaleTemporaries() const {
+    // A save killed between creating its temporary file and the rename leaves the file behind.
+    // Ours are "<file>.tmp-<pid>-<n>" (and plain "<file>.tmp" from older builds); one whose
+    // process is gone is removed. unlink never follows a link, so a planted one only goes away.
+    std::error_code ec;
+    const std::string prefix = TemporaryPrefix();
+    const std::string legacy = file_.filename().string() + ".tmp";
+    std::vector<std::filesystem::path> stale;
+    for (const auto& e : std::filesystem::directory_iterator(FolderOf(file_), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name == legacy) {
+            stale.push_back(e.path());
+            continue;
+        }
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        const std::string digits = rest.substr(0, dash);
+        if (dash == std::string::npos || digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = pid_t(std::stol(digits));
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) stale.push_back(e.path());
+    }
+    for (const auto& p : stale) {
+        if (::unlink(p.c_str()) == 0)
+            log_.Warning("Removed a temporary file left by an interrupted save: " + p.string());
+    }
+}
+
 bool Prefs::WriteFile(const std::string& text, std::string& error) const {
-    std::filesystem::path tmp = file_;
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name, created exclusively: a file or link planted under the name is never
+    // opened, so a save cannot be turned into a write elsewhere.
+    std::filesystem::path tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = FolderOf(file_) / (TemporaryPrefix() + std::to_string(::getpid()) + "-" +
+                                 std::to_string(nextTemporary_++));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error = "cannot create " + tmp.string() + ": " + Errno();
         return false;

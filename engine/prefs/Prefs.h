@@ -23,7 +23,8 @@ public:
     Prefs& operator=(const Prefs&) = delete;
 
     // Replaces the contents with the file's. An absent file gives an empty store (true). A file
-    // that cannot be read or parsed is renamed to "<file>.corrupt-<N>" with a log error and the
+    // that is not a regular file, is too large, holds a NUL or anything after the JSON value,
+    // or cannot be read or parsed is renamed to "<file>.corrupt-<N>" with a log error and the
     // store starts empty (false).
     bool Load();
 
@@ -47,12 +48,16 @@ private:
     bool SetAside(const std::string& reason);
     std::string Serialise() const;
     bool WriteFile(const std::string& text, std::string& error) const;
+    std::string TemporaryPrefix() const;
+    void RemoveStaleTemporaries() const;
 
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     // A bad file that could not be moved away yet: Save() must not replace it.
     bool setAsidePending_ = false;
+    // Numbers the temporary files of this store's saves.
+    mutable unsigned long nextTemporary_ = 0;
 };
 
 }  // namespace engine
