@@ -59,12 +59,12 @@ Prefs::Prefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log
 bool Prefs::Load() {
     values_.clear();
     setAsidePending_ = false;
+    RemoveStaleTemporaries();
     std::error_code ec;
     const auto status = std::filesystem::status(file_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return true;
     if (status.type() != std::filesystem::file_type::regular) return SetAside("is not a file");
 
-    RemoveStaleTemporaries();
     std::string text;
     std::string why;
     switch (BoundedFile::Read(file_, BoundedFile::kPrefsLimit, text, why)) {
@@ -78,22 +78,8 @@ bool Prefs::Load() {
             return SetAside(why);
     }
 
-    const auto root = Json::TryParse(text);
-    if (!root) return SetAside("cannot be parsed");
-    if (!root->is_object()) return SetAside("does not hold a JSON object");
-
-    std::map<std::string, Value, std::less<>> loaded;
-    for (const auto& [key, entry] : root->items()) {
-        int number = 0;
-        std::string str;
-        if (entry.is_object() && entry.size() == 1 && Json::ReadInt(entry, "int", number))
-            loaded.emplace(key, number);
-        else if (entry.is_object() && entry.size() == 1 && Json::ReadString(entry, "string", str))
-            loaded.emplace(key, std::move(str));
-        else
-            // Dropping one entry would lose it at the next save: keep the whole file instead.
-            return SetAside("has an entry that is not {\"int\": N} or {\"string\": S}: " + key);
-    }
+    Values loaded;
+    if (!Parse(text, loaded, why)) return SetAside(why);
     values_ = std::move(loaded);
     setAsidePending_ = false;
     return true;
@@ -137,10 +123,43 @@ bool Prefs::SetAside(const std::string& reason) {
     return false;
 }
 
+bool Prefs::Parse(std::string_view text, Values& out, std::string& why) {
+    out.clear();
+    const auto root = Json::TryParse(text);
+    if (!root) {
+        why = "cannot be parsed";
+        return false;
+    }
+    if (!root->is_object()) {
+        why = "does not hold a JSON object";
+        return false;
+    }
+    for (const auto& [key, entry] : root->items()) {
+        int number = 0;
+        std::string str;
+        if (entry.is_object() && entry.size() == 1 && Json::ReadInt(entry, "int", number)) {
+            out.emplace(key, number);
+        } else if (entry.is_object() && entry.size() == 1 &&
+                   Json::ReadString(entry, "string", str)) {
+            out.emplace(key, std::move(str));
+        } else {
+            // Dropping one entry would lose it at the next save: keep the whole file instead.
+            out.clear();
+            why = "has an entry that is not {\"int\": N} or {\"string\": S}: " + key;
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Prefs::Serialise() const {
+    return Serialise(values_);
+}
+
+std::string Prefs::Serialise(const Values& values) {
     // nlohmann::json sorts keys, which keeps the file stable between saves.
     json root = json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         if (const int* i = std::get_if<int>(&value))
             root[key] = json{{"int", *i}};
         else

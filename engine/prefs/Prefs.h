@@ -42,8 +42,15 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
     using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // The file's text as values; false, with why it is refused, for anything Load sets aside.
+    static bool Parse(std::string_view text, Values& out, std::string& why);
+    // The file's text for the values.
+    static std::string Serialise(const Values& values);
+
+private:
 
     bool SetAside(const std::string& reason);
     std::string Serialise() const;
@@ -53,7 +60,7 @@ private:
 
     std::filesystem::path file_;
     Log& log_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     // A bad file that could not be moved away yet: Save() must not replace it.
     bool setAsidePending_ = false;
     // Numbers the temporary files of this store's saves.

@@ -31,7 +31,9 @@ AssetJson::Json AssetJson::Document(std::string_view className) {
 }
 
 std::string AssetJson::Dump(const Json& document) {
-    return document.dump(2) + "\n";
+    // A table cell with bytes that are not UTF-8 must not stop the import: such bytes are
+    // written as U+FFFD, as the user record's writer does.
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 bool AssetJson::WriteFile(const std::filesystem::path& path, const std::string& text) {

@@ -306,6 +306,13 @@ TEST_F(PrefsTest, LoadRemovesTemporaryFilesOfInterruptedSaves) {
     EXPECT_EQ(FolderNames(dir.Path()),
               (std::vector<std::string>{"prefs.json", "prefs.json.tmp-1-0", "prefs.json.tmpfile"}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, dead));
+
+    // Also when the kill came before the store's first file was in place.
+    fs::remove(File());
+    WriteFile(dir.Path() / dead, "{}");
+    engine::Prefs fresh(File(), log);
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_FALSE(fs::exists(dir.Path() / dead));
 }
 
 // What is not a regular file of a sane size, and a NUL or anything after the JSON value, is
