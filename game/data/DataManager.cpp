@@ -73,8 +73,12 @@ void DataManager::KeepRepaired(const std::string& key, const std::string& value,
         // On disk before anything saves the repaired record over the original.
         prefs.Save();
     }
+    // A few are enough to tell what happened; a record can hold thousands of bad entries.
+    constexpr size_t kNamed = 5;
     std::string what;
-    for (const auto& r : repairs) what += (what.empty() ? "" : "; ") + r;
+    for (size_t i = 0; i < repairs.size() && i < kNamed; ++i)
+        what += (what.empty() ? "" : "; ") + repairs[i];
+    if (repairs.size() > kNamed) what += "; and " + std::to_string(repairs.size() - kNamed) + " more";
     Log().Warning("Stored " + key + " was repaired (" + what + "); kept the original under " +
                   backup);
 }

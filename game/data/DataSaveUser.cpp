@@ -39,8 +39,9 @@ void Note(Repairs* repairs, std::string what) {
     if (repairs) repairs->push_back(std::move(what));
 }
 
-// A member that is there but cannot be used; a missing one simply keeps its default.
-bool Unusable(const Value& j, const char* name) {
+// Whether the member is there: a missing one simply keeps its default, one that is there but
+// cannot be used is a repair.
+bool Present(const Value& j, const char* name) {
     return engine::Json::Find(j, name) != nullptr;
 }
 
@@ -76,7 +77,8 @@ void ReadCreatureList(const Value& j, const char* name, std::vector<CreatureData
         CreatureDataItem item;
         int type = -1;
         if (v.is_object() && EntryInt(v, "creatureIndex", item.creatureIndex) &&
-            EntryInt(v, "type", type) && (type == int(MixType::Mix2) || type == int(MixType::Mix3))) {
+            EntryInt(v, "type", type) &&
+            (type == int(MixType::Mix2) || type == int(MixType::Mix3))) {
             item.type = MixType(type);
             out.push_back(item);
         } else {
@@ -87,7 +89,7 @@ void ReadCreatureList(const Value& j, const char* name, std::vector<CreatureData
 }
 
 void ReadBool(const Value& j, const char* name, bool& out, Repairs* repairs) {
-    if (!engine::Json::ReadBool(j, name, out) && Unusable(j, name))
+    if (!engine::Json::ReadBool(j, name, out) && Present(j, name))
         Note(repairs, std::string(name) + " is not true or false");
 }
 
@@ -97,7 +99,7 @@ std::optional<DataSaveUser> DataSaveUser::FromJson(const Value& j, Repairs* repa
     if (!j.is_object()) return std::nullopt;
     DataSaveUser d;
     if (!engine::Json::ReadString(j, "startTimeString", d.startTimeString) &&
-        Unusable(j, "startTimeString"))
+        Present(j, "startTimeString"))
         Note(repairs, "startTimeString is not a text");
     ReadBool(j, "isVibrationOn", d.isVibrationOn, repairs);
     ReadBool(j, "isMusicOn", d.isMusicOn, repairs);

@@ -81,7 +81,8 @@ UIManager* Ui(engine::Engine& engine) {
 
 std::string OneScreenShown(GameWorld& w) {
     UIManager* ui = Ui(w.engine);
-    if (!ui) return "";
+    // Until the game scene's first frame the screens are not registered yet.
+    if (!ui || ui->dicScreens.empty()) return "";
     std::vector<std::string> shown;
     for (const auto& [name, s] : ui->dicScreens)
         if (s && s->isShowing) shown.push_back(name);
@@ -347,6 +348,7 @@ Monkey::Script Monkey::Shrink(const Script& failing, const Finding& finding, int
             merged.push_back(line);
         }
     }
+    budget = std::max(budget, 1);
     if (merged.size() < best.size() && fails(merged)) return merged;
     return best;
 }

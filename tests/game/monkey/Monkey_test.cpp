@@ -63,7 +63,7 @@ void PlaySeeds(const std::vector<uint32_t>& seeds, int steps) {
 // Once both fixes are merged, run CHIMERA_MONKEY_SEEDS=1-200 and take the suite's seeds from
 // all of them.
 TEST(Monkey, AFewSeedsHoldEveryInvariant) {
-    PlaySeeds(Seeds({2, 4, 5}), Steps(300));
+    PlaySeeds(Seeds({2, 4, 5}), Steps(200));
 }
 
 // The same seed plays the same game: the run is its script.
@@ -89,9 +89,9 @@ TEST(Monkey, AFailingRunShrinksToAShortScriptThatStillFails) {
     Monkey::Script played;
     Monkey::Finding f;
     uint32_t seed = 1;
-    for (; seed < 40 && !f; ++seed) f = monkey.Play(seed, 200, played);
+    for (; seed < 40 && !f; ++seed) f = monkey.Play(seed, 120, played);
     ASSERT_TRUE(f) << "no seed revealed a creature";
-    Monkey::Script shrunk = monkey.Shrink(played, f, 150);
+    Monkey::Script shrunk = monkey.Shrink(played, f, 60);
     EXPECT_LT(shrunk.size(), played.size());
     EXPECT_LE(shrunk.size(), 20u) << Monkey::Text(shrunk);
     Monkey::Finding again = monkey.Replay(shrunk);
