@@ -144,6 +144,25 @@ std::string RecordLoadable(GameWorld& w) {
     return "";
 }
 
+// Runs of waits become one wait: each value is a whole number of frames, so the sum steps
+// the same frames (the shrinker still checks that the result fails the same way).
+Monkey::Script MergedWaits(const Monkey::Script& script) {
+    Monkey::Script merged;
+    for (const auto& line : script) {
+        double a = 0, b = 0;
+        if (!merged.empty() && merged.back().rfind("wait ", 0) == 0 && line.rfind("wait ", 0) == 0 &&
+            engine::ParseScriptSeconds(merged.back().substr(5), a) &&
+            engine::ParseScriptSeconds(line.substr(5), b) && a + b <= engine::kMaxScriptSeconds) {
+            std::ostringstream sum;
+            sum << a + b;
+            merged.back() = "wait " + sum.str();
+        } else {
+            merged.push_back(line);
+        }
+    }
+    return merged;
+}
+
 }  // namespace
 
 std::vector<Monkey::Invariant> Monkey::GameInvariants() {
@@ -313,8 +332,20 @@ Monkey::Script Monkey::Shrink(const Script& failing, const Finding& finding, int
         s = std::move(kept);
         return true;
     };
-    Script best(failing.begin(), failing.begin() + std::min<size_t>(failing.size(), size_t(finding.line)));
-    // Remove ever smaller chunks while the rest still fails (delta debugging).
+    Script best(failing.begin(),
+                failing.begin() + long(std::min(failing.size(), size_t(finding.line))));
+    if (Script merged = MergedWaits(best); merged.size() < best.size() && fails(merged))
+        best = std::move(merged);
+    // Then whole kinds of lines at once (cheap, and most of a random run is noise), then
+    // ever smaller chunks.
+    for (const char* prefix : {"ads ", "network ", "app ", "frames ", "key ", "drag ", "pref "}) {
+        Script candidate;
+        for (const auto& line : best)
+            if (line.rfind(prefix, 0) != 0) candidate.push_back(line);
+        if (candidate.size() < best.size() && !candidate.empty() && fails(candidate))
+            best = std::move(candidate);
+    }
+    // Delta debugging: remove chunks while the rest still fails.
     for (size_t chunk = std::max<size_t>(best.size() / 2, 1); chunk >= 1 && budget > 0;) {
         bool removed = false;
         for (size_t at = 0; at < best.size() && budget > 0;) {
@@ -333,22 +364,8 @@ Monkey::Script Monkey::Shrink(const Script& failing, const Finding& finding, int
             chunk /= 2;
         }
     }
-    // Runs of waits become one wait: each value is a whole number of frames, so the sum
-    // steps the same frames.
-    Script merged;
-    for (const auto& line : best) {
-        double a = 0, b = 0;
-        if (!merged.empty() && merged.back().rfind("wait ", 0) == 0 && line.rfind("wait ", 0) == 0 &&
-            engine::ParseScriptSeconds(merged.back().substr(5), a) &&
-            engine::ParseScriptSeconds(line.substr(5), b) && a + b <= engine::kMaxScriptSeconds) {
-            std::ostringstream sum;
-            sum << a + b;
-            merged.back() = "wait " + sum.str();
-        } else {
-            merged.push_back(line);
-        }
-    }
     budget = std::max(budget, 1);
+    Script merged = MergedWaits(best);
     if (merged.size() < best.size() && fails(merged)) return merged;
     return best;
 }

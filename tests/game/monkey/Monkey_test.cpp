@@ -91,7 +91,7 @@ TEST(Monkey, AFailingRunShrinksToAShortScriptThatStillFails) {
     uint32_t seed = 1;
     for (; seed < 40 && !f; ++seed) f = monkey.Play(seed, 120, played);
     ASSERT_TRUE(f) << "no seed revealed a creature";
-    Monkey::Script shrunk = monkey.Shrink(played, f, 60);
+    Monkey::Script shrunk = monkey.Shrink(played, f, 25);
     EXPECT_LT(shrunk.size(), played.size());
     EXPECT_LE(shrunk.size(), 20u) << Monkey::Text(shrunk);
     Monkey::Finding again = monkey.Replay(shrunk);
