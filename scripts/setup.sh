@@ -9,6 +9,10 @@ CHIMERA_PACKAGES=(
     fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth
 )
+# clang only recommends its runtime libraries, and libFuzzer is one of them.
+if command -v clang++-14 > /dev/null 2>&1; then
+    CHIMERA_PACKAGES+=(libclang-rt-14-dev)
+fi
 
 chimera_install_packages() {
     local missing=()

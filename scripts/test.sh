@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything in build/ and runs the whole suite, then builds
 # build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite there.
 # Any sanitizer report, in a test or in a process a test starts, fails the run.
-# CHIMERA_BUILD_DIR and CHIMERA_ASAN_DIR pick other folders (a developer's own).
+# In between it fuzzes the parsers for a short while when clang is installed (scripts/fuzz.sh).
+# CHIMERA_BUILD_DIR, CHIMERA_ASAN_DIR and CHIMERA_FUZZ_DIR pick other folders (a developer's own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -15,6 +16,10 @@ asan="${CHIMERA_ASAN_DIR:-build-asan}"
 echo "== Build and test ($build/)"
 chimera_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$build" && ctest --output-on-failure -j"$jobs")
+
+echo "== Fuzz the parsers (build-fuzz/, when clang is there)"
+# CHIMERA_FUZZ_SECONDS sets how long each target runs (they run at the same time).
+scripts/fuzz.sh "${CHIMERA_FUZZ_SECONDS:-45}" "${CHIMERA_FUZZ_DIR:-build-fuzz}"
 
 echo "== Build and test with the sanitizers ($asan/)"
 # The build runs the project's generators, so they are checked from here on too.

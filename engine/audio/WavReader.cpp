@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -28,11 +29,11 @@ AudioClipPtr Fail(Log& log, std::string_view where, const std::string& reason) {
 }  // namespace
 
 AudioClipPtr WavReader::Load(const std::string& path, Log& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(log, path, "cannot open the file");
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    std::string bytes = buf.str();
+    std::string bytes, why;
+    const auto read = BoundedFile::Read(path, BoundedFile::kAssetLimit, bytes, why);
+    if (read == BoundedFile::Result::Missing || read == BoundedFile::Result::Unreadable)
+        return Fail(log, path, "cannot open the file (it " + why + ")");
+    if (read != BoundedFile::Result::Ok) return Fail(log, path, "the file " + why);
     return Parse(bytes, std::filesystem::path(path).stem().string(), log, path);
 }
 

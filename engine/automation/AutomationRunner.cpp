@@ -175,7 +175,7 @@ std::string AutomationRunner::ValidateCondition(const ScriptArgs& condition) con
     return "";
 }
 
-std::string AutomationRunner::ValidateLine(const ScriptArgs& words) const {
+std::string AutomationRunner::ValidateLine(const ScriptArgs& words, size_t* badWord) const {
     std::string name;
     size_t argStart = 1;
     const Command* c = Resolve(words, name, argStart);
@@ -187,8 +187,19 @@ std::string AutomationRunner::ValidateLine(const ScriptArgs& words) const {
     if (!ArityFits(args.size(), c->options.minArgs, c->options.maxArgs))
         return name + " takes " + ArityText(c->options.minArgs, c->options.maxArgs) + ", got " +
                std::to_string(args.size());
-    if (c->options.validate) return c->options.validate(args);
-    return "";
+    if (!c->options.validate) return "";
+    std::string problem = c->options.validate(args);
+    if (badWord && !problem.empty()) {
+        for (size_t i = argStart; i < words.size(); ++i) {
+            const std::string named = ", got " + Quote(words[i]);
+            if (problem.size() >= named.size() &&
+                problem.compare(problem.size() - named.size(), named.size(), named) == 0) {
+                *badWord = i;
+                break;
+            }
+        }
+    }
+    return problem;
 }
 
 bool AutomationRunner::IsPreparation(const ScriptArgs& words) const {
@@ -274,8 +285,11 @@ int AutomationRunner::RunText(std::string_view text, std::string name) {
 int AutomationRunner::Run(const Script& script) {
     // Every line is checked first, so a bad line at the end never leaves a half-run game.
     for (const ScriptLine& line : script.lines) {
-        std::string problem = ValidateLine(line.words);
+        size_t badWord = line.words.size();
+        std::string problem = ValidateLine(line.words, &badWord);
         if (!problem.empty()) {
+            if (badWord < line.columns.size())
+                problem += " at column " + std::to_string(line.columns[badWord]);
             *err_ << "line " << line.number << ": " << problem << std::endl;
             return kError;
         }

@@ -110,7 +110,9 @@ private:
 
     // The command a line names and where its arguments start; nullptr when none.
     const Command* Resolve(const ScriptArgs& words, std::string& name, size_t& argStart) const;
-    std::string ValidateLine(const ScriptArgs& words) const;
+    // What is wrong with a line, or "". When a command's own check names one of its words
+    // ("…, got WORD"), badWord receives that word's index in `words`.
+    std::string ValidateLine(const ScriptArgs& words, size_t* badWord = nullptr) const;
     int Report(int line, const CommandResult& result) const;
     bool IsPreparation(const ScriptArgs& words) const;
     bool AdvancesClock(const ScriptArgs& words) const;

@@ -8,6 +8,8 @@ namespace engine {
 struct ScriptLine {
     int number = 0;
     std::vector<std::string> words;
+    // Where each word starts on its line, from 1 (empty when the line was built in code).
+    std::vector<int> columns;
 };
 
 // A parsed automation script: the lines that hold a command, in order.

@@ -1,7 +1,7 @@
 #pragma once
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -16,14 +16,25 @@ inline bool ParseScriptInt(const std::string& word, long long& value) {
     return ec == std::errc() && p == end && !word.empty();
 }
 
-// Seconds from 0 to kMaxScriptSeconds ("1", "0.25").
+// A plain decimal: digits, optionally a point and more digits ("1", "0.25"). Hex, exponents,
+// signs, "inf" and "nan" are not numbers in a script.
+inline bool IsPlainDecimal(const std::string& word) {
+    size_t i = 0;
+    const size_t n = word.size();
+    while (i < n && word[i] >= '0' && word[i] <= '9') ++i;
+    if (i == 0) return false;
+    if (i == n) return true;
+    if (word[i] != '.') return false;
+    const size_t fraction = ++i;
+    while (i < n && word[i] >= '0' && word[i] <= '9') ++i;
+    return i == n && i > fraction;
+}
+
+// Seconds from 0 to kMaxScriptSeconds, as a plain decimal ("1", "0.25").
 inline bool ParseScriptSeconds(const std::string& word, double& value) {
-    if (word.empty() || word[0] == '+' || std::isspace(static_cast<unsigned char>(word[0])))
-        return false;
-    char* end = nullptr;
-    value = std::strtod(word.c_str(), &end);
-    return end == word.c_str() + word.size() && std::isfinite(value) && value >= 0 &&
-           value <= kMaxScriptSeconds;
+    if (!IsPlainDecimal(word)) return false;
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc() && p == word.data() + word.size() && std::isfinite(value) && value >= 0 && value <= kMaxScriptSeconds;
 }
 
 }  // namespace engine

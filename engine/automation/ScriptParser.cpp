@@ -1,7 +1,6 @@
 #include "engine/automation/ScriptParser.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/BoundedFile.h"
 
 namespace engine {
 
@@ -12,13 +11,15 @@ bool IsBlank(char c) {
 }  // namespace
 
 bool ScriptParser::SplitLine(std::string_view line, std::vector<std::string>& words,
-                             std::string& error) {
+                             std::string& error, std::vector<int>* columns) {
     words.clear();
+    if (columns) columns->clear();
     size_t i = 0;
     const size_t n = line.size();
     while (i < n) {
         while (i < n && IsBlank(line[i])) ++i;
         if (i >= n || line[i] == '#') break;
+        if (columns) columns->push_back(int(i) + 1);
         std::string word;
         while (i < n && !IsBlank(line[i])) {
             char c = line[i];
@@ -93,16 +94,18 @@ bool ScriptParser::Parse(std::string_view text, Script& script, Error& error) {
         std::string_view line = text.substr(pos, end - pos);
         ++number;
         std::vector<std::string> words;
+        std::vector<int> columns;
         std::string why;
         if (line.find('\0') != std::string_view::npos) {
             error = {number, "the line holds a NUL byte"};
             return false;
         }
-        if (!SplitLine(line, words, why)) {
+        if (!SplitLine(line, words, why, &columns)) {
             error = {number, why};
             return false;
         }
-        if (!words.empty()) script.lines.push_back(ScriptLine{number, std::move(words)});
+        if (!words.empty())
+            script.lines.push_back(ScriptLine{number, std::move(words), std::move(columns)});
         if (end == text.size()) break;
         pos = end + 1;
     }
@@ -111,23 +114,13 @@ bool ScriptParser::Parse(std::string_view text, Script& script, Error& error) {
 
 bool ScriptParser::ParseFile(const std::filesystem::path& file, Script& script, Error& error) {
     script.name = file.string();
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        error = {0, "cannot read script " + file.string() + ": it is a folder"};
+    std::string text;
+    std::string why;
+    if (BoundedFile::Read(file, BoundedFile::kScriptLimit, text, why) != BoundedFile::Result::Ok) {
+        error = {0, "cannot read script " + file.string() + ": it " + why};
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = {0, "cannot read script " + file.string()};
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = {0, "cannot read script " + file.string()};
-        return false;
-    }
-    return Parse(text.str(), script, error);
+    return Parse(text, script, error);
 }
 
 }  // namespace engine

@@ -21,11 +21,13 @@ public:
         std::string message;
     };
 
-    // Splits one line into words; false with the reason in error for a malformed line.
+    // Splits one line into words; false with the reason in error for a malformed line. When
+    // given, `columns` receives the column (from 1) where each word starts.
     static bool SplitLine(std::string_view line, std::vector<std::string>& words,
-                          std::string& error);
+                          std::string& error, std::vector<int>* columns = nullptr);
     // Parses a whole text; blank and comment-only lines are dropped.
     static bool Parse(std::string_view text, Script& script, Error& error);
+    // Reads a regular file of at most BoundedFile::kScriptLimit bytes, then parses it.
     static bool ParseFile(const std::filesystem::path& file, Script& script, Error& error);
 };
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,12 +10,34 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 constexpr const char* appFolder = "chimeralab";
+constexpr const char* probePrefix = ".write-probe-";
+
+// A run killed between creating its probe and removing it leaves the probe behind: remove
+// the probes of processes that are gone ("<prefix><pid>" from older builds, "<prefix><pid>-<n>").
+void RemoveStaleProbes(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    const std::string prefix = probePrefix;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string digits = name.substr(prefix.size(), name.find('-', prefix.size()) -
+                                                                  prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = pid_t(std::stol(digits));
+        if (pid == getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) stale.push_back(e.path());
+    }
+    for (const auto& p : stale) ::unlink(p.c_str());
+}
 
 std::optional<std::filesystem::path> AbsoluteEnv(const char* name) {
     const char* value = std::getenv(name);
@@ -51,8 +74,17 @@ bool DataFolder::EnsureWritable(const std::filesystem::path& folder, Log& log) {
                   " cannot be created: " + (ec ? ec.message() : std::string("not a folder")));
         return false;
     }
-    const auto probe = folder / (".write-probe-" + std::to_string(getpid()));
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    RemoveStaleProbes(folder);
+    // Created exclusively under a fresh name and never through a link, so a file planted in
+    // the folder is not truncated.
+    std::filesystem::path probe;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        probe = folder / (std::string(probePrefix) + std::to_string(getpid()) + "-" +
+                          std::to_string(attempt));
+        fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         log.Error("Data folder " + folder.string() + " is not writable: " + std::strerror(errno));
         return false;

@@ -38,6 +38,9 @@ std::string Dump(const Value& j) {
 }
 
 std::optional<Value> TryParse(std::string_view text) {
+    // The reader stops at a NUL as if the text ended there; whatever follows would be lost
+    // unseen, so a NUL anywhere makes the text unreadable.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     if (!WithinDepth(text)) return std::nullopt;
     try {
         Value j = Value::parse(text.begin(), text.end(), nullptr, false);

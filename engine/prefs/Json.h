@@ -16,7 +16,8 @@ inline constexpr int maxDepth = 256;
 // Compact text (no indentation), UTF-8 kept as is; invalid UTF-8 becomes U+FFFD, never throws.
 std::string Dump(const Value& j);
 
-// Parses one JSON text (no trailing content, no comments); nullopt on any error, never throws.
+// Parses one JSON text (no trailing content, no NUL byte anywhere, no comments); nullopt on any
+// error, never throws.
 std::optional<Value> TryParse(std::string_view text);
 
 // Typed member readers: when `j` is not an object or the member is missing, null or of the

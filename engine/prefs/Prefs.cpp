@@ -8,9 +8,12 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <signal.h>
+#include <vector>
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/prefs/Json.h"
 
 namespace engine {
@@ -56,32 +59,27 @@ Prefs::Prefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log
 bool Prefs::Load() {
     values_.clear();
     setAsidePending_ = false;
+    RemoveStaleTemporaries();
     std::error_code ec;
     const auto status = std::filesystem::status(file_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return true;
     if (status.type() != std::filesystem::file_type::regular) return SetAside("is not a file");
 
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) return SetAside("cannot be read");
-
-    const auto root = Json::TryParse(text.str());
-    if (!root) return SetAside("cannot be parsed");
-    if (!root->is_object()) return SetAside("does not hold a JSON object");
-
-    std::map<std::string, Value, std::less<>> loaded;
-    for (const auto& [key, entry] : root->items()) {
-        int number = 0;
-        std::string str;
-        if (entry.is_object() && entry.size() == 1 && Json::ReadInt(entry, "int", number))
-            loaded.emplace(key, number);
-        else if (entry.is_object() && entry.size() == 1 && Json::ReadString(entry, "string", str))
-            loaded.emplace(key, std::move(str));
-        else
-            // Dropping one entry would lose it at the next save: keep the whole file instead.
-            return SetAside("has an entry that is not {\"int\": N} or {\"string\": S}: " + key);
+    std::string text;
+    std::string why;
+    switch (BoundedFile::Read(file_, BoundedFile::kPrefsLimit, text, why)) {
+        case BoundedFile::Result::Ok:
+            break;
+        case BoundedFile::Result::Missing:
+            return true;
+        case BoundedFile::Result::Unreadable:
+            return SetAside("cannot be read");
+        default:
+            return SetAside(why);
     }
+
+    Values loaded;
+    if (!Parse(text, loaded, why)) return SetAside(why);
     values_ = std::move(loaded);
     setAsidePending_ = false;
     return true;
@@ -125,10 +123,43 @@ bool Prefs::SetAside(const std::string& reason) {
     return false;
 }
 
+bool Prefs::Parse(std::string_view text, Values& out, std::string& why) {
+    out.clear();
+    const auto root = Json::TryParse(text);
+    if (!root) {
+        why = "cannot be parsed";
+        return false;
+    }
+    if (!root->is_object()) {
+        why = "does not hold a JSON object";
+        return false;
+    }
+    for (const auto& [key, entry] : root->items()) {
+        int number = 0;
+        std::string str;
+        if (entry.is_object() && entry.size() == 1 && Json::ReadInt(entry, "int", number)) {
+            out.emplace(key, number);
+        } else if (entry.is_object() && entry.size() == 1 &&
+                   Json::ReadString(entry, "string", str)) {
+            out.emplace(key, std::move(str));
+        } else {
+            // Dropping one entry would lose it at the next save: keep the whole file instead.
+            out.clear();
+            why = "has an entry that is not {\"int\": N} or {\"string\": S}: " + key;
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Prefs::Serialise() const {
+    return Serialise(values_);
+}
+
+std::string Prefs::Serialise(const Values& values) {
     // nlohmann::json sorts keys, which keeps the file stable between saves.
     json root = json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         if (const int* i = std::get_if<int>(&value))
             root[key] = json{{"int", *i}};
         else
@@ -137,10 +168,51 @@ std::string Prefs::Serialise() const {
     return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+std::string Prefs::TemporaryPrefix() const {
+    return file_.filename().string() + ".tmp-";
+}
+
+void Prefs::RemoveStaleTemporaries() const {
+    // A save killed between creating its temporary file and the rename leaves the file behind.
+    // Ours are "<file>.tmp-<pid>-<n>" (and plain "<file>.tmp" from older builds); one whose
+    // process is gone is removed. unlink never follows a link, so a planted one only goes away.
+    std::error_code ec;
+    const std::string prefix = TemporaryPrefix();
+    const std::string legacy = file_.filename().string() + ".tmp";
+    std::vector<std::filesystem::path> stale;
+    for (const auto& e : std::filesystem::directory_iterator(FolderOf(file_), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name == legacy) {
+            stale.push_back(e.path());
+            continue;
+        }
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        const std::string digits = rest.substr(0, dash);
+        if (dash == std::string::npos || digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = pid_t(std::stol(digits));
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) stale.push_back(e.path());
+    }
+    for (const auto& p : stale) {
+        if (::unlink(p.c_str()) == 0)
+            log_.Warning("Removed a temporary file left by an interrupted save: " + p.string());
+    }
+}
+
 bool Prefs::WriteFile(const std::string& text, std::string& error) const {
-    std::filesystem::path tmp = file_;
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name, created exclusively: a file or link planted under the name is never
+    // opened, so a save cannot be turned into a write elsewhere.
+    std::filesystem::path tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = FolderOf(file_) / (TemporaryPrefix() + std::to_string(::getpid()) + "-" +
+                                 std::to_string(nextTemporary_++));
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error = "cannot create " + tmp.string() + ": " + Errno();
         return false;

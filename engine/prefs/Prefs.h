@@ -23,7 +23,8 @@ public:
     Prefs& operator=(const Prefs&) = delete;
 
     // Replaces the contents with the file's. An absent file gives an empty store (true). A file
-    // that cannot be read or parsed is renamed to "<file>.corrupt-<N>" with a log error and the
+    // that is not a regular file, is too large, holds a NUL or anything after the JSON value,
+    // or cannot be read or parsed is renamed to "<file>.corrupt-<N>" with a log error and the
     // store starts empty (false).
     bool Load();
 
@@ -41,18 +42,29 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
     using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // The file's text as values; false, with why it is refused, for anything Load sets aside.
+    static bool Parse(std::string_view text, Values& out, std::string& why);
+    // The file's text for the values.
+    static std::string Serialise(const Values& values);
+
+private:
 
     bool SetAside(const std::string& reason);
     std::string Serialise() const;
     bool WriteFile(const std::string& text, std::string& error) const;
+    std::string TemporaryPrefix() const;
+    void RemoveStaleTemporaries() const;
 
     std::filesystem::path file_;
     Log& log_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     // A bad file that could not be moved away yet: Save() must not replace it.
     bool setAsidePending_ = false;
+    // Numbers the temporary files of this store's saves.
+    mutable unsigned long nextTemporary_ = 0;
 };
 
 }  // namespace engine

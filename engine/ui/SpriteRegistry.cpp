@@ -1,22 +1,19 @@
 #include "engine/ui/SpriteRegistry.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 
 bool SpriteRegistry::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine_.log().Error("Sprite manifest cannot be read: " + path);
+    std::string text, why;
+    if (BoundedFile::Read(path, BoundedFile::kAssetLimit, text, why) != BoundedFile::Result::Ok) {
+        engine_.log().Error("Sprite manifest cannot be read: " + path + " " + why);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadJson(ss.str(), path);
+    return LoadJson(text, path);
 }
 
 bool SpriteRegistry::LoadJson(std::string_view json, std::string_view origin) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/BoundedFile.h"
 #include "game/content/AnimalItem.h"
 #include "game/content/CreatureDataInfo.h"
 #include "game/content/CreaturePower.h"
@@ -30,7 +31,9 @@ AssetJson::Json AssetJson::Document(std::string_view className) {
 }
 
 std::string AssetJson::Dump(const Json& document) {
-    return document.dump(2) + "\n";
+    // A table cell with bytes that are not UTF-8 must not stop the import: such bytes are
+    // written as U+FFFD, as the user record's writer does.
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 bool AssetJson::WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -54,15 +57,15 @@ bool AssetJson::WriteFile(const std::filesystem::path& path, const std::string& 
 
 std::optional<AssetJson::Json> AssetJson::ReadFile(const std::filesystem::path& path,
                                                    std::string_view className, engine::Log& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.Error("can not read asset file " + path.string());
+    std::string text;
+    std::string why;
+    if (engine::BoundedFile::Read(path, engine::BoundedFile::kAssetLimit, text, why) !=
+        engine::BoundedFile::Result::Ok) {
+        log.Error("can not read asset file " + path.string() + ": it " + why);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json document = Json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
+    Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded() || text.find('\0') != std::string::npos) {
         LogMalformed(path, "not JSON", log);
         return std::nullopt;
     }

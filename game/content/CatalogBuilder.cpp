@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/BoundedFile.h"
 #include "game/content/AssetJson.h"
 #include "game/content/CatalogText.h"
 #include "game/content/GenerateOriginAsset.h"
@@ -22,12 +23,9 @@ std::vector<std::string> PictureNames(const std::string& text) {
 }
 
 bool ReadWhole(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+    std::string why;
+    return engine::BoundedFile::Read(path, engine::BoundedFile::kAssetLimit, text, why) ==
+           engine::BoundedFile::Result::Ok;
 }
 
 }  // namespace

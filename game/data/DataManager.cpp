@@ -36,12 +36,28 @@ void DataManager::DeleteAllData() {
         if (d) d->NewData();
 }
 
+std::string DataManager::BackupKeyFor(const std::string& key, const std::string& value,
+                                      bool& held) {
+    auto& prefs = Prefs();
+    std::string backup = key + ".corrupt";
+    held = false;
+    for (int n = 2; prefs.HasKey(backup); ++n) {
+        // A copy already kept (the game stopped before the repaired record was saved).
+        if (prefs.GetString(backup) == value) {
+            held = true;
+            return backup;
+        }
+        backup = key + ".corrupt" + std::to_string(n);
+    }
+    return backup;
+}
+
 void DataManager::KeepUnreadable(const std::string& key, const std::string& value,
                                  const std::string& why) {
     auto& prefs = Prefs();
-    std::string backup = key + ".corrupt";
-    for (int n = 2; prefs.HasKey(backup); ++n) backup = key + ".corrupt" + std::to_string(n);
-    prefs.SetString(backup, value);
+    bool held = false;
+    const std::string backup = BackupKeyFor(key, value, held);
+    if (!held) prefs.SetString(backup, value);
     prefs.DeleteKey(key);
     prefs.Save();
     Log().Error("Stored " + key + " " + why + "; kept it under " + backup + " and starting anew");
@@ -51,4 +67,24 @@ void DataManager::SetCreatureInBattle(const std::vector<const CreatureDataInfo*>
     creatureInBattleList.clear();
     for (const CreatureDataInfo* info : listCreature)
         creatureInBattleList.push_back(info ? std::optional<CreatureDataInfo>(*info) : std::nullopt);
+}
+
+void DataManager::KeepRepaired(const std::string& key, const std::string& value,
+                               const std::vector<std::string>& repairs) {
+    auto& prefs = Prefs();
+    bool held = false;
+    const std::string backup = BackupKeyFor(key, value, held);
+    if (!held) {
+        prefs.SetString(backup, value);
+        // On disk before anything saves the repaired record over the original.
+        prefs.Save();
+    }
+    // A few are enough to tell what happened; a record can hold thousands of bad entries.
+    constexpr size_t kNamed = 5;
+    std::string what;
+    for (size_t i = 0; i < repairs.size() && i < kNamed; ++i)
+        what += (what.empty() ? "" : "; ") + repairs[i];
+    if (repairs.size() > kNamed) what += "; and " + std::to_string(repairs.size() - kNamed) + " more";
+    Log().Warning("Stored " + key + " was repaired (" + what + "); kept the original under " +
+                  backup);
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/prefs/Base64.h"
 #include "engine/prefs/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/StoredRecord.h"
 #include "game/content/CreatureDataInfo.h"
 #include "game/base/GameAsset.h"
 #include "game/data/GameData.h"
@@ -61,29 +61,35 @@ public:
     template <class T>
     void SaveData(const std::string& key, const T& record) {
         auto& prefs = Prefs();
-        prefs.SetString(key, engine::Base64::Encode(engine::Json::Dump(record.ToJson())));
+        prefs.SetString(key, engine::StoredRecord::Encode(record.ToJson()));
         prefs.Save();
     }
+
     // The record under the key, or nothing when absent. A value that cannot be read is kept
     // under a backup key and removed, so the caller starts from defaults without losing it.
+    // A record that reads only with repairs (a member defaulted, an entry dropped) is used
+    // repaired, and its stored original is kept under a backup key first.
     template <class T>
     std::optional<T> LoadData(const std::string& key) {
         auto& prefs = Prefs();
         if (!prefs.HasKey(key)) return std::nullopt;
         std::string stored = prefs.GetString(key);
-        std::string why;
-        if (auto bytes = engine::Base64::Decode(stored); !bytes) {
-            why = "is not Base64";
-        } else if (auto json = engine::Json::TryParse(*bytes); !json) {
-            why = "is not JSON";
-        } else if (auto rec = T::FromJson(*json)) {
-            return rec;
-        } else {
-            why = "is not a record";
+        std::string why = "is not a record";
+        if (auto json = engine::StoredRecord::Decode(stored, why)) {
+            std::vector<std::string> repairs;
+            if (auto rec = T::FromJson(*json, &repairs)) {
+                if (!repairs.empty()) KeepRepaired(key, stored, repairs);
+                return rec;
+            }
         }
         KeepUnreadable(key, stored, why);
         return std::nullopt;
     }
+
+    // Keeps the stored original under the next free backup key (unless one holds it already)
+    // and logs what had to be repaired, before a repaired record replaces it.
+    void KeepRepaired(const std::string& key, const std::string& value,
+                      const std::vector<std::string>& repairs);
     bool HasData(const std::string& key) { return Prefs().HasKey(key); }
 
     void LoadAllData();
@@ -94,4 +100,5 @@ private:
     engine::PlayerPrefs& Prefs() { return engine().Get<engine::PlayerPrefs>(); }
     engine::Log& Log() { return engine().log(); }
     void KeepUnreadable(const std::string& key, const std::string& value, const std::string& why);
+    std::string BackupKeyFor(const std::string& key, const std::string& value, bool& held);
 };

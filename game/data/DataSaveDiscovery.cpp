@@ -10,15 +10,19 @@ Value DataSaveDiscovery::ToJson() const {
     return j;
 }
 
-std::optional<DataSaveDiscovery> DataSaveDiscovery::FromJson(const Value& j) {
+std::optional<DataSaveDiscovery> DataSaveDiscovery::FromJson(const Value& j,
+                                                            std::vector<std::string>* repairs) {
     if (!j.is_object()) return std::nullopt;
     DataSaveDiscovery d;
-    engine::Json::ReadArray(j, "discoveredList", [&d](const Value& v) {
-        if (!v.is_object()) return;
+    size_t at = 0;
+    engine::Json::ReadArray(j, "discoveredList", [&](const Value& v) {
         int index = 0, type = -1;
-        if (!engine::Json::ReadInt(v, "creatureIndex", index)) return;
-        if (!engine::Json::ReadInt(v, "type", type) || (type != 0 && type != 1)) return;
-        d.discoveredList.push_back({index, MixType(type)});
+        if (v.is_object() && engine::Json::ReadInt(v, "creatureIndex", index) &&
+            engine::Json::ReadInt(v, "type", type) && (type == 0 || type == 1))
+            d.discoveredList.push_back({index, MixType(type)});
+        else if (repairs)
+            repairs->push_back("discoveredList entry " + std::to_string(at) + " is malformed");
+        ++at;
     });
     return d;
 }

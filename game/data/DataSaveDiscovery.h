@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/prefs/Json.h"
@@ -11,7 +12,8 @@ struct DataSaveDiscovery {
     std::vector<CreatureDataItem> discoveredList;
 
     engine::Json::Value ToJson() const;
-    // Entries that are not objects, or name no catalogue type, are dropped; nothing when the
-    // text is not a JSON object.
-    static std::optional<DataSaveDiscovery> FromJson(const engine::Json::Value& j);
+    // Entries that are not objects, or name no catalogue type, are dropped (and noted in
+    // `repairs`); nothing when the text is not a JSON object.
+    static std::optional<DataSaveDiscovery> FromJson(const engine::Json::Value& j,
+                                                     std::vector<std::string>* repairs = nullptr);
 };

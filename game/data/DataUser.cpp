@@ -32,6 +32,15 @@ std::vector<int> DataUser::CatalogueUnlocked() const {
     return out;
 }
 
+std::vector<int> DataUser::CatalogueAnimals() const {
+    std::vector<int> out;
+    auto* dm = DataManager::Instance();
+    auto* animals = dm ? dm->GetAsset<AnimalAsset>() : nullptr;
+    if (!animals) return out;
+    for (const auto& a : animals->dataList) out.push_back(int(a.AnimalId));
+    return out;
+}
+
 void DataUser::NewData() {
     DataSaveUser d;
     d.startTime = std::time(nullptr);
@@ -52,11 +61,11 @@ void DataUser::LoadData() {
     if (!dm) return;
     if (auto loaded = dm->LoadData<DataSaveUser>(GetName())) {
         dataSave = std::move(*loaded);
-        // A record that lost its animal list would leave the player with nothing to pick.
-        if (dataSave.unlockedAnimal.empty()) {
-            dataSave.unlockedAnimal = CatalogueUnlocked();
-            engine().log().Warning("DataUser had no unlocked animals; the catalogue's are restored");
-        }
+        // A record whose animal list names no animal of the catalogue would leave the player
+        // with nothing to pick.
+        if (dataSave.RepairUnlockedAnimals(CatalogueAnimals(), CatalogueUnlocked()))
+            engine().log().Warning(
+                "DataUser had no unlocked animal of the catalogue; the catalogue's are restored");
     }
 }
 

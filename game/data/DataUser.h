@@ -46,6 +46,7 @@ public:
 
 private:
     std::vector<int> CatalogueUnlocked() const;
+    std::vector<int> CatalogueAnimals() const;
 };
 
 // The platform's general date-and-time text: short date, then long time.

@@ -1,8 +1,6 @@
 #include "game/services/AdsConfig.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
 
@@ -19,10 +17,14 @@ std::filesystem::path AdsConfig::DefaultFile() {
 }
 
 bool AdsConfig::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    auto json = in ? engine::Json::TryParse(text.str()) : std::nullopt;
+    std::string text;
+    std::string why;
+    if (engine::BoundedFile::Read(file, engine::BoundedFile::kSettingsLimit, text, why) !=
+        engine::BoundedFile::Result::Ok) {
+        engine_.log().Warning("Advertising settings unreadable: " + file.string() + " " + why);
+        return false;
+    }
+    auto json = engine::Json::TryParse(text);
     if (!json || !json->is_object()) {
         engine_.log().Warning("Advertising settings unreadable: " + file.string());
         return false;

@@ -12,7 +12,14 @@
 void LoadingControl::Start() {
     auto* remote = RemoteConfigControl::instance();
     int seconds = remote ? remote->time_load_startapp : 6;
-    time = seconds < 1 ? 6.f : float(seconds);
+    // A cached or remote value out of reason must not keep the player on this screen.
+    if (seconds < 1 || seconds > kMaxLoadSeconds) {
+        engine().log().Warning("time_load_startapp " + std::to_string(seconds) +
+                               " is outside 1 to " + std::to_string(kMaxLoadSeconds) +
+                               " s; loading for 6 s");
+        seconds = 6;
+    }
+    time = float(seconds);
     LoadScene(1);
 }
 

@@ -16,6 +16,8 @@ class Text;
 class LoadingControl : public engine::Component {
 public:
     float time = 6.f;
+    // The longest loading a setting may ask for, in seconds.
+    static constexpr int kMaxLoadSeconds = 30;
     engine::Image* slider = nullptr;
     std::shared_ptr<engine::AsyncOperation> async;
     engine::Text* tmpLoading = nullptr;

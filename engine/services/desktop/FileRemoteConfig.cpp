@@ -1,10 +1,7 @@
 #include "engine/services/desktop/FileRemoteConfig.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
 
@@ -22,13 +19,17 @@ void FileRemoteConfig::Serve() {
     status = LastFetchStatus::Success;
     failureReason = FetchFailureReason::Unknown;
     serverValues.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return Fail("cannot be read");
-    auto json = Json::TryParse(text.str());
+    std::string text;
+    std::string why;
+    switch (BoundedFile::Read(file_, BoundedFile::kSettingsLimit, text, why)) {
+        case BoundedFile::Result::Ok:
+            break;
+        case BoundedFile::Result::Missing:
+            return;
+        default:
+            return Fail(why);
+    }
+    auto json = Json::TryParse(text);
     if (!json || !json->is_object()) return Fail("is not a JSON object");
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (it.value().is_number() && std::isfinite(it.value().get<double>()))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/TempDir.h"
+#include "engine/core/BoundedFile.h"
 
 namespace {
 
@@ -199,6 +200,28 @@ TEST_F(ProgramTest, ScriptStatusesAreTheProgramsStatus) {
         {"--headless", "--data-dir", Data(), "--script", (dir.Path() / "none.chs").string()});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.output.find("cannot read script"), std::string::npos) << missing.output;
+}
+
+// A script is read only from a regular file and only up to its limit: a device or a huge file
+// is status 2 with a message, never an endless read.
+TEST_F(ProgramTest, AScriptThatIsNoFileOrTooLargeIsStatusTwo) {
+    const std::filesystem::path huge = dir.Path() / "huge.chs";
+    std::ofstream(huge) << "wait 0.1\n";
+    std::filesystem::resize_file(huge, engine::BoundedFile::kScriptLimit + 1);
+    struct Case {
+        std::string file;
+        const char* message;
+    };
+    for (const Case& c : {Case{"/dev/zero", "it is not a regular file"},
+                          Case{dir.Path().string(), "it is a folder"},
+                          Case{huge.string(), "it is larger than 4194304 bytes"}}) {
+        SCOPED_TRACE(c.file);
+        Outcome r = RunProgram({"--headless", "--data-dir", Data(), "--script", c.file});
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find("cannot read script " + c.file + ": " + c.message),
+                  std::string::npos)
+            << r.output;
+    }
 }
 
 TEST_F(ProgramTest, APreparedStoreIsThereOnTheNextRun) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/TempDir.h"
 
@@ -97,6 +99,40 @@ TEST(DataFolder, EnsureWritableReportsFolderThatCannotBeMade) {
             EXPECT_NE(log.Lines()[0].text.find(folder.string()), std::string::npos);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The write probe never opens what is planted under its name: a link there leaves its target
+// whole; a probe left by a killed run (of a process that is gone) is removed.
+TEST(DataFolder, EnsureWritableFollowsNoPlantedLinkAndClearsStaleProbes) {
+    TempDir dir;
+    engine::Log log;
+    const fs::path folder = dir.Path() / "data";
+    fs::create_directories(folder);
+    const fs::path victim = dir.Path() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    const std::string pid = std::to_string(::getpid());
+    for (const std::string& name : {".write-probe-" + pid, ".write-probe-" + pid + "-0",
+                                    ".write-probe-" + pid + "-1"})
+        fs::create_symlink(victim, folder / name);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    std::ofstream(folder / (".write-probe-" + std::to_string(child))) << "";
+    std::ofstream(folder / "keep.txt") << "mine";
+
+    EXPECT_TRUE(engine::DataFolder::EnsureWritable(folder, log));
+    std::ifstream in(victim);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "precious");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"keep.txt"});
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ TEST(PrefsCrash, StoreSurvivesKillDuringSave) {
         engine::Log log;
         engine::Prefs prefs(file, log);
         ASSERT_TRUE(prefs.Load()) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        // The next start clears what a killed save left behind.
+        for (const auto& e : fs::directory_iterator(dir.Path()))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
         const int marker = prefs.GetInt("marker");
         EXPECT_EQ(prefs.HasKey("check"), prefs.HasKey("marker"));
         EXPECT_EQ(prefs.GetInt("check"), marker);

@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/TempDir.h"
+#include "engine/core/BoundedFile.h"
 
 namespace {
 
@@ -230,18 +238,124 @@ TEST_F(PrefsTest, FailedSaveLeavesTheOldFileWhole) {
     ASSERT_TRUE(prefs.Save());
     const std::string before = ReadFile(File());
 
-    // A folder in the way of the temporary file makes the write fail.
-    fs::create_directory(dir.Path() / "prefs.json.tmp");
-    prefs.SetString("DataUser", "new");
-    EXPECT_FALSE(prefs.Save());
+    // A file size limit makes the write of the temporary file fail, even for root.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    prefs.SetString("DataUser", std::string(1000, 'n'));
+    const bool saved1 = prefs.Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, File().string()));
     EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"prefs.json"})
+        << "the failed temporary file is removed";
 
-    fs::remove(dir.Path() / "prefs.json.tmp");
     EXPECT_TRUE(prefs.Save());
     engine::Prefs again(File(), log);
     ASSERT_TRUE(again.Load());
-    EXPECT_EQ(again.GetString("DataUser"), "new");
+    EXPECT_EQ(again.GetString("DataUser"), std::string(1000, 'n'));
+}
+
+// Links planted under the names the store used to write through are never followed: the file
+// they point at stays as it was, and the save still lands in the store's own file.
+TEST_F(PrefsTest, PlantedLinksAreNotFollowed) {
+    const fs::path victim = dir.Path() / "victim.txt";
+    WriteFile(victim, "precious");
+    fs::create_symlink(victim, dir.Path() / "prefs.json.tmp");
+    for (int pid : {int(::getpid()), 1}) {
+        for (int n : {0, 1}) {
+            const std::string name =
+                "prefs.json.tmp-" + std::to_string(pid) + "-" + std::to_string(n);
+            fs::create_symlink(victim, dir.Path() / name);
+        }
+    }
+    engine::Prefs prefs(File(), log);
+    prefs.SetInt("level", 3);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadFile(victim), "precious");
+    engine::Prefs again(File(), log);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetInt("level"), 3);
+    EXPECT_EQ(ReadFile(victim), "precious");
+}
+
+// Temporary files left by a save that was killed go at the next start; those of a process
+// that still runs (pid 1 here) and files that are not ours stay.
+TEST_F(PrefsTest, LoadRemovesTemporaryFilesOfInterruptedSaves) {
+    // A pid that no process has: a child that has exited and been reaped.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = "prefs.json.tmp-" + std::to_string(child) + "-4";
+    WriteFile(dir.Path() / dead, "{}");
+    WriteFile(dir.Path() / "prefs.json.tmp", "{}");
+    WriteFile(dir.Path() / "prefs.json.tmp-1-0", "{}");
+    WriteFile(dir.Path() / "prefs.json.tmpfile", "mine");
+    WriteFile(File(), "{\"a\": {\"int\": 1}}");
+
+    engine::Prefs prefs(File(), log);
+    ASSERT_TRUE(prefs.Load());
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+    EXPECT_EQ(FolderNames(dir.Path()),
+              (std::vector<std::string>{"prefs.json", "prefs.json.tmp-1-0", "prefs.json.tmpfile"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, dead));
+
+    // Also when the kill came before the store's first file was in place.
+    fs::remove(File());
+    WriteFile(dir.Path() / dead, "{}");
+    engine::Prefs fresh(File(), log);
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_FALSE(fs::exists(dir.Path() / dead));
+}
+
+// What is not a regular file of a sane size, and a NUL or anything after the JSON value, is
+// unreadable: the file is set aside as the other corrupt forms are.
+TEST_F(PrefsTest, OversizedDevicesAndTrailingBytesAreSetAside) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a NUL then junk",
+         [](const fs::path& f) { WriteFile(f, "{\"a\": {\"int\": 1}}\0 junk"s); },
+         "cannot be parsed"},
+        {"a NUL at the end",
+         [](const fs::path& f) { WriteFile(f, "{\"a\": {\"int\": 1}}\0"s); },
+         "cannot be parsed"},
+        {"a second value", [](const fs::path& f) { WriteFile(f, "{} {}"); }, "cannot be parsed"},
+        {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "is not a file"},
+        {"too large",
+         [](const fs::path& f) {
+             WriteFile(f, "{}");
+             fs::resize_file(f, engine::BoundedFile::kPrefsLimit + 1);
+         },
+         "is larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir own;
+        const fs::path file = own.Path() / "prefs.json";
+        c.make(file);
+        engine::Log ownLog;
+        engine::Prefs prefs(file, ownLog);
+        EXPECT_FALSE(prefs.Load());
+        EXPECT_FALSE(prefs.HasKey("a"));
+        EXPECT_TRUE(fs::exists(own.Path() / "prefs.json.corrupt-1") ||
+                    fs::is_symlink(own.Path() / "prefs.json.corrupt-1"));
+        EXPECT_TRUE(ownLog.Contains(engine::LogLevel::Error, c.reason));
+        prefs.SetInt("fresh", 1);
+        EXPECT_TRUE(prefs.Save());
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
 #include "engine/services/desktop/DesktopAdUnit.h"
@@ -190,6 +192,50 @@ TEST(DesktopToast, ShownForTwoSeconds) {
     EXPECT_NE(toast.current(), nullptr);
     Frames(e, 2);
     EXPECT_EQ(toast.current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings file is outside input: a device, an oversized file or trailing bytes make the
+// fetch fail with a warning, so the cached values stay in force; nothing is read without end.
+TEST(FileRemoteConfig, ADeviceAHugeFileOrTrailingBytesFailTheFetch) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "is not a regular file"},
+        {"huge",
+         [](const fs::path& f) {
+             std::ofstream(f) << "{}";
+             fs::resize_file(f, engine::BoundedFile::kSettingsLimit + 1);
+         },
+         "is larger than"},
+        {"nul",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << std::string("{\"ads_interval_android\": 40}\0x", 30);
+         },
+         "is not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        fs::path dir = FreshDir(std::string("remote_bad_") + c.name);
+        c.make(dir / "remote_config.json");
+        FileRemoteConfig rc(e, dir / "remote_config.json");
+        rc.SetDefaults({{"ads_interval_android", 25}});
+        FetchTaskOutcome got = FetchTaskOutcome::Canceled;
+        rc.FetchAsync(0, [&](FetchTaskOutcome o) { got = o; });
+        e.StepFrame();
+        EXPECT_EQ(got, FetchTaskOutcome::Faulted);
+        EXPECT_TRUE(e.log().Contains(engine::LogLevel::Warning, c.warning));
+        rc.Activate();
+        EXPECT_DOUBLE_EQ(rc.GetDouble("ads_interval_android"), 25);
+    }
 }
 
 }  // namespace

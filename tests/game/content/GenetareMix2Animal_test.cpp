@@ -110,3 +110,21 @@ TEST(GenetareMix2Animal, AppendingTwiceDuplicates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by fuzzing the import: a cell whose bytes are not UTF-8 stopped the asset writer with
+// an exception. Such bytes are written as U+FFFD and the rest of the row is kept.
+TEST(GenetareMix2Animal, BytesThatAreNotUtf8DoNotStopTheAssetFile) {
+    Mix2AnimalAsset asset;
+    auto import = Import("Index,Animals,Name\n1,DOG CAT,Bad\xA0Name\n", "Description\nd\xC3\n",
+                         "Skill\ns\n");
+    import.mix2AnimalAsset = &asset;
+    ASSERT_TRUE(import.GetData());
+    ASSERT_TRUE(import.AddNewDataToAnimalMix2());
+    std::string text;
+    ASSERT_NO_THROW(text = asset.ToJsonText());
+    EXPECT_NE(text.find("Bad\xEF\xBF\xBDName"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -85,6 +85,9 @@ TEST(DataStore, UnreadableRecordIsKeptAndReplacedByDefaults) {
         {"JSON of the wrong shape", engine::Base64::Encode("[1,2,3]")},
         {"truncated", engine::Base64::Encode(R"({"isMusicOn":true,"savedCreat)")},
         {"empty", ""},
+        {"a NUL and junk after the record",
+         engine::Base64::Encode(std::string("{\"TutorialStep\":6}\0junk", 23))},
+        {"a second value after the record", engine::Base64::Encode("{} {}")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,19 +114,136 @@ TEST(DataStore, NullOrWrongTypedMembersKeepDefaults) {
     StoreFixture f;
     std::string json =
         R"({"isMusicOn":"yes","isSoundOn":null,"savedCreatureList":null,)"
-        R"("savedFavoriteList":[{"creatureIndex":"x","type":7},3],"unlockedAnimal":[12,"a",14],)"
-        R"("TutorialStep":99})";
+        R"("savedFavoriteList":[{"creatureIndex":"x","type":7},3,{"creatureIndex":8,"type":1}],)"
+        R"("unlockedAnimal":[12,"a",14],"TutorialStep":99})";
     f.prefs().SetString("DataUser", engine::Base64::Encode(json));
     f.Build();
     const auto& d = f.user->dataSave;
     EXPECT_TRUE(d.isMusicOn);
     EXPECT_TRUE(d.isSoundOn);
     EXPECT_TRUE(d.savedCreatureList.empty());
-    ASSERT_EQ(d.savedFavoriteList.size(), 1u);
-    // An unknown type is kept as stored.
-    EXPECT_EQ(d.savedFavoriteList[0], (CreatureDataItem{0, MixType(7)}));
+    EXPECT_EQ(d.savedFavoriteList, (std::vector<CreatureDataItem>{{8, MixType::Mix3}}));
     EXPECT_EQ(d.unlockedAnimal, (std::vector<int>{12, 14}));
     EXPECT_EQ(d.TutorialStep, TutorialStepEnum::isNotDoneAnyTutorial);
+}
+
+// A record that reads only with a member defaulted or an entry dropped is used repaired, but
+// its original is kept under the backup key first, so the next save loses nothing for good.
+TEST(DataStore, RepairedRecordKeepsTheOriginalUnderTheBackupKey) {
+    const std::string head =
+        R"({"startTimeString":"s","isVibrationOn":true,"isMusicOn":true,"isSoundOn":true,)";
+    const std::string creature = R"("savedCreatureList":[{"creatureIndex":5,"type":0}],)";
+    const std::string rest = R"("savedFavoriteList":[],"unlockedAnimal":[12],)";
+    struct Case {
+        const char* what;
+        std::string json;
+        std::vector<CreatureDataItem> saved;
+        std::vector<int> unlocked;
+        const char* logged;
+    };
+    const std::vector<CreatureDataItem> five{{5, MixType::Mix2}};
+    const Case cases[] = {
+        {"a newer step", head + creature + rest + R"("TutorialStep":7})", five, {12}, "TutorialStep 7"},
+        {"step 99", head + creature + rest + R"("TutorialStep":99})", five, {12}, "TutorialStep 99"},
+        {"step -1", head + creature + rest + R"("TutorialStep":-1})", five, {12}, "TutorialStep -1"},
+        {"step as text", head + creature + rest + R"("TutorialStep":"6"})", five, {12},
+         "TutorialStep \"6\""},
+        {"step as fraction", head + creature + rest + R"("TutorialStep":2.5})", five, {12},
+         "TutorialStep 2.5"},
+        {"index as text",
+         head + R"("savedCreatureList":[{"creatureIndex":"x","type":0},{"creatureIndex":5,"type":0}],)" +
+             rest + R"("TutorialStep":6})",
+         five, {12}, "savedCreatureList entry 0"},
+        {"index as fraction",
+         head + R"("savedCreatureList":[{"creatureIndex":5,"type":0},{"creatureIndex":1.5,"type":0}],)" +
+             rest + R"("TutorialStep":6})",
+         five, {12}, "savedCreatureList entry 1"},
+        {"index past the int range",
+         head + R"("savedCreatureList":[{"creatureIndex":4294967296,"type":0},{"creatureIndex":5,"type":0}],)" +
+             rest + R"("TutorialStep":6})",
+         five, {12}, "savedCreatureList entry 0"},
+        {"an empty entry",
+         head + R"("savedCreatureList":[{},{"creatureIndex":5,"type":0}],)" + rest +
+             R"("TutorialStep":6})",
+         five, {12}, "savedCreatureList entry 0"},
+        {"type as text",
+         head + R"("savedCreatureList":[{"creatureIndex":7,"type":"1"},{"creatureIndex":5,"type":0}],)" +
+             rest + R"("TutorialStep":6})",
+         five, {12}, "savedCreatureList entry 0"},
+        {"no type",
+         head + R"("savedCreatureList":[{"creatureIndex":7},{"creatureIndex":5,"type":0}],)" + rest +
+             R"("TutorialStep":6})",
+         five, {12}, "savedCreatureList entry 0"},
+        {"animal past the int range",
+         head + creature + R"("savedFavoriteList":[],"unlockedAnimal":[99999999999,12],"TutorialStep":6})",
+         five, {12}, "unlockedAnimal entry 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFixture f;
+        const std::string stored = engine::Base64::Encode(c.json);
+        f.prefs().SetString("DataUser", stored);
+        f.Build();
+        const auto& d = f.user->dataSave;
+        EXPECT_EQ(d.savedCreatureList, c.saved);
+        EXPECT_EQ(d.unlockedAnimal, c.unlocked);
+        EXPECT_EQ(f.prefs().GetString("DataUser.corrupt", "<missing>"), stored);
+        EXPECT_TRUE(f.engine.log().Contains(engine::LogLevel::Warning, c.logged));
+        EXPECT_TRUE(f.engine.log().Contains(engine::LogLevel::Warning, "DataUser.corrupt"));
+        // The next save writes the repaired record and leaves the original where it is.
+        f.user->SetMusic(false);
+        EXPECT_EQ(f.prefs().GetString("DataUser.corrupt"), stored);
+        auto again = DataSaveUser::FromJson(*engine::Json::TryParse(f.StoredJson()));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->savedCreatureList, c.saved);
+    }
+}
+
+TEST(DataStore, AWellFormedRecordMakesNoBackupAndARepeatedRepairNoSecondOne) {
+    StoreFixture good;
+    good.prefs().SetString(
+        "DataUser", engine::Base64::Encode(R"({"savedCreatureList":[{"creatureIndex":5,"type":1},)"
+                                           R"({"creatureIndex":6,"type":7}],)"
+                                           R"("unlockedAnimal":[12],"TutorialStep":6})"));
+    good.Build();
+    // A whole-number type of no known catalogue is kept as stored, not dropped.
+    EXPECT_EQ(good.user->dataSave.savedCreatureList,
+              (std::vector<CreatureDataItem>{{5, MixType::Mix3}, {6, MixType(7)}}));
+    EXPECT_FALSE(good.prefs().HasKey("DataUser.corrupt"));
+    EXPECT_FALSE(good.engine.log().Contains(engine::LogLevel::Warning, "repaired"));
+
+    // Stopped before the repaired record was saved: the same original is not kept twice.
+    StoreFixture f;
+    const std::string stored = engine::Base64::Encode(R"({"TutorialStep":7})");
+    f.prefs().SetString("DataUser", stored);
+    f.prefs().SetString("DataUser.corrupt", stored);
+    f.Build();
+    EXPECT_EQ(f.prefs().GetString("DataUser.corrupt"), stored);
+    EXPECT_FALSE(f.prefs().HasKey("DataUser.corrupt2"));
+}
+
+// An unlocked set with no animal of the catalogue gets the catalogue's free animals added, as
+// an empty set does; the unknown values stay.
+TEST(DataStore, AnUnlockedSetWithNoCatalogueAnimalGetsTheFreeAnimals) {
+    struct Case {
+        const char* unlocked;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"[1000]", {1000, 12, 14}},
+        {"[]", {12, 14}},
+        {"[1000,-5]", {1000, -5, 12, 14}},
+        {"[13]", {13}},  // a locked animal of the catalogue the player unlocked
+        {"[1000,14]", {1000, 14}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unlocked);
+        StoreFixture f;
+        f.prefs().SetString("DataUser", engine::Base64::Encode(std::string(R"({"unlockedAnimal":)") +
+                                                               c.unlocked + R"(,"TutorialStep":1})"));
+        f.Build();
+        EXPECT_EQ(f.user->dataSave.unlockedAnimal, c.expected);
+    }
 }
 
 TEST(DataStore, PauseSavesAndResumeDoesNot) {

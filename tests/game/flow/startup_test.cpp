@@ -74,7 +74,9 @@ TEST(Startup, RemoteLoadingDuration) {
         int remote;
         float expected;
     };
-    for (Case c : {Case{0, 6.f}, Case{-3, 6.f}, Case{3, 3.f}}) {
+    // Past 30 s the value is out of reason (a day on the loading screen for 100000).
+    for (Case c : {Case{0, 6.f}, Case{-3, 6.f}, Case{3, 3.f}, Case{30, 30.f}, Case{31, 6.f},
+                   Case{100000, 6.f}}) {
         TempDir data;
         GameWorld w(data.Path());
         w.Open();
@@ -83,6 +85,9 @@ TEST(Startup, RemoteLoadingDuration) {
         auto* lc = w.engine.FindObjectOfType<LoadingControl>();
         ASSERT_NE(lc, nullptr);
         EXPECT_EQ(lc->time, c.expected) << c.remote;
+        EXPECT_EQ(w.engine.log().Contains(engine::LogLevel::Warning, "time_load_startapp"),
+                  c.remote < 1 || c.remote > 30)
+            << c.remote;
         int frame = FrameWhenHomeShows(w);
         EXPECT_EQ(frame, 1 + 15 + 1 + int(c.expected * 60) + 1) << c.remote;
     }

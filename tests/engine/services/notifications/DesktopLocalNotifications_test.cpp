@@ -234,7 +234,11 @@ TEST_F(DesktopNotificationsTest, AKillDuringTheWriteLeavesAWholeSchedule) {
         const size_t count = contents.notifications.size();
         ASSERT_TRUE(count == 1u || count == 400u) << "round " << round << ": " << count;
         EXPECT_EQ(contents.nextId, count == 1u ? 2 : 401) << "round " << round;
-        EXPECT_TRUE(readLog.Lines().empty()) << "round " << round << ": " << readLog.Lines()[0].text;
+        // Only the note that the killed writer's temporary file was cleared away.
+        for (const auto& line : readLog.Lines())
+            EXPECT_NE(line.text.find("Removed a temporary file left by an interrupted save"),
+                      std::string::npos)
+                << "round " << round << ": " << line.text;
     }
     // A temporary file left by the killed writer does not stop the next save.
     auto n = Open();

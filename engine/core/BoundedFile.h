@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Reads whole files that come from outside (scripts, settings, the preference file) without
+// trusting them: only a regular file is read, and never more than a limit that suits it, so a
+// link to a device or a huge file cannot hang the game or exhaust its memory.
+class BoundedFile {
+public:
+    BoundedFile() = delete;
+
+    enum class Result { Ok, Missing, NotRegular, TooLarge, Unreadable };
+
+    // Reads `file` into `text` when it is a regular file of at most `maxBytes` bytes. Otherwise
+    // `text` is left empty and `error` says why in words that fit after the file's name
+    // ("is not a regular file", "is larger than 1048576 bytes", "cannot be read: ...").
+    static Result Read(const std::filesystem::path& file, size_t maxBytes, std::string& text,
+                       std::string& error);
+
+    // Limits for the kinds of files the game reads.
+    static constexpr size_t kScriptLimit = size_t(4) << 20;
+    static constexpr size_t kSettingsLimit = size_t(1) << 20;
+    static constexpr size_t kPrefsLimit = size_t(16) << 20;
+    static constexpr size_t kAssetLimit = size_t(64) << 20;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/core/BoundedFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::BoundedFile;
+
+// Only a regular file within the limit is read; a FIFO, a device or a folder is refused at
+// once (a FIFO with no writer must not block the game).
+TEST(BoundedFile, ReadsOnlyRegularFilesWithinTheLimit) {
+    TempDir dir;
+    dir.Write("ten", "0123456789");
+    dir.Write("eleven", "0123456789A");
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0);
+    fs::create_symlink(dir.Path() / "ten", dir.Path() / "link");
+    struct Case {
+        fs::path file;
+        BoundedFile::Result result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {dir.Path() / "ten", BoundedFile::Result::Ok, ""},
+        {dir.Path() / "link", BoundedFile::Result::Ok, ""},
+        {dir.Path() / "eleven", BoundedFile::Result::TooLarge, "is larger than 10 bytes"},
+        {dir.Path() / "none", BoundedFile::Result::Missing, "does not exist"},
+        {dir.Path(), BoundedFile::Result::NotRegular, "is a folder, not a file"},
+        {dir.Path() / "fifo", BoundedFile::Result::NotRegular, "is not a regular file"},
+        {"/dev/zero", BoundedFile::Result::NotRegular, "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        std::string text = "stale", error;
+        EXPECT_EQ(BoundedFile::Read(c.file, 10, text, error), c.result);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(text, c.result == BoundedFile::Result::Ok ? "0123456789" : "");
+    }
+}
+
+}  // namespace
