@@ -36,6 +36,8 @@ const char* const kExpectedErrors[] = {
     "Failed to load the ad.",
     "----ad ready, show ad",
     "-----setdone",
+    "Show reward ads here",  // the team setup's slot-3 unlock
+    "show popup unlock slot",
     "===date: ",       // the reminders' weekend trace
     "Show Lose Here",  // the fight's outcome traces
     "Shiw win here",

@@ -53,17 +53,10 @@ void PlaySeeds(const std::vector<uint32_t>& seeds, int steps) {
     std::cout << "monkey saw on show:" << seen << std::endl;
 }
 
-// TODO: these seeds are picked to pass while two faults are fixed on other branches; most
-// other seeds (1, 3, 7, 8, 11 and more of 1-30 at 300 steps) still break an invariant on them:
-//  - "2 screens on show" (ScreenCollection with ScreenHomeBattle or ScreenHome): a delayed
-//    hand-over shows its screen after the player has already left for another one;
-//  - "2 advertisements on screen" and "can not find creature": the advertisement test doubles
-//    let taps through to the screens below, so a second advertisement is requested, and cells
-//    picked under an interstitial lead to a pair with no creature.
-// Once both fixes are merged, run CHIMERA_MONKEY_SEEDS=1-200 and take the suite's seeds from
-// all of them.
+// Seeds 1-200 at 300 steps hold every invariant; the suite plays the first eight of them, a
+// longer run is the README's command.
 TEST(Monkey, AFewSeedsHoldEveryInvariant) {
-    PlaySeeds(Seeds({2, 4, 5}), Steps(200));
+    PlaySeeds(Seeds({1, 2, 3, 4, 5, 6, 7, 8}), Steps(300));
 }
 
 // The same seed plays the same game: the run is its script.
