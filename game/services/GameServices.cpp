@@ -1,9 +1,12 @@
 #include "game/services/GameServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/services/desktop/DesktopInAppReview.h"
 #include "engine/services/desktop/DesktopServices.h"
+#include "engine/services/desktop/DesktopUrlOpener.h"
 #include "engine/services/desktop/HapticsDesktopShake.h"
 #include "engine/services/HapticsService.h"
+#include "engine/services/Services.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/base/GameOptions.h"
@@ -22,5 +25,8 @@ void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
         return {item.Name, item.Icon};
     };
     engine::InstallDesktopServices(engine, desktop);
+    auto& services = engine.Get<engine::Services>();
+    services.SetReview(std::make_unique<engine::DesktopInAppReview>(engine));
+    services.SetUrlOpener(std::make_unique<engine::DesktopUrlOpener>(engine.log()));
     engine.Get<engine::HapticsService>().SetHaptics(std::make_unique<engine::HapticsDesktopShake>(engine));
 }
