@@ -16,14 +16,18 @@ engine::Routine ReviewClient::RequestReview() {
         OpenStorePage("request", -1);
         co_return;
     }
-    co_await engine::WaitUntil([request] { return request->done; });
+    // The frame's own pointer keeps the operation alive; the waits see it through a plain
+    // pointer (g++ 12 may destroy a lambda temporary of a co_await twice).
+    const engine::ReviewOperation* asked = request.get();
+    co_await engine::WaitUntil([asked] { return asked->done; });
     if (request->error != 0) {
         OpenStorePage("request", request->error);
         co_return;
     }
     playReviewInfo = request->ticket;
     std::shared_ptr<engine::ReviewOperation> launch = reviewManager->LaunchReviewFlow(*playReviewInfo);
-    if (launch) co_await engine::WaitUntil([launch] { return launch->done; });
+    const engine::ReviewOperation* launched = launch.get();
+    if (launched) co_await engine::WaitUntil([launched] { return launched->done; });
     playReviewInfo.reset();
     if (!launch || launch->error != 0) {
         OpenStorePage("launch", launch ? launch->error : -1);
