@@ -10,7 +10,8 @@
 
 namespace {
 
-// The three animals of the first three-animal creature on small plates, and that creature:
+// The three animals of the first three-animal creature on small plates, added up, and below
+// them that creature:
 // what the mode does, shown rather than told.
 void Showcase(engine::GameObject* board) {
     auto* dm = DataManager::Instance();
@@ -20,7 +21,11 @@ void Showcase(engine::GameObject* board) {
     const Mix3AnimalItem& trio = trios->dataList.front();
     for (size_t i = 0; i < trio.AnimalIds.size() && i < 3; ++i) {
         const AnimalItem* a = animals->GetData(trio.AnimalIds[i]);
-        float x = -300.f + 200.f * float(i);
+        float x = -270.f + 270.f * float(i);
+        if (i > 0)
+            ui::Label(board, "txtPlus#" + std::to_string(i), "+", {x - 135.f, 250}, {80, 120}, 90,
+                      engine::Color::Hex(0x6f35cf))
+                ->bold = true;
         engine::Image* plate = ui::Image(board, "plate#" + std::to_string(i), "plate_purple",
                                          {x, 250}, {170, 170});
         plate->raycastTarget = false;
@@ -30,8 +35,6 @@ void Showcase(engine::GameObject* board) {
             icon->raycastTarget = false;
         }
     }
-    ui::Label(board, "txtEquals", "=", {300, 250}, {80, 120}, 90, engine::Color::Hex(0x6f35cf))
-        ->bold = true;
     engine::Image* creature =
         ui::Image(board, "imgCreature", trio.Icon, {0, -20}, {320, 320});
     creature->preserveAspect = true;
