@@ -6,8 +6,10 @@
 #include "engine/services/doubles/SimulatedRemoteConfig.h"
 #include "engine/services/doubles/TestAnalytics.h"
 #include "engine/services/doubles/TestAttribution.h"
+#include "engine/services/doubles/TestInAppReview.h"
 #include "engine/services/doubles/TestReachability.h"
 #include "engine/services/doubles/TestToast.h"
+#include "engine/services/doubles/TestUrlOpener.h"
 #include "engine/services/doubles/TestWifiSettings.h"
 
 namespace engine {
@@ -21,7 +23,9 @@ Services::Services(Engine& engine)
       remoteConfig_(std::make_unique<SimulatedRemoteConfig>(engine)),
       toast_(std::make_unique<TestToast>()),
       reachability_(std::make_unique<TestReachability>()),
-      wifiSettings_(std::make_unique<TestWifiSettings>()) {}
+      wifiSettings_(std::make_unique<TestWifiSettings>()),
+      review_(std::make_unique<TestInAppReview>()),
+      urlOpener_(std::make_unique<TestUrlOpener>()) {}
 
 Services::~Services() = default;
 
@@ -41,6 +45,8 @@ CHIMERA_SERVICE_SETTER(RemoteConfig, remoteConfig_)
 CHIMERA_SERVICE_SETTER(Toast, toast_)
 CHIMERA_SERVICE_SETTER(Reachability, reachability_)
 CHIMERA_SERVICE_SETTER(WifiSettings, wifiSettings_)
+CHIMERA_SERVICE_SETTER(Review, review_)
+CHIMERA_SERVICE_SETTER(UrlOpener, urlOpener_)
 #undef CHIMERA_SERVICE_SETTER
 
 SimulatedMediationAds* Services::simulatedMediation() {
@@ -66,6 +72,12 @@ TestReachability* Services::testReachability() {
 }
 TestWifiSettings* Services::testWifiSettings() {
     return dynamic_cast<TestWifiSettings*>(wifiSettings_.get());
+}
+TestInAppReview* Services::testReview() {
+    return dynamic_cast<TestInAppReview*>(review_.get());
+}
+TestUrlOpener* Services::testUrlOpener() {
+    return dynamic_cast<TestUrlOpener*>(urlOpener_.get());
 }
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"
+#include "engine/services/InAppReview.h"
 #include "engine/services/MainThreadDispatcher.h"
 #include "engine/services/MediationAds.h"
 #include "engine/services/Reachability.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/Toast.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/services/WifiSettings.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ class TestAttribution;
 class TestToast;
 class TestReachability;
 class TestWifiSettings;
+class TestInAppReview;
+class TestUrlOpener;
 
 // The platform services of an engine, one implementation of each. It starts with the test
 // doubles (every ad network without fill), so a world built by a test needs no set-up; the
@@ -40,6 +44,8 @@ public:
     Toast& toast() { return *toast_; }
     Reachability& reachability() { return *reachability_; }
     WifiSettings& wifiSettings() { return *wifiSettings_; }
+    InAppReview& review() { return *review_; }
+    UrlOpener& urlOpener() { return *urlOpener_; }
     MainThreadDispatcher& dispatcher();
 
     // Replacements; a null pointer is ignored. Set them before the services' users start.
@@ -51,6 +57,8 @@ public:
     void SetToast(std::unique_ptr<Toast> s);
     void SetReachability(std::unique_ptr<Reachability> s);
     void SetWifiSettings(std::unique_ptr<WifiSettings> s);
+    void SetReview(std::unique_ptr<InAppReview> s);
+    void SetUrlOpener(std::unique_ptr<UrlOpener> s);
 
     // The simulated or recording implementations when they are the ones in use, else nullptr
     // (the desktop ad stand-ins are simulated units too, so the automation acts on them).
@@ -62,6 +70,8 @@ public:
     TestToast* testToast();
     TestReachability* testReachability();
     TestWifiSettings* testWifiSettings();
+    TestInAppReview* testReview();
+    TestUrlOpener* testUrlOpener();
 
 private:
     Engine& engine_;
@@ -73,6 +83,8 @@ private:
     std::unique_ptr<Toast> toast_;
     std::unique_ptr<Reachability> reachability_;
     std::unique_ptr<WifiSettings> wifiSettings_;
+    std::unique_ptr<InAppReview> review_;
+    std::unique_ptr<UrlOpener> urlOpener_;
 };
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/services/desktop/DesktopLocalNotifications.h"
+#include "engine/services/desktop/DesktopInAppReview.h"
 #include "engine/services/desktop/DesktopServices.h"
+#include "engine/services/desktop/DesktopUrlOpener.h"
 #include "engine/services/desktop/HapticsDesktopShake.h"
 #include "engine/services/HapticsService.h"
+#include "engine/services/Services.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/base/GameOptions.h"
@@ -24,6 +27,9 @@ void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
         return {item.Name, item.Icon};
     };
     engine::InstallDesktopServices(engine, desktop);
+    auto& services = engine.Get<engine::Services>();
+    services.SetReview(std::make_unique<engine::DesktopInAppReview>(engine));
+    services.SetUrlOpener(std::make_unique<engine::DesktopUrlOpener>(engine.log()));
     engine.Get<engine::HapticsService>().SetHaptics(std::make_unique<engine::HapticsDesktopShake>(engine));
     engine.Get<engine::LocalNotificationService>().SetNotifications(
         std::make_unique<engine::DesktopLocalNotifications>(

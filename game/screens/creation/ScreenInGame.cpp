@@ -12,6 +12,7 @@
 #include "game/content/MixType.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/screens/creation/AnimalGrid.h"
 #include "game/screens/creation/AnimalUIItem.h"
 #include "game/screens/creation/MainTutorialController.h"
 #include "game/screens/creation/ScreenHome.h"
@@ -120,48 +121,16 @@ void ScreenInGame::LoadSecondStepAnimal() {
 
 void ScreenInGame::FillGrid(const std::vector<const AnimalItem*>& animals,
                             bool hideThreeAnimalOnes) {
-    while (animalUIItemList.size() < animals.size()) {
-        engine::GameObject* parent = cellItem ? cellItem->gameObject->parent() : nullptr;
-        AnimalUIItem* clone =
-            cloneCell && parent
-                ? cloneCell(parent, "cellItem#" + std::to_string(animalUIItemList.size()))
-                : nullptr;
-        if (!clone) {
-            engine().log().Error("ScreenInGame: the animal cell cannot be cloned");
-            break;
-        }
-        animalUIItemList.push_back(clone);
-    }
-    for (size_t i = 0; i < animalUIItemList.size(); ++i) {
-        AnimalUIItem* cell = animalUIItemList[i];
-        cell->SetData(i < animals.size() ? animals[i] : nullptr);
-        if (i < animals.size() && hideThreeAnimalOnes) cell->CheckShow();
-    }
+    AnimalGrid::Fill(animalUIItemList, cellItem, cloneCell, animals, hideThreeAnimalOnes,
+                     "ScreenInGame");
     ArrangeGrid();
     shell::PlaySound(AudioType::View_list);
     if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
 }
 
 void ScreenInGame::ArrangeGrid() {
-    if (!scrollContent || !scrollContent->content) return;
-    engine::Transform* content = scrollContent->content;
-    const int cols = std::max(1, gridColumns);
-    const float stepX = gridCellSize.x + gridSpacing.x, stepY = gridCellSize.y + gridSpacing.y;
-    int shown = 0;
-    for (AnimalUIItem* cell : animalUIItemList)
-        if (cell->gameObject->activeSelf()) ++shown;
-    const int rows = (shown + cols - 1) / cols;
-    content->sizeDelta.y = std::max(gridPadding * 2 + float(rows) * stepY - gridSpacing.y, 0.f);
-    const float top = content->sizeDelta.y * (1.f - content->pivot.y);
-    int i = 0;
-    for (AnimalUIItem* cell : animalUIItemList) {
-        if (!cell->gameObject->activeSelf()) continue;
-        const int col = i % cols, row = i / cols;
-        cell->transform()->localPosition = {
-            (float(col) - float(cols - 1) / 2.f) * stepX,
-            top - gridPadding - gridCellSize.y / 2.f - float(row) * stepY, 0};
-        ++i;
-    }
+    AnimalGrid::Arrange(scrollContent, animalUIItemList,
+                        {gridColumns, gridCellSize, gridSpacing, gridPadding});
 }
 
 void ScreenInGame::SetupUIPose() {

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/HapticsService.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,13 @@ void Activate(engine::GameObject* go, bool on) {
 template <class C>
 void Activate(C* component, bool on) {
     if (component) component->gameObject->SetActive(on);
+}
+
+// A popup that takes input in an active hierarchy; its fade-in completes on the next tween
+// update.
+bool OnScreen(PopupBase* popup) {
+    return popup && popup->canvasGroup && popup->canvasGroup->blocksRaycasts &&
+           popup->gameObject->activeInHierarchy();
 }
 
 void SetIcon(engine::Image* img, const std::string& sprite) {
@@ -84,7 +92,10 @@ void ScreenResult::OnInit() {
 void ScreenResult::OnShow() {
     ScreenBase::OnShow();
     LoadAnimalData();
-    StartRoutine(IEShowResult());
+    // A reveal left half-way runs on while the screen is hidden; a new one replaces it, so two
+    // timelines never act on the same screen.
+    if (revealRoutine) StopRoutine(revealRoutine);
+    revealRoutine = StartRoutine(IEShowResult());
     if (tutorial) tutorial->ScreenResultCheckStep();
 
     DataUser* user = shell::User();
@@ -313,23 +324,30 @@ engine::Routine ScreenResult::IEShowActions() {
     co_await engine::WaitForSeconds(0.5);
 }
 
-// Step 10: the pulses go on; the three-animal offer while it has never been answered.
+// Step 10: the pulses go on; the three-animal offer while it has never been answered, and
+// with its first showing the rating prompt. The one-time marks are written only once their
+// popup is really on screen, and nothing comes over a screen the player has already moved on to.
 void ScreenResult::ShowOffers() {
     for (engine::Transform* t : tfShowLaterList)
         if (t) engine::DoPlay(t);
+    if (!isShowing) return;
     auto& prefs = engine().Get<engine::PlayerPrefs>();
     if (prefs.GetInt(kFirstTimeMix3, 0) != 0) return;
     DataUser* user = shell::User();
-    if (!user || int(user->TutorialStep()) < int(TutorialStepEnum::isDone4BattleTutorial)) return;
-    user->AdvanceTutorial(TutorialStepEnum::isDone4BattleTutorial,
-                          TutorialStepEnum::isDone5UnlockModeMix3);
+    if (!user || user->TutorialStep() < TutorialStepEnum::isDone4BattleTutorial) return;
     auto* ui = UIManager::Instance();
-    if (ui) ui->ShowPopup<PopupMix3>();
+    const bool offered = OnScreen(ui ? ui->ShowPopup<PopupMix3>() : nullptr);
+    if (offered)
+        user->AdvanceTutorial(TutorialStepEnum::isDone4BattleTutorial,
+                              TutorialStepEnum::isDone5UnlockModeMix3);
+    else
+        engine().log().Error("The three-animal offer could not be shown");
     shell::AdsDone();
-    if (!prefs.HasKey(kDoneRate)) {
+    if (!offered || prefs.HasKey(kDoneRate)) return;
+    if (OnScreen(ui->ShowPopup<RateUs>()))
         prefs.SetInt(kDoneRate, 1);
-        if (ui) ui->ShowPopup<RateUs>();
-    }
+    else
+        engine().log().Error("The rating prompt could not be shown");
 }
 
 void ScreenResult::OnBtnSaveClick() {

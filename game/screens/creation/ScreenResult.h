@@ -55,6 +55,7 @@ public:
     engine::Vec3 cachedThirdPos{};
     float fxMixingScale = 1.f;
     MainTutorialController* tutorial = nullptr;
+    engine::RoutineHandle revealRoutine;
 
     void SetMixType(MixType type) { mixType = type; }
 

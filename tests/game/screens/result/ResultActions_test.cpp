@@ -53,7 +53,8 @@ TEST_F(ResultActions, EachButtonPlaysItsSoundAsksItsAdAndLeadsOn) {
         {"tfBtnCreate", "", "create_more", "ScreenInGame", false},
         {"tfBtnBattle", "Click", "battle_click", "ScreenHomeBattle", false},
         {"btnHome", "Click", "", "ScreenHome", false},
-        {"btnMix3", "Click", "", "PopupMix3", true},
+        // The offer plays its own sound as it opens, over the Click.
+        {"btnMix3", "Popup", "", "PopupMix3", true},
         {"btnSetting", "", "", "PopupSetting", true},
         {"btnInfo", "Click", "", "PopupInformation", true},
     };

@@ -160,4 +160,26 @@ TEST(Reveal, GoesOnWhileHidden) {
     EXPECT_FALSE(r->goShowFirstContent->activeSelf());
 }
 
+// A reveal left half-way and a new one started: the old timeline stops, so its later steps
+// do not land on the new reveal (the action area shows on the new one's own frame).
+TEST(Reveal, ANewRevealReplacesOneLeftHalfWay) {
+    TempDir data;
+    ResultWorld w(data.Path());
+    ScreenResult* r = w.ShowResult(12, 13);
+    const int actionsAlone = [&] {
+        TempDir other;
+        ResultWorld solo(other.Path());
+        solo.ShowResult(12, 14);
+        return solo.FramesUntilActions();
+    }();
+    ASSERT_GT(actionsAlone, FrameAt(4.0));
+    w.world.Frames(FrameAt(4.0));
+    w.ui()->SwitchScreen<ScreenHome>(r);
+    w.world.Frames(1);
+    w.ui()->HideScreen<ScreenHome>();
+    w.user()->secondAnimal = AnimalNameEnum(14);
+    w.ui()->ShowScreen<ScreenResult>();
+    EXPECT_EQ(w.FramesUntilActions(), actionsAlone);
+}
+
 }  // namespace

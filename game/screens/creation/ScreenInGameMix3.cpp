@@ -1,0 +1,295 @@
+#include "game/screens/creation/ScreenInGameMix3.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/content/AnimalAsset.h"
+#include "game/content/Mix3AnimalAsset.h"
+#include "game/content/MixType.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataUser.h"
+#include "game/screens/creation/AnimalUIItem.h"
+#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/prompts/PopupSetting.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/ScreenCalls.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+
+void SetActive(engine::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+engine::Transform* TransformOf(engine::Image* img) {
+    return img ? img->transform() : nullptr;
+}
+
+// Stops the slot's tweens, hides it and shrinks it to nothing, ready to grow in again.
+void Stow(engine::Transform* slot) {
+    if (!slot) return;
+    engine::DoKill(slot);
+    slot->gameObject->SetActive(false);
+    slot->localScale = engine::Vec3{0, 0, 0};
+}
+
+// Moves the slot to its place beside the plates and shrinks it over the pose time.
+void MoveAside(engine::Transform* slot, engine::Transform* place, float seconds, float scale) {
+    if (!slot) return;
+    if (place) engine::DoMove(slot, place->position(), seconds).SetEase(engine::Ease::Linear);
+    engine::DoScale(slot, scale, seconds).SetEase(engine::Ease::Linear);
+}
+
+AnimalAsset* Animals() {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->GetAsset<AnimalAsset>() : nullptr;
+}
+
+Mix3AnimalAsset* Creatures() {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->GetAsset<Mix3AnimalAsset>() : nullptr;
+}
+
+}  // namespace
+
+std::vector<AnimalNameEnum> ScreenInGameMix3::FirstStepOrder(const Mix3AnimalAsset& catalog) {
+    std::vector<AnimalNameEnum> order;
+    for (const Mix3AnimalItem& creature : catalog.dataList)
+        for (AnimalNameEnum id : creature.AnimalIds)
+            if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    return order;
+}
+
+std::vector<AnimalNameEnum> ScreenInGameMix3::PartnersOf(
+    const std::vector<const Mix3AnimalItem*>& creatures, const std::vector<AnimalNameEnum>& picked) {
+    std::vector<AnimalNameEnum> partners;
+    for (const Mix3AnimalItem* creature : creatures)
+        for (AnimalNameEnum id : creature->AnimalIds)
+            if (std::find(picked.begin(), picked.end(), id) == picked.end() &&
+                std::find(partners.begin(), partners.end(), id) == partners.end())
+                partners.push_back(id);
+    std::sort(partners.begin(), partners.end(),
+              [](AnimalNameEnum a, AnimalNameEnum b) { return int(a) < int(b); });
+    return partners;
+}
+
+void ScreenInGameMix3::OnInit() {
+    ScreenBase::OnInit();
+    if (cellItem && cellItem->gameObject->activeSelf()) cellItem->gameObject->SetActive(false);
+    animalUIItemList.clear();
+    currentAnimalList.clear();
+    currentCreatureList.clear();
+}
+
+void ScreenInGameMix3::OnShow() {
+    ScreenBase::OnShow();
+    isFirstStep = true;
+    isSecondStep = false;
+    isThirdStep = false;
+    canShowBtnCreate = true;
+    SetActive(goBtnNext, false);
+    SetActive(goBtnCreate, false);
+    LoadFirstStepAnimal();
+    SetupUIPose();
+}
+
+void ScreenInGameMix3::LoadFirstStepAnimal() {
+    currentAnimalList.clear();
+    AnimalAsset* animals = Animals();
+    Mix3AnimalAsset* creatures = Creatures();
+    if (animals && creatures) {
+        // An identifier the animal catalogue lacks leaves no cell.
+        for (AnimalNameEnum id : FirstStepOrder(*creatures))
+            if (const AnimalItem* a = animals->GetData(id)) currentAnimalList.push_back(a);
+    } else {
+        engine().log().Error("ScreenInGameMix3: no animal or three-animal catalogue");
+    }
+    FillGrid();
+}
+
+void ScreenInGameMix3::LoadSecondStepAnimal() {
+    currentAnimalList.clear();
+    AnimalAsset* animals = Animals();
+    Mix3AnimalAsset* creatures = Creatures();
+    DataUser* user = shell::User();
+    if (animals && creatures && user) {
+        const AnimalNameEnum first = user->firstAnimal;
+        currentCreatureList = creatures->GetListCreatureContains(first);
+        // A partner the animal catalogue lacks keeps its place as a hidden cell.
+        for (AnimalNameEnum id : PartnersOf(currentCreatureList, {first}))
+            currentAnimalList.push_back(animals->GetData(id));
+    } else {
+        engine().log().Error("ScreenInGameMix3: no catalogue or user record for the partners");
+    }
+    FillGrid();
+}
+
+void ScreenInGameMix3::LoadThirdStepAnimal() {
+    currentAnimalList.clear();
+    AnimalAsset* animals = Animals();
+    DataUser* user = shell::User();
+    if (animals && user) {
+        const AnimalNameEnum first = user->firstAnimal, second = user->secondAnimal;
+        auto withBoth = Mix3AnimalAsset::GetSubListFromList(currentCreatureList, second);
+        for (AnimalNameEnum id : PartnersOf(withBoth, {first, second}))
+            currentAnimalList.push_back(animals->GetData(id));
+    } else {
+        engine().log().Error("ScreenInGameMix3: no catalogue or user record for the third pick");
+    }
+    FillGrid();
+}
+
+void ScreenInGameMix3::FillGrid() {
+    AnimalGrid::Fill(animalUIItemList, cellItem, cloneCell, currentAnimalList, false,
+                     "ScreenInGameMix3");
+    AnimalGrid::Arrange(scrollContent, animalUIItemList, gridShape);
+    shell::PlaySound(AudioType::View_list);
+    if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
+}
+
+void ScreenInGameMix3::SetSlot(engine::Image* picture, engine::Image* holder,
+                               const engine::Sprite& plate) {
+    if (picture) picture->sprite = defaultAnimalSprite;
+    if (holder) holder->sprite = plate;
+}
+
+void ScreenInGameMix3::SetupUIPose() {
+    engine::Transform* first = TransformOf(imgFirstAnimalHolder);
+    engine::Transform* second = TransformOf(imgSecondAnimalHolder);
+    engine::Transform* third = TransformOf(imgThirdAnimalHolder);
+    if (isFirstStep) {
+        if (third) third->gameObject->SetActive(false);
+        Stow(second);
+        if (first) {
+            engine::DoKill(first);
+            if (tfFirstAnimal1) first->SetPosition(tfFirstAnimal1->position());
+            first->localScale = engine::Vec3::One();
+        }
+        SetSlot(imgFirstAnimal, imgFirstAnimalHolder, sprPlatePurple);
+    } else if (isSecondStep) {
+        Stow(third);
+        if (second) {
+            engine::DoKill(second);
+            if (tfSecondAnimal1) second->SetPosition(tfSecondAnimal1->position());
+            second->gameObject->SetActive(true);
+            engine::DoScale(second, 1.f, kPoseSeconds).SetEase(engine::Ease::Linear);
+        }
+        SetSlot(imgSecondAnimal, imgSecondAnimalHolder, sprPlatePurple);
+        if (imgFirstAnimalHolder) imgFirstAnimalHolder->sprite = sprPlateGreen;
+        MoveAside(first, tfFirstAnimal2, kPoseSeconds, kSmallScale);
+    } else if (isThirdStep) {
+        if (third) {
+            engine::DoKill(third);
+            third->gameObject->SetActive(true);
+            engine::DoScale(third, 1.f, kPoseSeconds).SetEase(engine::Ease::Linear);
+        }
+        SetSlot(imgThirdAnimal, imgThirdAnimalHolder, sprPlatePurple);
+        if (imgSecondAnimalHolder) imgSecondAnimalHolder->sprite = sprPlateGreen;
+        MoveAside(second, tfSecondAnimal2, kPoseSeconds, kSmallScale);
+    }
+    if (txtName) txtName->text = kPickText;
+}
+
+void ScreenInGameMix3::RefreshUI() {
+    for (AnimalUIItem* cell : animalUIItemList) cell->Refresh();
+}
+
+void ScreenInGameMix3::ResetTempData() {
+    if (DataUser* user = shell::User()) {
+        user->firstAnimal = AnimalNameEnum::None;
+        user->secondAnimal = AnimalNameEnum::None;
+        user->thirdAnimal = AnimalNameEnum::None;
+    }
+}
+
+void ScreenInGameMix3::OnItemClick(AnimalUIItem* item) {
+    if (!item || item->IsDestroyed() || !item->Item()) return;
+    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
+    DataUser* user = shell::User();
+    if (!user) return;
+    auto handle = item->GetHandleAs(item);
+    if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
+        shell::AfterInterstitial("select_mix3", [this, handle] {
+            AnimalUIItem* cell = handle.Get();
+            DataUser* u = shell::User();
+            if (!cell || !cell->Item() || !u || !isShowing) return;
+            HandleSelect(cell, u);
+        });
+        return;
+    }
+    shell::AfterRewardVideo("", [this, handle] {
+        AnimalUIItem* cell = handle.Get();
+        DataUser* u = shell::User();
+        if (!cell || !cell->Item() || !u) return;
+        u->UnlockAnimal(int(cell->Item()->AnimalId));
+        // The reward is kept even when the player has left the screen meanwhile.
+        if (isShowing) HandleSelect(cell, u);
+    });
+}
+
+void ScreenInGameMix3::HandleSelect(AnimalUIItem* item, DataUser* dataUser) {
+    const AnimalItem* animal = item->Item();
+    RefreshUI();
+    item->Select();
+    SetActive(goBtnCreate, false);
+    SetActive(goBtnNext, false);
+    if (txtName) txtName->text = animal->Name;
+    if (isFirstStep) {
+        if (imgFirstAnimal) imgFirstAnimal->SetSprite(animal->Icon);
+        dataUser->firstAnimal = animal->AnimalId;
+        SetActive(goBtnNext, true);
+    } else if (isSecondStep) {
+        if (imgSecondAnimal) imgSecondAnimal->SetSprite(animal->Icon);
+        dataUser->secondAnimal = animal->AnimalId;
+        SetActive(goBtnNext, true);
+    } else if (isThirdStep) {
+        if (imgThirdAnimal) imgThirdAnimal->SetSprite(animal->Icon);
+        dataUser->thirdAnimal = animal->AnimalId;
+        if (canShowBtnCreate) SetActive(goBtnCreate, true);
+    }
+}
+
+void ScreenInGameMix3::OnBtnNextClick() {
+    shell::PlaySound(AudioType::Next);
+    shell::AfterInterstitial("next_mix3", [this] {
+        if (!isShowing) return;
+        SetActive(goBtnNext, false);
+        if (isFirstStep) {
+            isFirstStep = false;
+            isSecondStep = true;
+            LoadSecondStepAnimal();
+        } else if (isSecondStep) {
+            isSecondStep = false;
+            isThirdStep = true;
+            LoadThirdStepAnimal();
+        }
+        SetupUIPose();
+    });
+}
+
+void ScreenInGameMix3::OnBtnCreateClick() {
+    shell::PlaySound(AudioType::Click);
+    shell::AfterInterstitial("done_mix3", [this] {
+        if (!isShowing) return;
+        canShowBtnCreate = false;
+        auto* ui = UIManager::Instance();
+        if (auto* result = ui->GetScreen<ScreenResult>()) result->SetMixType(MixType::Mix3);
+        ui->SwitchScreen<ScreenResult>(this);
+    });
+}
+
+void ScreenInGameMix3::OnBtnHomeClick() {
+    shell::PlaySound(AudioType::Click);
+    shell::AfterInterstitial("back_home_mix3", [this] {
+        UIManager::Instance()->SwitchScreen<ScreenHome>(this);
+    });
+}
+
+void ScreenInGameMix3::OnBtnSettingClick() {
+    if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupSetting>();
+}

@@ -1,0 +1,61 @@
+#include "game/services/AppConfig.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/Json.h"
+
+AppConfig::AppConfig(engine::Engine& engine) : engine_(engine) {
+    LoadFile(DefaultFile());
+}
+
+std::filesystem::path AppConfig::DefaultFile() {
+#ifdef CHIMERA_ASSET_DIR
+    return std::filesystem::path(CHIMERA_ASSET_DIR) / "config" / "app.json";
+#else
+    return "assets/config/app.json";
+#endif
+}
+
+bool AppConfig::IsPackageName(const std::string& name) {
+    int words = 0;
+    bool wordStart = true;
+    for (char c : name) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (c == '.') {
+            if (wordStart) return false;
+            wordStart = true;
+            continue;
+        }
+        if (wordStart) {
+            if (!std::isalpha(u) || u > 0x7f) return false;
+            ++words;
+            wordStart = false;
+        } else if (!(std::isalnum(u) || c == '_') || u > 0x7f) {
+            return false;
+        }
+    }
+    return !wordStart && words >= 2;
+}
+
+bool AppConfig::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    auto json = in ? engine::Json::TryParse(text.str()) : std::nullopt;
+    if (!json || !json->is_object()) {
+        engine_.log().Warning("Application settings unreadable: " + file.string() +
+                              "; the package name stays " + packageName);
+        return false;
+    }
+    std::string name;
+    engine::Json::ReadString(*json, "packageName", name);
+    if (IsPackageName(name))
+        packageName = name;
+    else
+        engine_.log().Warning("Application settings: \"packageName\" is not a package name; it "
+                              "stays " + packageName);
+    return true;
+}
