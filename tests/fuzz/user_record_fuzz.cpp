@@ -1,5 +1,6 @@
 // The stored user record: Base64, then JSON, then the repairing reader. Whatever it reads
-// writes back as a record that reads again with nothing to repair and the same text. The first
+// writes back as a record that reads again with nothing to repair and the same text (a type of
+// no known catalogue included: it is kept as stored). The first
 // byte chooses whether the rest is the stored text itself or the JSON inside it.
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto record = DataSaveUser::FromJson(*json, &repairs);
     if (!record) return 0;
     Check(int(record->TutorialStep) >= 0 && int(record->TutorialStep) <= 6);
-    for (const auto* list : {&record->savedCreatureList, &record->savedFavoriteList})
-        for (const auto& c : *list) Check(c.type == MixType::Mix2 || c.type == MixType::Mix3);
     const size_t before = record->unlockedAnimal.size();
     if (record->RepairUnlockedAnimals(kAnimals, kUnlocked)) Check(record->unlockedAnimal.size() > before);
     bool known = false;
