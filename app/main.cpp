@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend;
     if (!cmd.headless) {
-        backend = MakeWindowBackend(folder);
+        backend = MakeWindowBackend(folder, cmd.renderer);
         if (!backend)
             engine.log().Warning("This build has no window; running headless (see --help)");
     }

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
+#include "engine/backend/sdl/SdlRendererChoice.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 
@@ -62,11 +63,9 @@ bool SdlBackend::Init(Engine& engine) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_.get(), 135, 240);
-    if (!options_.softwareRenderer)
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) {
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    SdlRendererChoice::Result made = SdlRendererChoice::Create(
+        window_.get(), options_.softwareRenderer ? SdlOptions::Renderer::Software : options_.renderer);
+    renderer_.reset(made.renderer);
     if (!renderer_) {
         log.Error(std::string("Cannot draw in the window: ") + SDL_GetError());
         Shutdown();
@@ -74,9 +73,9 @@ bool SdlBackend::Init(Engine& engine) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = made.software;
     log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
-             (software_ ? " (software)" : ""));
+             (software_ ? " (software)" : "") + " (" + made.reason + ")");
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
     if (options_.audio) {

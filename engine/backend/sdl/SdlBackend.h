@@ -20,7 +20,7 @@ class SdlCanvasRenderer;
 class SdlOffscreenRenderer;
 
 // The backend a player uses: a resizable portrait window with the canvas letterboxed in it, the
-// accelerated renderer when there is one (else the software one), mouse and touch as pointer
+// renderer the options pick (SdlRendererChoice), mouse and touch as pointer
 // events, the wheel as scrolling, Escape as the back key, F12 as a screenshot into the data
 // folder, focus loss and minimising as the pause notification, closing as quit, and sound
 // through SDL2_mixer. Frames are paced to the target frame rate, or by vertical sync.
