@@ -152,9 +152,17 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    diff_.Invalidate();
+                    SetPaused(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateLetterbox(); break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateLetterbox();
+                    diff_.Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN: diff_.Invalidate(); break;
                 case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
                 default: break;
             }
@@ -211,10 +219,39 @@ void SdlBackend::Present() {
     if (!engine_ || !renderer_) return;
     ApplyVSync();
     UpdateLetterbox();
+    if (Uint32 flags = SDL_GetWindowFlags(window_.get()); flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+        // Nothing to see: draw nothing, and draw everything when it shows again.
+        diff_.Invalidate();
+        Pace();
+        return;
+    }
     list_.Build(*engine_);
-    canvas_->Draw(list_.commands(), box_);
-    SDL_RenderPresent(renderer_.get());
+    canvas_->Prepare(list_.commands(), box_);
+    FrameDiff::Outcome outcome = diff_.Compare(canvas_->prepared(), canvas_->CanvasBox(), regions_);
+    // Only the software renderer keeps the last frame's pixels for a partial redraw; the
+    // accelerated ones swap buffers whose content is undefined.
+    if (outcome == FrameDiff::Outcome::Regions && !software_) outcome = FrameDiff::Outcome::Full;
+    switch (outcome) {
+        case FrameDiff::Outcome::Unchanged: break;
+        case FrameDiff::Outcome::Regions: PresentRegions(); break;
+        case FrameDiff::Outcome::Full:
+            canvas_->Draw(list_.commands(), box_);
+            SDL_RenderPresent(renderer_.get());
+            break;
+    }
+    ++stats_.drawn[int(outcome)];
     Pace();
+}
+
+void SdlBackend::PresentRegions() {
+    canvas_->DrawRegions(list_.commands(), regions_);
+    SDL_RenderFlush(renderer_.get());
+    // The software renderer draws straight into the window's surface: hand over the rectangles
+    // that changed rather than the whole window.
+    rects_.clear();
+    for (const FrameDiff::Box& b : regions_) rects_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    if (SDL_UpdateWindowSurfaceRects(window_.get(), rects_.data(), int(rects_.size())) != 0)
+        SDL_RenderPresent(renderer_.get());
 }
 
 void SdlBackend::Pace() {

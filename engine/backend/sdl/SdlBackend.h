@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -59,7 +61,14 @@ public:
     // The file F12 last wrote, empty before.
     const std::filesystem::path& lastScreenshot() const { return lastShot_; }
 
+    // How many frames were skipped (nothing changed), drawn in regions, and drawn whole.
+    struct DrawCounts {
+        long long drawn[3] = {0, 0, 0};  // indexed by FrameDiff::Outcome
+    };
+    const DrawCounts& drawCounts() const { return stats_; }
+
 private:
+    void PresentRegions();
     void UpdateLetterbox();
     void ApplyVSync();
     void SetPaused(bool paused);
@@ -74,6 +83,10 @@ private:
     std::unique_ptr<SdlOffscreenRenderer> shots_;
     SdlAudioDevice* audio_ = nullptr;  // owned by the engine's AudioSystem
     DrawList list_;
+    FrameDiff diff_;
+    std::vector<FrameDiff::Box> regions_;
+    std::vector<SDL_Rect> rects_;
+    DrawCounts stats_;
     Letterbox box_;
     bool software_ = false;
     bool videoStarted_ = false;

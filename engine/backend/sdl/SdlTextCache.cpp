@@ -18,7 +18,7 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
 }
 
 // 0 left, 1 centre, 2 right.
-int HorizontalOf(Text::Alignment a) { return int(a) % 3; }
+int HorizontalOf(TextStyle::Alignment a) { return int(a) % 3; }
 
 constexpr int kMaxPixelSize = 512;
 
@@ -93,19 +93,20 @@ std::vector<std::string> SdlTextCache::Layout(std::string_view text, int pixelSi
 }
 
 float SdlTextCache::FitSize(const Request& r) {
+    const TextStyle& st = r.style;
     auto fits = [&](int size) {
         int px = std::max(1, int(std::lround(size * r.pixelScale)));
         int boxW = int(std::floor(r.boxWidth * r.pixelScale + 0.5f));
         int boxH = int(std::floor(r.boxHeight * r.pixelScale + 0.5f));
-        TTF_Font* font = Font(px, r.bold);
+        TTF_Font* font = Font(px, st.bold);
         if (!font) return true;
-        auto lines = Layout(r.text, px, r.bold, r.wrap ? boxW : 0);
+        auto lines = Layout(r.text, px, st.bold, st.wrap ? boxW : 0);
         int widest = 0;
         for (const auto& l : lines) widest = std::max(widest, TextWidth(font, l));
         return widest <= boxW && int(lines.size()) * TTF_FontLineSkip(font) <= boxH;
     };
-    int lo = int(std::ceil(r.fontSizeMin)), hi = int(std::floor(r.fontSizeMax));
-    if (hi < lo) return r.fontSizeMin;
+    int lo = int(std::ceil(st.fontSizeMin)), hi = int(std::floor(st.fontSizeMax));
+    if (hi < lo) return st.fontSizeMin;
     if (fits(hi)) return float(hi);
     // fits(lo - 1) stands for "the smallest"; search the last size that fits.
     int best = lo;
@@ -157,14 +158,15 @@ SdlTextCache::Rendered SdlTextCache::Render(const Key& key) {
 
 const SdlTextCache::Rendered* SdlTextCache::Get(const Request& r) {
     if (r.text.empty() || !ok() || r.pixelScale <= 0) return nullptr;
-    float size = r.fontSize;
-    if (r.autoSize) {
+    const TextStyle& st = r.style;
+    float size = st.fontSize;
+    if (st.autoSize) {
         Key fitKey{std::string(r.text),
-                   int(std::lround(r.fontSizeMin * 16)) * 65536 + int(std::lround(r.fontSizeMax * 16)),
+                   int(std::lround(st.fontSizeMin * 16)) * 65536 + int(std::lround(st.fontSizeMax * 16)),
                    int(std::lround(r.boxWidth * r.pixelScale)),
                    int(std::lround(r.boxHeight * r.pixelScale)),
-                   r.bold,
-                   r.wrap,
+                   st.bold,
+                   st.wrap,
                    int(std::lround(r.pixelScale * 4096))};
         if (float* hit = fitted_.Find(fitKey)) size = *hit;
         else size = fitted_.Insert(fitKey, FitSize(r), 1);
@@ -172,11 +174,11 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const Request& r) {
     int px = std::clamp(int(std::lround(size * r.pixelScale)), 1, kMaxPixelSize);
     Key key{std::string(r.text),
             px,
-            r.wrap ? std::max(1, int(std::floor(r.boxWidth * r.pixelScale + 0.5f))) : 0,
+            st.wrap ? std::max(1, int(std::floor(r.boxWidth * r.pixelScale + 0.5f))) : 0,
             0,
-            r.bold,
-            r.wrap,
-            HorizontalOf(r.alignment)};
+            st.bold,
+            st.wrap,
+            HorizontalOf(st.alignment)};
     if (Rendered* hit = cache_.Find(key)) return hit;
     Rendered made = Render(key);
     if (!made.texture) return nullptr;

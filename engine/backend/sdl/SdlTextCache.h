@@ -9,7 +9,7 @@
 
 #include "engine/backend/sdl/LruCache.h"
 #include "engine/backend/sdl/SdlHandles.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextStyle.h"
 
 namespace engine {
 
@@ -23,12 +23,7 @@ class SdlTextCache {
 public:
     struct Request {
         std::string_view text;
-        float fontSize = 36.f;  // canvas units
-        bool bold = false;
-        bool wrap = true;
-        bool autoSize = false;
-        float fontSizeMin = 18.f, fontSizeMax = 72.f;
-        Text::Alignment alignment = Text::Alignment::MiddleCenter;
+        TextStyle style;              // sizes in canvas units
         float pixelScale = 1.f;       // pixels per canvas unit
         float boxWidth = 0.f;         // the label's rectangle, canvas units
         float boxHeight = 0.f;
