@@ -36,8 +36,8 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       log_(log),
       sprites_(renderer, options.artDir, log),
       texts_(renderer, options.fontPath, options.boldFontPath, log),
-      effects_(size_t(48) << 20),
-      noise_(size_t(16) << 20) {}
+      effects_(CacheBudgets::kEffects),
+      noise_(CacheBudgets::kNoise) {}
 
 void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Letterbox& box) {
     Prepare(commands, box);
@@ -408,12 +408,13 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
     if (!c.sprite.empty() || effects) {
         // A size still changing draws from the source, scaled on the fly.
         if (steadySize || effects) {
+            // The pixels first: asking for them may remake the entry and its texture.
+            SDL_Surface* pixels = effects ? sprites_.ScaledSurface(c.sprite, w, h) : nullptr;
             q.texture = sprites_.Scaled(c.sprite, w, h, &opaque);
             q.texW = w;
             q.texH = h;
             if (effects) {
-                q.texture = WithEffects(c, q.texture, sprites_.ScaledSurface(c.sprite, w, h),
-                                        std::string(c.sprite), overlays);
+                q.texture = WithEffects(c, q.texture, pixels, std::string(c.sprite), overlays);
                 if (!q.texture) return;
             }
         } else {

@@ -26,7 +26,8 @@ constexpr int kMaxPixelSize = 512;
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& font,
                            const std::filesystem::path& boldFont, Log& log, size_t maxBytes)
-    : renderer_(renderer), log_(log), fonts_(24), cache_(maxBytes), fitted_(1024) {
+    : renderer_(renderer), log_(log), fonts_(CacheBudgets::kFonts), cache_(maxBytes),
+      fitted_(CacheBudgets::kFittedSizes) {
     regular_ = ReadFile(font);
     bold_ = ReadFile(boldFont);
     if (regular_.empty()) log_.Error("Cannot read the text font " + font.string() + "; texts are not drawn");
@@ -161,27 +162,29 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const Request& r) {
     const TextStyle& st = r.style;
     float size = st.fontSize;
     if (st.autoSize) {
-        Key fitKey{std::string(r.text),
-                   int(std::lround(st.fontSizeMin * 16)) * 65536 + int(std::lround(st.fontSizeMax * 16)),
-                   int(std::lround(r.boxWidth * r.pixelScale)),
-                   int(std::lround(r.boxHeight * r.pixelScale)),
-                   st.bold,
-                   st.wrap,
-                   int(std::lround(r.pixelScale * 4096))};
-        if (float* hit = fitted_.Find(fitKey)) size = *hit;
-        else size = fitted_.Insert(fitKey, FitSize(r), 1);
+        lookup_.text.assign(r.text);
+        lookup_.pixelSize = int(std::lround(st.fontSizeMin * 16)) * 65536 + int(std::lround(st.fontSizeMax * 16));
+        lookup_.boxWidth = int(std::lround(r.boxWidth * r.pixelScale));
+        lookup_.boxHeight = int(std::lround(r.boxHeight * r.pixelScale));
+        lookup_.bold = st.bold;
+        lookup_.wrap = st.wrap;
+        lookup_.halign = int(std::lround(r.pixelScale * 4096));
+        if (float* hit = fitted_.Find(lookup_)) size = *hit;
+        else size = fitted_.Insert(lookup_, FitSize(r), 1);
     }
     int px = std::clamp(int(std::lround(size * r.pixelScale)), 1, kMaxPixelSize);
-    Key key{std::string(r.text),
-            px,
-            st.wrap ? std::max(1, int(std::floor(r.boxWidth * r.pixelScale + 0.5f))) : 0,
-            0,
-            st.bold,
-            st.wrap,
-            HorizontalOf(st.alignment)};
-    if (Rendered* hit = cache_.Find(key)) return hit;
+    lookup_.text.assign(r.text);
+    lookup_.pixelSize = px;
+    lookup_.boxWidth = st.wrap ? std::max(1, int(std::floor(r.boxWidth * r.pixelScale + 0.5f))) : 0;
+    lookup_.boxHeight = 0;
+    lookup_.bold = st.bold;
+    lookup_.wrap = st.wrap;
+    lookup_.halign = HorizontalOf(st.alignment);
+    if (Rendered* hit = cache_.Find(lookup_)) return hit;
+    Key key = lookup_;
     Rendered made = Render(key);
     if (!made.texture) return nullptr;
+    // The texture and the surface kept for effects.
     size_t cost = size_t(made.width) * size_t(made.height) * 8;
     return &cache_.Insert(key, std::move(made), cost);
 }
