@@ -52,6 +52,7 @@ struct IdleHome {
     DrawList list;
     FrameDiff diff;
     std::vector<FrameDiff::Box> regions;
+    long long redrawnPixels = 0;
 
     IdleHome() {
         auto data = std::filesystem::temp_directory_path() / "chimera_frame_alloc_bench";
@@ -83,8 +84,14 @@ struct IdleHome {
             canvas->Prepare(list.commands(), box);
             switch (diff.Compare(canvas->prepared(), canvas->CanvasBox(), regions)) {
                 case FrameDiff::Outcome::Unchanged: break;
-                case FrameDiff::Outcome::Regions: canvas->DrawRegions(list.commands(), regions); break;
-                case FrameDiff::Outcome::Full: canvas->Draw(list.commands(), box); break;
+                case FrameDiff::Outcome::Regions:
+                    canvas->DrawRegions(list.commands(), regions);
+                    for (const auto& r : regions) redrawnPixels += r.area();
+                    break;
+                case FrameDiff::Outcome::Full:
+                    canvas->Draw(list.commands(), box);
+                    redrawnPixels += canvas->CanvasBox().area();
+                    break;
             }
         }
         SDL_RenderFlush(renderer.get());
@@ -96,6 +103,7 @@ void Count(benchmark::State& state, IdleHome& home, int mode) {
         state.SkipWithError("the home screen did not show");
         return;
     }
+    home.redrawnPixels = 0;
     long before = g_allocs.load();
     long worst = 0, framesAllocating = 0;
     for (auto _ : state) {
@@ -109,6 +117,9 @@ void Count(benchmark::State& state, IdleHome& home, int mode) {
     state.counters["allocs_per_frame"] = double(g_allocs.load() - before) / double(state.iterations());
     state.counters["worst_frame"] = double(worst);
     state.counters["frames_allocating"] = double(framesAllocating);
+    if (mode == 1)
+        state.counters["redrawn_share"] =
+            double(home.redrawnPixels) / double(state.iterations()) / double(home.canvas->CanvasBox().area());
 }
 
 void BM_IdleHomeEngineFrame(benchmark::State& state) {

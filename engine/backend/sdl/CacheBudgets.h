@@ -20,6 +20,8 @@ struct CacheBudgets {
     static constexpr size_t kNoise = 4 * kMiB;
     // Opened font faces (each size is a face), counted rather than weighed.
     static constexpr size_t kFonts = 24;
+    // Sizes pictures were drawn at while changing, counted: one seen again gets a scaled copy.
+    static constexpr size_t kSeenSizes = 512;
     // Best-fit text sizes already searched, counted.
     static constexpr size_t kFittedSizes = 1024;
 };

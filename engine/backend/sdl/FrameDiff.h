@@ -24,7 +24,7 @@ public:
     enum class Outcome { Unchanged, Regions, Full };
 
     // At most this many rectangles are redrawn one by one; more are merged into one.
-    static constexpr int kMaxRegions = 8;
+    static constexpr int kMaxRegions = 24;
     // Beyond this share of the output the whole frame is cheaper to draw at once.
     static constexpr double kMaxRegionShare = 0.4;
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -132,6 +134,9 @@ void SdlBackend::SetPaused(bool paused) {
 
 void SdlBackend::PumpEvents() {
     if (!window_) return;
+    Ticks now = Now();
+    if (frameStart_ > 0) lastInterval_ = now - frameStart_;
+    frameStart_ = now;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (audio_) audio_->Update();
@@ -194,6 +199,11 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                     engine_->input().QueueKeyDown(KeyCode::F12);
                     SaveKeyScreenshot();
                     break;
+                case SDLK_F3:
+                    overlay_ = !overlay_;
+                    overlayText_.clear();
+                    diff_.Invalidate();
+                    break;
                 case SDLK_SPACE: engine_->input().QueueKeyDown(KeyCode::Space); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: engine_->input().QueueKeyDown(KeyCode::Return); break;
@@ -225,26 +235,93 @@ void SdlBackend::Present() {
         Pace();
         return;
     }
+    Ticks drawStart = Now();
     list_.Build(*engine_);
     canvas_->Prepare(list_.commands(), box_);
     FrameDiff::Outcome outcome = diff_.Compare(canvas_->prepared(), canvas_->CanvasBox(), regions_);
+    if (overlay_ && UpdateOverlayText()) {
+        // The overlay's box is drawn again with whatever lies under it.
+        if (outcome == FrameDiff::Outcome::Unchanged) outcome = FrameDiff::Outcome::Regions;
+        if (outcome == FrameDiff::Outcome::Regions) regions_.push_back(overlayBox_);
+    }
     // Only the software renderer keeps the last frame's pixels for a partial redraw; the
     // accelerated ones swap buffers whose content is undefined.
     if (outcome == FrameDiff::Outcome::Regions && !software_) outcome = FrameDiff::Outcome::Full;
     switch (outcome) {
         case FrameDiff::Outcome::Unchanged: break;
-        case FrameDiff::Outcome::Regions: PresentRegions(); break;
+        case FrameDiff::Outcome::Regions:
+            if (overlay_) AddOverlayRegion();
+            canvas_->DrawRegions(list_.commands(), regions_);
+            DrawOverlay();
+            PresentRegions();
+            break;
         case FrameDiff::Outcome::Full:
             canvas_->Draw(list_.commands(), box_);
+            DrawOverlay();
             SDL_RenderPresent(renderer_.get());
             break;
     }
     ++stats_.drawn[int(outcome)];
+    Ticks end = Now();
+    auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
+    engine_->Get<FrameStats>().AddFrame(ms(lastInterval_), ms(end - frameStart_), ms(end - drawStart));
     Pace();
 }
 
+bool SdlBackend::UpdateOverlayText() {
+    Ticks now = Now();
+    if (!overlayText_.empty() && now - overlayUpdated_ < kTicksPerSecond / 4) return false;
+    overlayUpdated_ = now;
+    const FrameStats& st = engine_->Get<FrameStats>();
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms  work %.1f ms  draw %.1f ms  %.0f MiB", st.fps(),
+                  st.lastIntervalMs(), st.lastWorkMs(), st.lastDrawMs(),
+                  double(FrameStats::ResidentBytes()) / 1048576.0);
+    overlayText_.assign(buf);
+    return true;
+}
+
+void SdlBackend::AddOverlayRegion() {
+    // Any redraw that touches the overlay redraws all of it, so its translucent box is laid
+    // over fresh pixels only.
+    for (const FrameDiff::Box& b : regions_)
+        if (!FrameDiff::Intersect(b, overlayBox_).empty()) {
+            regions_.push_back(overlayBox_);
+            return;
+        }
+}
+
+void SdlBackend::DrawOverlay() {
+    if (!overlay_ || overlayText_.empty()) return;
+    SdlTextCache::Request req;
+    req.text = overlayText_;
+    req.style.fontSize = 13;
+    req.style.wrap = false;
+    req.style.alignment = TextStyle::Alignment::TopLeft;
+    req.pixelScale = 1.f;
+    req.boxWidth = 1000;
+    req.boxHeight = 40;
+    const SdlTextCache::Rendered* t = canvas_->texts().Get(req);
+    FrameDiff::Box canvas = canvas_->CanvasBox();
+    // A fixed box, so a longer text never spills over pixels that were not redrawn.
+    int w = 380, h = t ? t->height + 8 : 24;
+    overlayBox_ = FrameDiff::Intersect({canvas.x0 + 6, canvas.y0 + 6, canvas.x0 + 6 + w, canvas.y0 + 6 + h}, canvas);
+    SDL_Rect back{overlayBox_.x0, overlayBox_.y0, overlayBox_.x1 - overlayBox_.x0, overlayBox_.y1 - overlayBox_.y0};
+    SDL_RenderSetClipRect(renderer_.get(), &back);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 170);
+    SDL_RenderFillRect(renderer_.get(), &back);
+    if (t && t->texture) {
+        SDL_SetTextureColorMod(t->texture.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->texture.get(), 255);
+        SDL_Rect dst{back.x + 6, back.y + 4, std::min(t->width, back.w - 6), t->height};
+        SDL_Rect src{0, 0, dst.w, t->height};
+        SDL_RenderCopy(renderer_.get(), t->texture.get(), &src, &dst);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
 void SdlBackend::PresentRegions() {
-    canvas_->DrawRegions(list_.commands(), regions_);
     SDL_RenderFlush(renderer_.get());
     // The software renderer draws straight into the window's surface: hand over the rectangles
     // that changed rather than the whole window.

@@ -23,7 +23,7 @@ class SdlOffscreenRenderer;
 
 // The backend a player uses: a resizable portrait window with the canvas letterboxed in it, the
 // renderer the options pick (SdlRendererChoice), mouse and touch as pointer
-// events, the wheel as scrolling, Escape as the back key, F12 as a screenshot into the data
+// events, the wheel as scrolling, Escape as the back key, F3 as the frame statistics overlay, F12 as a screenshot into the data
 // folder, focus loss and minimising as the pause notification, closing as quit, and sound
 // through SDL2_mixer. Frames are paced to the target frame rate, or by vertical sync.
 class SdlBackend : public Backend {
@@ -52,6 +52,8 @@ public:
     SdlAudioDevice* audio() const { return audio_; }
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // Whether the F3 overlay is showing.
+    bool overlayShown() const { return overlay_; }
     // Whether the renderer is the software one.
     bool softwareRendering() const { return software_; }
     // The canvas's place in the window's output pixels.
@@ -69,6 +71,10 @@ public:
 
 private:
     void PresentRegions();
+    // The F3 overlay: frames per second, frame, work and draw time, memory.
+    bool UpdateOverlayText();
+    void AddOverlayRegion();
+    void DrawOverlay();
     void UpdateLetterbox();
     void ApplyVSync();
     void SetPaused(bool paused);
@@ -87,6 +93,12 @@ private:
     std::vector<FrameDiff::Box> regions_;
     std::vector<SDL_Rect> rects_;
     DrawCounts stats_;
+    Ticks frameStart_ = 0;
+    Ticks lastInterval_ = kTicksPerSecond / 60;
+    bool overlay_ = false;
+    std::string overlayText_;
+    Ticks overlayUpdated_ = 0;
+    FrameDiff::Box overlayBox_;
     Letterbox box_;
     bool software_ = false;
     bool videoStarted_ = false;

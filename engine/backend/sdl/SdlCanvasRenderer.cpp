@@ -191,9 +191,10 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
                 SDL_FPoint px = PixelSize(c.transform, c.rect);
                 bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
                                (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
-                if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects))
-                    steady = SteadySize(c.object, std::max(1, int(std::lround(px.x))),
-                                        std::max(1, int(std::lround(px.y))));
+                if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects)) {
+                    int w = std::max(1, int(std::lround(px.x))), h = std::max(1, int(std::lround(px.y)));
+                    steady = SteadySize(c.object, w, h) || sprites_.Repeated(c.sprite, w, h);
+                }
             }
         }
         steady_[i] = steady;

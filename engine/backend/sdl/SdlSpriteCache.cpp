@@ -26,6 +26,7 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
       log_(log),
       sources_(maxSourceBytes),
       scaled_(maxScaledBytes),
+      seen_(CacheBudgets::kSeenSizes),
       scaledKey_{std::string(), 0, 0} {}
 
 SurfacePtr SdlSpriteCache::MakePlaceholder() const {
@@ -73,6 +74,15 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
 }
 
 bool SdlSpriteCache::Has(std::string_view name) { return Load(name).surface != nullptr; }
+
+bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
+    scaledKey_.name.assign(name);
+    scaledKey_.w = std::max(w, 1);
+    scaledKey_.h = std::max(h, 1);
+    if (seen_.Find(scaledKey_)) return true;
+    seen_.Insert(scaledKey_, 1, 1);
+    return false;
+}
 
 SDL_Texture* SdlSpriteCache::Source(std::string_view name) { return Load(name).texture.get(); }
 

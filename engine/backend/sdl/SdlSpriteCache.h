@@ -34,6 +34,9 @@ public:
     SDL_Texture* Source(std::string_view name);
     // Whether the name has a picture (loading it if needed).
     bool Has(std::string_view name);
+    // Whether the picture was asked for at this size before (noting it now): a size that comes
+    // back, as in a looping pulse, is worth a scaled copy; a size seen once is not.
+    bool Repeated(std::string_view name, int w, int h);
 
     size_t scaledCount() const { return scaled_.size(); }
     size_t scaledBytes() const { return scaled_.cost(); }
@@ -73,6 +76,7 @@ private:
     Log& log_;
     LruCache<std::string, Source_> sources_;
     LruCache<Key, Scaled_, KeyHash> scaled_;
+    LruCache<Key, char, KeyHash> seen_;
     // Reused for lookups, so a frame builds no string keys.
     std::string sourceKey_;
     Key scaledKey_;
