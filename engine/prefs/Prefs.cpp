@@ -56,6 +56,7 @@ Prefs::Prefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log
 bool Prefs::Load() {
     values_.clear();
     setAsidePending_ = false;
+    unsaved_ = false;
     std::error_code ec;
     const auto status = std::filesystem::status(file_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return true;
@@ -199,10 +200,13 @@ int Prefs::GetInt(std::string_view key, int defaultValue) const {
 
 void Prefs::SetInt(std::string_view key, int value) {
     auto it = values_.find(key);
-    if (it == values_.end())
+    if (it == values_.end()) {
         values_.emplace(std::string(key), value);
-    else
+        unsaved_ = true;
+    } else if (const int* old = std::get_if<int>(&it->second); !old || *old != value) {
         it->second = value;
+        unsaved_ = true;
+    }
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -214,10 +218,13 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     auto it = values_.find(key);
-    if (it == values_.end())
+    if (it == values_.end()) {
         values_.emplace(std::string(key), std::string(value));
-    else
+        unsaved_ = true;
+    } else if (const std::string* old = std::get_if<std::string>(&it->second); !old || *old != value) {
         it->second = std::string(value);
+        unsaved_ = true;
+    }
 }
 
 bool Prefs::HasKey(std::string_view key) const {
@@ -226,11 +233,15 @@ bool Prefs::HasKey(std::string_view key) const {
 
 void Prefs::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    unsaved_ = true;
 }
 
 void Prefs::DeleteAll() {
+    if (values_.empty()) return;
     values_.clear();
+    unsaved_ = true;
 }
 
 }  // namespace engine

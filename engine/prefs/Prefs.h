@@ -41,6 +41,11 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
+    // Whether a value was set to something new, or a key deleted, since the last Load or
+    // MarkSaved: setting a value to what it already is changes nothing.
+    bool HasUnsavedChanges() const { return unsaved_; }
+    void MarkSaved() { unsaved_ = false; }
+
 private:
     using Value = std::variant<int, std::string>;
 
@@ -53,6 +58,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     // A bad file that could not be moved away yet: Save() must not replace it.
     bool setAsidePending_ = false;
+    bool unsaved_ = false;
 };
 
 }  // namespace engine

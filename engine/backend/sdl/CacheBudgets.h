@@ -9,13 +9,13 @@ namespace engine {
 struct CacheBudgets {
     static constexpr size_t kMiB = size_t(1) << 20;
     // Decoded sprite pictures at their own size (the source of every scaled copy).
-    static constexpr size_t kSourcePictures = 40 * kMiB;
+    static constexpr size_t kSourcePictures = 24 * kMiB;
     // Sprite pictures scaled to the sizes they are drawn at.
-    static constexpr size_t kScaledPictures = 32 * kMiB;
+    static constexpr size_t kScaledPictures = 24 * kMiB;
     // Rendered text labels.
-    static constexpr size_t kTexts = 12 * kMiB;
+    static constexpr size_t kTexts = 8 * kMiB;
     // Dissolve and shine frames.
-    static constexpr size_t kEffects = 24 * kMiB;
+    static constexpr size_t kEffects = 16 * kMiB;
     // Noise fields behind the dissolve.
     static constexpr size_t kNoise = 4 * kMiB;
     // Opened font faces (each size is a face), counted rather than weighed.

@@ -82,10 +82,10 @@ void ScreenResult::HideHand() {
     if (tutorial) tutorial->HideHandTutorial();
 }
 
-bool ScreenResult::AdvanceStep(DataUser* user, int from) {
+bool ScreenResult::AdvanceStep(DataUser* user, int from, bool save) {
     if (!user || int(user->DataSave().TutorialStep) != from) return false;
     user->DataSave().TutorialStep = TutorialStepEnum(from + 1);
-    user->SaveData();
+    if (save) user->SaveData();
     return true;
 }
 
@@ -323,9 +323,14 @@ void ScreenResult::OnBtnSaveClick() {
     Sound(AudioType::Save);
     Interstitial(
         [this] {
-            if (DataUser* user = User()) user->AddCurrentToSaved(currentCreature->Index, mixType);
+            // One tap, one write: the tutorial step moves on in memory and goes out with the
+            // saved creature (the popup reads the step only when it closes).
+            DataUser* user = User();
+            bool advanced = AdvanceStep(user, 1, false);
+            bool added = user && user->AddCurrentToSaved(currentCreature->Index, mixType);
+            if (advanced && !added) user->SaveData();
             if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupSaved>();
-            if (AdvanceStep(User(), 1) && tutorial) tutorial->ScreenResultCheckStep();
+            if (advanced && tutorial) tutorial->ScreenResultCheckStep();
             HideHand();
         },
         "save_click");

@@ -79,8 +79,8 @@ private:
     DataUser* User() const;
     // Save, Favourite and Information need a creature; logs and says no when there is none.
     bool HasCreature(const char* action);
-    // Moves the stored tutorial step from `from` to the next one, saving at once.
-    bool AdvanceStep(DataUser* user, int from);
+    // Moves the tutorial on from step `from`; false when it is elsewhere. `save` writes it.
+    bool AdvanceStep(DataUser* user, int from, bool save = true);
     void ShowHandAt(engine::Transform* target);
     void HideHand();
     engine::Image* Holder(int i) const;
