@@ -15,6 +15,32 @@ FrameDiff::Box FrameDiff::Intersect(const Box& a, const Box& b) {
     return r.empty() ? Box{} : r;
 }
 
+void FrameDiff::RunsOf(const std::vector<Drawn>& list, std::vector<Run>& runs) {
+    runs.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!runs.empty() && runs.back().object == list[i].object && list[i].object) {
+            ++runs.back().length;
+            continue;
+        }
+        runs.push_back({list[i].object, i, 1});
+    }
+}
+
+void FrameDiff::CompareRuns(const std::vector<Drawn>& before, const Run& a, const std::vector<Drawn>& now,
+                            const Run& b) {
+    size_t common = std::min(a.length, b.length);
+    for (size_t i = 0; i < common; ++i) {
+        const Drawn& x = before[a.start + i];
+        const Drawn& y = now[b.start + i];
+        if (!(x == y)) {
+            Add(x.bounds);
+            Add(y.bounds);
+        }
+    }
+    for (size_t i = common; i < a.length; ++i) Add(before[a.start + i].bounds);
+    for (size_t i = common; i < b.length; ++i) Add(now[b.start + i].bounds);
+}
+
 void FrameDiff::Add(const Box& b) {
     if (!b.empty()) work_.push_back(b);
 }
@@ -60,23 +86,26 @@ FrameDiff::Outcome FrameDiff::Compare(const std::vector<Drawn>& frame, const Box
     work_.clear();
     bool whole = !valid_ || !(area == lastArea_);
     if (!whole) {
-        const size_t n = last_.size(), m = frame.size();
-        if (n == m) {
-            for (size_t i = 0; i < n; ++i)
-                if (!(last_[i] == frame[i])) {
-                    Add(last_[i].bounds);
-                    Add(frame[i].bounds);
-                }
-        } else {
-            // Things came or went: what lies between the common start and end changed.
-            size_t head = 0;
-            while (head < n && head < m && last_[head] == frame[head]) ++head;
-            size_t tail = 0;
-            while (tail < n - head && tail < m - head && last_[n - 1 - tail] == frame[m - 1 - tail]) ++tail;
-            for (size_t i = head; i < n - tail; ++i) Add(last_[i].bounds);
-            for (size_t i = head; i < m - tail; ++i) Add(frame[i].bounds);
-        }
+        // Runs of things drawn by one object, matched by object from the start and from the
+        // end; runs that came or went in between are new where they are and where they were.
+        RunsOf(frame, runs_);
+        const size_t n = lastRuns_.size(), m = runs_.size();
+        size_t head = 0;
+        while (head < n && head < m && lastRuns_[head].object == runs_[head].object) ++head;
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head &&
+               lastRuns_[n - 1 - tail].object == runs_[m - 1 - tail].object)
+            ++tail;
+        for (size_t r = 0; r < head; ++r) CompareRuns(last_, lastRuns_[r], frame, runs_[r]);
+        for (size_t r = 0; r < tail; ++r) CompareRuns(last_, lastRuns_[n - 1 - r], frame, runs_[m - 1 - r]);
+        for (size_t r = head; r < n - tail; ++r)
+            for (size_t i = 0; i < lastRuns_[r].length; ++i) Add(last_[lastRuns_[r].start + i].bounds);
+        for (size_t r = head; r < m - tail; ++r)
+            for (size_t i = 0; i < runs_[r].length; ++i) Add(frame[runs_[r].start + i].bounds);
+    } else {
+        RunsOf(frame, runs_);
     }
+    std::swap(lastRuns_, runs_);
     last_.assign(frame.begin(), frame.end());
     lastArea_ = area;
     valid_ = true;

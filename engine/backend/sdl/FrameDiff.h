@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     struct Drawn {
         uint64_t look = 0;
         Box bounds;
+        // What drew it: the things of one object (a particle effect's particles) are matched
+        // among themselves, so one more particle does not make everything after it new.
+        const void* object = nullptr;
         bool operator==(const Drawn&) const = default;
     };
     enum class Outcome { Unchanged, Regions, Full };
@@ -38,8 +42,17 @@ public:
     static Box Intersect(const Box& a, const Box& b);
 
 private:
+    struct Run {
+        const void* object;
+        size_t start, length;
+    };
+    static void RunsOf(const std::vector<Drawn>& list, std::vector<Run>& runs);
+    // Compares two runs of the same object thing by thing; the longer one's extra are new.
+    void CompareRuns(const std::vector<Drawn>& before, const Run& a, const std::vector<Drawn>& now, const Run& b);
     void Add(const Box& b);
     void Merge();
+
+    std::vector<Run> lastRuns_, runs_;
 
     std::vector<Drawn> last_;
     Box lastArea_;

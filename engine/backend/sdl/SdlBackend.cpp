@@ -76,8 +76,7 @@ bool SdlBackend::Init(Engine& engine) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     software_ = made.software;
-    log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
-             (software_ ? " (software)" : "") + " (" + made.reason + ")");
+    log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + " (" + made.reason + ")");
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
     if (options_.audio) {

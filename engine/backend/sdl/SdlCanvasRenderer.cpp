@@ -198,7 +198,7 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
             }
         }
         steady_[i] = steady;
-        drawn_[i] = {LookOf(c, steady), bounds};
+        drawn_[i] = {LookOf(c, steady), bounds, c.object};
     }
     std::sort(sizes_.begin(), sizes_.end(), [](const Size& a, const Size& b) { return a.object < b.object; });
 }

@@ -41,17 +41,37 @@ TEST(FrameDiff, AMovedThingDirtiesWhereItWasAndWhereItIs) {
     EXPECT_EQ(regions, (std::vector<Box>{{10, 10, 22, 20}, {50, 50, 60, 60}}));
 }
 
+const int objects[8] = {};  // stand-ins for the objects that draw
+
 TEST(FrameDiff, ThingsThatComeOrGoDirtyTheirPlaces) {
     FrameDiff d;
     std::vector<Box> regions;
-    std::vector<Drawn> frame{{1, {0, 0, 100, 100}}, {2, {10, 10, 20, 20}}, {3, {70, 70, 80, 80}}};
+    std::vector<Drawn> frame{{1, {0, 0, 100, 100}, &objects[0]},
+                             {2, {10, 10, 20, 20}, &objects[1]},
+                             {3, {70, 70, 80, 80}, &objects[2]}};
     d.Compare(frame, {0, 0, 100, 100}, regions);
     frame.erase(frame.begin() + 1);
     ASSERT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
     EXPECT_EQ(regions, (std::vector<Box>{{10, 10, 20, 20}}));
-    frame.push_back({5, {30, 30, 40, 45}});
+    frame.push_back({5, {30, 30, 40, 45}, &objects[3]});
     ASSERT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
     EXPECT_EQ(regions, (std::vector<Box>{{30, 30, 40, 45}}));
+}
+
+TEST(FrameDiff, OneMoreParticleDoesNotDirtyWhatIsDrawnAfterIt) {
+    FrameDiff d;
+    std::vector<Box> regions;
+    // A background, two particles of one effect, a picture over them, a moving hand at the end.
+    std::vector<Drawn> frame{{1, {0, 0, 100, 100}, &objects[0]},
+                             {2, {10, 10, 14, 14}, &objects[1]},
+                             {3, {20, 20, 24, 24}, &objects[1]},
+                             {4, {5, 5, 60, 60}, &objects[2]},
+                             {5, {80, 80, 90, 90}, &objects[3]}};
+    d.Compare(frame, {0, 0, 100, 100}, regions);
+    frame.insert(frame.begin() + 3, Drawn{6, {30, 30, 34, 34}, &objects[1]});  // a new particle
+    frame.back() = {5, {82, 80, 92, 90}, &objects[3]};                         // the hand moved
+    ASSERT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
+    EXPECT_EQ(regions, (std::vector<Box>{{30, 30, 34, 34}, {80, 80, 92, 90}}));
 }
 
 TEST(FrameDiff, BigOrManyChangesDrawTheWholeFrame) {
