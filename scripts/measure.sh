@@ -56,6 +56,7 @@ game_pid=$!
 start=$(date +%s.%N)
 
 sleep "$warmup"
+warm_rss=$(rss_kib "$game_pid")
 idle_cpu0=$(cpu_ticks "$game_pid")
 idle_t0=$(date +%s.%N)
 peak=0
@@ -81,11 +82,11 @@ end=$(date +%s.%N)
 renderer=$(grep -o "Window renderer: .*" "$work/log" | head -n1 || true)
 awk -v c0="$idle_cpu0" -v c1="$idle_cpu1" -v t0="$idle_t0" -v t1="$idle_t1" -v all="$total_cpu" \
     -v start="$start" -v clk="$clk" -v peak="$peak" -v final="$final" -v thr="$threads" \
-    -v secs="$seconds" -v warm="$warmup" -v r="$renderer" 'BEGIN {
+    -v secs="$seconds" -v warm="$warmup" -v r="$renderer" -v wrss="$warm_rss" 'BEGIN {
     printf "run: %d s in the window (%s), idle from %d s\n", secs, r, warm
     printf "cpu, idle part: %.1f %% of a core\n", 100 * (c1 - c0) / clk / (t1 - t0)
     printf "cpu, whole run: %.1f %% of a core\n", 100 * all / clk / (t1 - start)
-    printf "memory: peak %.1f MiB, final %.1f MiB\n", peak / 1024, final / 1024
+    printf "memory: peak %.1f MiB, final %.1f MiB (%.1f MiB at %d s)\n", peak / 1024, final / 1024, wrss / 1024, warm
     printf "threads: %s\n", thr
 }'
 echo "the game's --stats:"
