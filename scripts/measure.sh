@@ -50,8 +50,11 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null || echo 0; }
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status" 2> /dev/null || echo 0; }
 hwm_kib() { awk '/^VmHWM/ {print $2}' "/proc/$1/status" 2> /dev/null || echo 0; }
 
+# An older build without --stats is still measured from outside.
+stats=(--stats)
+"$game" --help 2> /dev/null | grep -q -- "--stats" || stats=()
 DISPLAY=$display \
-    "$game" --data-dir "$work/data" --stats "$@" > "$work/stats" 2> "$work/log" &
+    "$game" --data-dir "$work/data" "${stats[@]}" "$@" > "$work/stats" 2> "$work/log" &
 game_pid=$!
 start=$(date +%s.%N)
 
