@@ -49,6 +49,16 @@ bool CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
         } else if (flag == "--trace") {
             if (!noValue()) return false;
             trace = true;
+        } else if (flag == "--stats") {
+            if (!noValue()) return false;
+            stats = true;
+        } else if (flag == "--renderer") {
+            if (!value(v)) return false;
+            if (v != "auto" && v != "software" && v != "accelerated") {
+                error = "--renderer needs auto, software or accelerated, got \"" + std::string(v) + "\"";
+                return false;
+            }
+            renderer = std::string(v);
         } else if (flag == "--help" || flag == "-h") {
             if (!noValue()) return false;
             help = true;
@@ -105,6 +115,9 @@ std::string CommandLine::Usage(bool windowBuiltIn) {
         "  --trace           print each script line as it runs\n"
         "  --frames N        headless without a script: quit after N frames\n"
         "  --no-ads          skip every advertisement\n"
+        "  --renderer KIND   the window's renderer: auto (the default: the accelerated one\n"
+        "                    unless it is OpenGL on the processor), software or accelerated\n"
+        "  --stats           at quit, print frame-time percentiles, CPU time and peak memory\n"
         "  --help            show this text\n"
         "\n"
         "Exit status 2 for a bad argument, 3 when the data folder cannot be created or written.\n";

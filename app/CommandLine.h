@@ -13,6 +13,10 @@ struct CommandLine {
     bool noAds = false;
     bool trace = false;
     bool help = false;
+    // The window's renderer: "auto", "software" or "accelerated".
+    std::string renderer = "auto";
+    // Print frame-time percentiles, CPU time and peak memory at quit.
+    bool stats = false;
 
     // Reads argv; false with the reason in error for an unknown flag or a bad value.
     bool Parse(int argc, const char* const* argv, std::string& error);

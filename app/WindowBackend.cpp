@@ -4,12 +4,15 @@
 
 #if defined(CHIMERA_HAVE_SDL)
 #include "engine/backend/sdl/SdlBackends.h"
+#include "engine/backend/sdl/SdlRendererChoice.h"
 #endif
 
-std::unique_ptr<engine::Backend> MakeWindowBackend([[maybe_unused]] const std::filesystem::path& dataDir) {
+std::unique_ptr<engine::Backend> MakeWindowBackend([[maybe_unused]] const std::filesystem::path& dataDir,
+                                                   [[maybe_unused]] const std::string& renderer) {
 #if defined(CHIMERA_HAVE_SDL)
     engine::SdlOptions options;
     options.dataDir = dataDir;
+    engine::SdlRendererChoice::Parse(renderer, options.renderer);
     return engine::CreateWindowBackend(options);
 #else
     return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/automation/AutomationRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "game/scenes/GameScenes.h"
@@ -52,9 +53,16 @@ void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optiona
     engine.SendApplicationQuit();
 }
 
+// --stats: the counters the F3 overlay shows, summed up at quit.
+void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point started) {
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << engine.Get<engine::FrameStats>().Report(wall) << std::flush;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     engine::Engine engine;
     engine.log().SetEcho(true);
 
@@ -87,7 +95,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend;
     if (!cmd.headless) {
-        backend = MakeWindowBackend(folder);
+        backend = MakeWindowBackend(folder, cmd.renderer);
         if (!backend)
             engine.log().Warning("This build has no window; running headless (see --help)");
     }
@@ -139,6 +147,7 @@ int main(int argc, char** argv) {
         engine.scenes().LoadScene(0);
         RunFrameLoop(engine, *backend, cmd.frames, headless && !cmd.frames);
     }
+    if (cmd.stats) PrintStats(engine, started);
     backend->Shutdown();
     return status;
 }

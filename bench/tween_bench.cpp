@@ -135,3 +135,63 @@ void BM_PauseResumeByTarget(benchmark::State& state) {
 BENCHMARK(BM_PauseResumeByTarget);
 
 }  // namespace
+
+// The tween step against tweeny's, in the same program: 1,000 float tweens (OutQuad, far from
+// their end, so neither side loops) stepped one 1/60 s frame at a time, each value written to
+// its own float. The figure is the time per tween and frame.
+namespace {
+
+constexpr int kStepTweens = 1000;
+
+void BM_StepFloatTweens(benchmark::State& state) {
+    Engine e;
+    std::vector<float> values(kStepTweens, 1.f);
+    for (int i = 0; i < kStepTweens; ++i) {
+        float* v = &values[size_t(i)];
+        TweenFloat(
+            e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 0.f, 10000.f + float(i))
+            .SetEase(Ease::OutQuad);
+    }
+    TweenManager& m = e.Get<TweenManager>();
+    e.time().Advance(e.fixedDelta);
+    m.Update();
+    for (auto _ : state) {
+        e.time().Advance(e.fixedDelta);
+        m.Update();
+    }
+    benchmark::DoNotOptimize(values.data());
+    state.counters["ns_per_tween"] = benchmark::Counter(double(state.iterations()) * kStepTweens,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepFloatTweens);
+
+}  // namespace
+
+#if __has_include(<tweeny/tweeny.h>)
+#include <tweeny/tweeny.h>
+
+namespace {
+
+void BM_TweenyStepFloat(benchmark::State& state) {
+    std::vector<float> values(kStepTweens, 1.f);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kStepTweens);
+    for (int i = 0; i < kStepTweens; ++i)
+        tweens.push_back(tweeny::from(1.f).to(0.f).during(10000000 + i * 1000).via(tweeny::easing::quadraticOut));
+    for (auto _ : state)
+        for (int i = 0; i < kStepTweens; ++i) values[size_t(i)] = tweens[size_t(i)].step(16.6667f / (10000000.f + float(i) * 1000.f));
+    benchmark::DoNotOptimize(values.data());
+    state.counters["ns_per_tween"] = benchmark::Counter(double(state.iterations()) * kStepTweens,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenyStepFloat);
+
+}  // namespace
+#else
+namespace {
+void BM_TweenyStepFloat(benchmark::State& state) {
+    state.SkipWithError("tweeny is not installed (apt-get install libtweeny-dev): no comparison");
+}
+BENCHMARK(BM_TweenyStepFloat);
+}  // namespace
+#endif

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -75,6 +76,11 @@ private:
     bool enabledCalled_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    // Set once a routine or a delayed call names this component as its owner, so teardown
+    // skips the scan for the (many) components that never had one.
+    mutable bool scheduled_ = false;
+    // Where the engine's component list holds this component, so removal is one store.
+    size_t slot_ = SIZE_MAX;
     LifeToken life_ = MakeLifeToken();
 };
 

@@ -34,8 +34,10 @@ Engine::~Engine() {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->parent_ && !o->destroyed_) roots.push_back(o.get());
+    BeginRemovals();
     for (GameObject* r : roots)
         if (!r->destroyed_) DestroyNow(r);
+    EndRemovals();
     objects_.clear();
     components_.clear();
     scenes_->Clear();
@@ -63,7 +65,56 @@ GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> object) {
     return raw;
 }
 
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+    c->slot_ = components_.size();
+    components_.push_back(c);
+}
+
+void Engine::UnlistComponent(Component* c) {
+    if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+        components_[c->slot_] = nullptr;
+        componentsDirty_ = true;
+    }
+    c->slot_ = SIZE_MAX;
+}
+
+void Engine::CompactComponents() {
+    // Only between frames' loops: the update loops walk this list by index.
+    if (!componentsDirty_) return;
+    size_t out = 0;
+    for (Component* c : components_) {
+        if (!c) continue;
+        c->slot_ = out;
+        components_[out++] = c;
+    }
+    components_.resize(out);
+    componentsDirty_ = false;
+}
+
+void Engine::EndRemovals() {
+    if (--removalDepth_ > 0) return;
+    auto gone = [](const GameObject* g) { return g->destroyed_; };
+    for (GameObject* p : dirtyParents_) {
+        if (p->destroyed_ || !p->childrenDirty_) continue;  // a destroyed parent goes whole
+        auto& ch = p->children_;
+        ch.erase(std::remove_if(ch.begin(), ch.end(), gone), ch.end());
+        p->childrenDirty_ = false;
+    }
+    dirtyParents_.clear();
+    for (Scene* sc : dirtyScenes_) {
+        if (!sc->rootsDirty_) continue;
+        auto& roots = sc->roots_;
+        roots.erase(std::remove_if(roots.begin(), roots.end(), gone), roots.end());
+        sc->rootsDirty_ = false;
+    }
+    dirtyScenes_.clear();
+    if (!objectsDirty_ || tearingDown_) return;
+    objectsDirty_ = false;
+    // Free the memory now: nothing refers to these objects any more but handles.
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
+                   objects_.end());
+}
 
 GameObject* Engine::CreateObject(std::string name) {
     Scene* s = scenes_->GetActiveScene();
@@ -87,12 +138,12 @@ void Engine::AwakeComponent(Component* c) {
     }
 }
 
-namespace {
-void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
+void Engine::CollectTree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
-    for (GameObject* ch : root->children()) CollectTree(ch, out);
+    // Children already destroyed but not yet swept from the list are gone for good.
+    for (GameObject* ch : root->children_)
+        if (!ch->destroyed_) CollectTree(ch, out);
 }
-}  // namespace
 
 std::vector<GameObject*>& Engine::AcquireTreeList(GameObject* root) {
     if (treeListDepth_ == treeLists_.size())
@@ -179,32 +230,32 @@ void Engine::DestroyNow(GameObject* object) {
             StopRoutinesOf(c);
             CancelDelayedCallsOf(c);
         }
-    // Detach the subtree's root from its parent or scene.
-    if (object->parent_) {
-        auto& sib = object->parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
-        object->parent_ = nullptr;
-    } else if (object->scene_) {
-        auto& roots = object->scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
-    }
+    BeginRemovals();
     for (GameObject* g : tree) {
         g->destroyed_ = true;
         g->life_.reset();
-        for (auto& cu : g->components_) {
-            auto it = std::find(components_.begin(), components_.end(), cu.get());
-            if (it != components_.end()) *it = nullptr;
+        for (auto& cu : g->components_) UnlistComponent(cu.get());
+    }
+    // Detach the subtree's root from its parent or scene: marked now, swept when the batch ends.
+    if (GameObject* p = object->parent_) {
+        if (!p->childrenDirty_) {
+            p->childrenDirty_ = true;
+            dirtyParents_.push_back(p);
+        }
+        object->parent_ = nullptr;
+    } else if (Scene* sc = object->scene_) {
+        if (!sc->rootsDirty_) {
+            sc->rootsDirty_ = true;
+            dirtyScenes_.push_back(sc);
         }
     }
-    if (tearingDown_) return;
-    // Free the memory now: nothing refers to these objects any more but handles.
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
-                   objects_.end());
+    objectsDirty_ = true;
+    EndRemovals();
 }
 
 void Engine::FlushDestroyed() {
     // Hooks may destroy more; keep going until nothing is queued.
+    BeginRemovals();
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
@@ -219,8 +270,7 @@ void Engine::FlushDestroyed() {
             if (c->awoken_) CallSafely("OnDestroy", c, [c] { c->OnDestroy(); });
             c->destroyed_ = true;
             c->life_.reset();
-            auto it = std::find(components_.begin(), components_.end(), c);
-            if (it != components_.end()) *it = nullptr;
+            UnlistComponent(c);
             auto& list = c->gameObject->components_;
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
@@ -230,7 +280,8 @@ void Engine::FlushDestroyed() {
         destroyQueue_.clear();
         for (GameObject* g : objs) DestroyNow(g);
     }
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    EndRemovals();
+    CompactComponents();
 }
 
 void Engine::RunStarts() {
@@ -342,6 +393,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
                      (owner->gameObject ? owner->gameObject->name : std::string()) + "'");
         return {};
     }
+    if (owner) owner->scheduled_ = true;
     auto st = std::make_unique<RoutineState>();
     st->id = ++nextRoutineId_;
     st->owner = owner;
@@ -443,7 +495,7 @@ void Engine::StopRoutine(RoutineHandle handle) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
-    if (!owner) return;
+    if (!owner || !owner->scheduled_) return;
     for (auto& s : routines_)
         if (s->owner == owner && !s->finished) StopRoutine(RoutineHandle{s->id});
 }
@@ -465,6 +517,7 @@ int Engine::runningRoutineCount() const {
 
 uint64_t Engine::DelayedCall(float seconds, std::function<void()> fn, bool realTime,
                              const Component* owner) {
+    if (owner) owner->scheduled_ = true;
     Ticks now = realTime ? time_.realTicks() : time_.gameTicks();
     Timer t{++nextTimerId_, now + SecondsToTicks(seconds), realTime, owner, std::move(fn),
             time_.frameCount()};
@@ -478,7 +531,7 @@ void Engine::CancelDelayedCall(uint64_t id) {
 }
 
 void Engine::CancelDelayedCallsOf(const Component* owner) {
-    if (!owner) return;
+    if (!owner || !owner->scheduled_) return;
     for (auto& t : timers_)
         if (t.owner == owner) t.cancelled = true;
 }

@@ -150,6 +150,13 @@ private:
     void ResumeRoutine(RoutineState& state);
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
+    // Removals inside a batch leave tombstones that one pass per list sweeps away when the
+    // outermost batch ends, so tearing down N objects costs O(N), not O(N^2).
+    void BeginRemovals() { ++removalDepth_; }
+    void EndRemovals();
+    void UnlistComponent(Component* c);
+    void CompactComponents();
+    static void CollectTree(GameObject* root, std::vector<GameObject*>& out);
     void CallSafely(const char* hook, Component* c, const std::function<void()>& fn);
 
     Time time_;
@@ -168,6 +175,11 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<std::vector<GameObject*>>> treeLists_;
     size_t treeListDepth_ = 0;
+    std::vector<GameObject*> dirtyParents_;
+    std::vector<Scene*> dirtyScenes_;
+    int removalDepth_ = 0;
+    bool objectsDirty_ = false;
+    bool componentsDirty_ = false;
     uint64_t nextId_ = 0;
     uint64_t nextRoutineId_ = 0;
     uint64_t nextTimerId_ = 0;

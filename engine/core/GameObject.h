@@ -116,6 +116,8 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots; children use their root's
     std::vector<GameObject*> children_;
+    // Destroyed children still listed; the engine drops them once its batch of removals ends.
+    bool childrenDirty_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_ = MakeLifeToken();
 };

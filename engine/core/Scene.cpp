@@ -65,7 +65,9 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     // The old scene goes first, with its hooks, so the new one's singletons find no stale ones.
     if (active_) {
         std::vector<GameObject*> roots = active_->roots_;
+        engine_.BeginRemovals();
         for (GameObject* r : roots) engine_.DestroyNow(r);
+        engine_.EndRemovals();
     }
     std::unique_ptr<Scene> old = std::move(active_);
     active_ = std::move(scene);

@@ -37,6 +37,8 @@ private:
     Engine& engine_;
     bool loaded_ = false;
     std::vector<GameObject*> roots_;
+    // Destroyed roots still listed; the engine drops them once its batch of removals ends.
+    bool rootsDirty_ = false;
 };
 
 // An asynchronous scene load. While activation is held back, progress reads exactly 0.9.

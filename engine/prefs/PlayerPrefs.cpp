@@ -15,8 +15,18 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
 
 bool PlayerPrefs::Save() {
     ++saveCount_;
-    if (!persistent_) return true;
-    return store_->Save();
+    std::error_code ec;
+    bool fileThere = !persistent_ || std::filesystem::exists(store_->File(), ec);
+    // The same bytes again would only wear the disk (and cost two flushes).
+    if (!store_->HasUnsavedChanges() && fileThere) return true;
+    ++writeCount_;
+    if (!persistent_) {
+        store_->MarkSaved();
+        return true;
+    }
+    if (!store_->Save()) return false;
+    store_->MarkSaved();
+    return true;
 }
 
 }  // namespace engine

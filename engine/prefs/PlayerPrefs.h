@@ -28,9 +28,12 @@ public:
     bool HasKey(std::string_view key) const { return store_->HasKey(key); }
     void DeleteKey(std::string_view key) { store_->DeleteKey(key); }
     void DeleteAll() { store_->DeleteAll(); }
-    // Writes to disk before returning (atomically); counts every call for tests.
+    // Writes to disk before returning (atomically) when anything changed since the last write
+    // (or the file has gone); with nothing new it writes nothing and reports success.
     bool Save();
+    // Every Save call, and the ones that wrote (or, in memory, would have written).
     int saveCount() const { return saveCount_; }
+    int writeCount() const { return writeCount_; }
     // The store itself, for tools such as the automation runner.
     Prefs& store() { return *store_; }
 
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<Prefs> store_;
     bool persistent_ = false;
     int saveCount_ = 0;
+    int writeCount_ = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ bool Prefs::Load() {
     values_.clear();
     setAsidePending_ = false;
     RemoveStaleTemporaries();
+    unsaved_ = false;
     std::error_code ec;
     const auto status = std::filesystem::status(file_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return true;
@@ -271,10 +272,13 @@ int Prefs::GetInt(std::string_view key, int defaultValue) const {
 
 void Prefs::SetInt(std::string_view key, int value) {
     auto it = values_.find(key);
-    if (it == values_.end())
+    if (it == values_.end()) {
         values_.emplace(std::string(key), value);
-    else
+        unsaved_ = true;
+    } else if (const int* old = std::get_if<int>(&it->second); !old || *old != value) {
         it->second = value;
+        unsaved_ = true;
+    }
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -286,10 +290,13 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     auto it = values_.find(key);
-    if (it == values_.end())
+    if (it == values_.end()) {
         values_.emplace(std::string(key), std::string(value));
-    else
+        unsaved_ = true;
+    } else if (const std::string* old = std::get_if<std::string>(&it->second); !old || *old != value) {
         it->second = std::string(value);
+        unsaved_ = true;
+    }
 }
 
 bool Prefs::HasKey(std::string_view key) const {
@@ -298,11 +305,15 @@ bool Prefs::HasKey(std::string_view key) const {
 
 void Prefs::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    unsaved_ = true;
 }
 
 void Prefs::DeleteAll() {
+    if (values_.empty()) return;
     values_.clear();
+    unsaved_ = true;
 }
 
 }  // namespace engine

@@ -42,6 +42,11 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
+    // Whether a value was set to something new, or a key deleted, since the last Load or
+    // MarkSaved: setting a value to what it already is changes nothing.
+    bool HasUnsavedChanges() const { return unsaved_; }
+    void MarkSaved() { unsaved_ = false; }
+
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
@@ -65,6 +70,7 @@ private:
     bool setAsidePending_ = false;
     // Numbers the temporary files of this store's saves.
     mutable unsigned long nextTemporary_ = 0;
+    bool unsaved_ = false;
 };
 
 }  // namespace engine

@@ -48,18 +48,12 @@ public:
     virtual int LoopsThroughCurrent() const;
 
     // Whether the target (if any) is still alive; a tween on a dead target stops quietly.
-    bool TargetAlive() const;
+    bool TargetAlive() const {
+        if (hasLife_ && life_target_.expired()) return false;
+        return !hasObject_ || ObjectAlive();
+    }
     Engine& engine() const { return engine_; }
 
-    // Settings; the Tween handle exposes them fluently.
-    Ease ease = Ease::OutQuad;
-    Ticks delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    bool speedBased = false;
-    bool relative = false;
-    int id = 0;
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
 
     void SetDurationSeconds(float seconds);
     // The duration argument is then a speed; the length is known once the tween starts.
@@ -81,7 +75,9 @@ public:
     Handle<TweenCore> GetHandle() { return Handle<TweenCore>(this, life_); }
 
     // Runs a callback, logging instead of throwing.
-    void Fire(const std::function<void()>& fn, const char* what);
+    void Fire(const std::function<void()>& fn, const char* what) {
+        if (fn) FireNow(fn, what);
+    }
 
 protected:
     // Reads the start values when the tween really starts (after its delay); a speed-based
@@ -95,30 +91,64 @@ protected:
     bool StepDelay(Ticks& remaining);
     void Render();
 
-    Engine& engine_;
-    double durationArg_ = 0;  // seconds, or units per second when speed-based
+
+private:
+    friend class TweenManager;
+    friend class SequenceCore;
+
+    bool ObjectAlive() const;
+    void FireNow(const std::function<void()>& fn, const char* what);
+    // TotalTicks for this class's own LoopTicks (Step is only ever this class's for those).
+    Ticks OwnTotalTicks() const;
+    // The loop and the position in it after `play` ticks; a step forward by less than a loop
+    // reuses the last answer instead of dividing.
+    void LoopAt(Ticks play, Ticks& loop, Ticks& pos);
+
+    // The fields a step reads come first, together, so stepping a tween touches few cache
+    // lines; what only kill, pause and the callbacks need comes after.
+    bool realTime_ = false;
+    bool paused_ = false;
+    bool killed_ = false;
+    bool hasLife_ = false;
+    bool hasObject_ = false;
+    bool nested_ = false;
+    bool indexed_ = false;
+    Ease cachedEase_ = Ease::Count;
+    EaseFunction easeFn_ = nullptr;
+    Ticks lastClock_ = 0;
+    Ticks cachedPlay_ = -1, cachedLoop_ = 0, cachedPos_ = 0, cachedDuration_ = 0;
+    double inverseDuration_ = 0;
+
+public:
+    // Settings; the Tween handle exposes them fluently.
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    Ticks delay = 0;
+    LoopType loopType = LoopType::Restart;
+    bool speedBased = false;
+    bool relative = false;
+    int id = 0;
+
+protected:
     Ticks duration_ = 0;
     Ticks elapsed_ = 0;      // since creation, delay included
     bool begun_ = false;     // past the delay in the current run
     bool captured_ = false;  // start values read (kept across rewinds)
     bool started_ = false;   // OnStart fired
 
-private:
-    friend class TweenManager;
-    friend class SequenceCore;
+public:
+    std::function<void()> onUpdate;
+    std::function<void()> onStart, onComplete, onKill;
 
-    bool realTime_ = false;
-    bool paused_ = false;
-    bool killed_ = false;
-    bool nested_ = false;
-    bool indexed_ = false;
-    Ticks lastClock_ = 0;
+protected:
+    Engine& engine_;
+    double durationArg_ = 0;  // seconds, or units per second when speed-based
+
+private:
+    std::weak_ptr<char> life_target_;
     TweenManager* manager_ = nullptr;
     const void* target_ = nullptr;
-    std::weak_ptr<char> life_target_;
-    bool hasLife_ = false;
     Handle<GameObject> object_;
-    bool hasObject_ = false;
     TweenCore* targetPrev_ = nullptr;
     TweenCore* targetNext_ = nullptr;
     TweenCore* killNext_ = nullptr;

@@ -41,12 +41,7 @@ struct DrawCommand {
 
     // Text.
     std::string_view text;
-    float fontSize = 0.f;
-    Text::Alignment alignment = Text::Alignment::MiddleCenter;
-    bool wrap = true;
-    bool bold = false;
-    bool autoSize = false;
-    float fontSizeMin = 0.f, fontSizeMax = 0.f;
+    TextStyle textStyle;
 
     // Effects on the graphic (null when absent or disabled); factors copied for convenience.
     const UIDissolve* dissolve = nullptr;

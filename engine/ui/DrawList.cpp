@@ -75,13 +75,7 @@ void DrawList::AddGraphic(const UiElement& e) {
         c.kind = DrawCommand::Kind::Text;
         SetGeometry(c, e.world, e.object->transform.rect());
         c.text = txt.text;
-        c.fontSize = txt.fontSize;
-        c.alignment = txt.alignment;
-        c.wrap = txt.wrap;
-        c.bold = txt.bold;
-        c.autoSize = txt.autoSize;
-        c.fontSizeMin = txt.fontSizeMin;
-        c.fontSizeMax = txt.fontSizeMax;
+        c.textStyle = txt.style();
     }
 }
 

@@ -2,34 +2,17 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextStyle.h"
 
 namespace engine {
 
 // A text label drawn in its rectangle. The renderer lays it out; headless runs keep the data.
-class Text : public Graphic {
+// The style's fields are the label's own (`label->fontSize = 48`); `style()` hands them on whole.
+class Text : public Graphic, public TextStyle {
 public:
-    enum class Alignment {
-        TopLeft,
-        TopCenter,
-        TopRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        BottomLeft,
-        BottomCenter,
-        BottomRight
-    };
-
     std::string text;
-    float fontSize = 36.f;
-    Alignment alignment = Alignment::MiddleCenter;
-    bool wrap = true;
-    bool bold = false;
-    // Best fit: the renderer picks the largest size in [fontSizeMin, fontSizeMax] that fits.
-    bool autoSize = false;
-    float fontSizeMin = 18.f;
-    float fontSizeMax = 72.f;
 
+    const TextStyle& style() const { return *this; }
     Kind kind() const override { return Kind::Text; }
 };
 

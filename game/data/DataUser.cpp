@@ -84,10 +84,10 @@ void DataUser::SetVibration(bool on) {
     SaveData();
 }
 
-bool DataUser::AdvanceTutorial(TutorialStepEnum from, TutorialStepEnum to) {
+bool DataUser::AdvanceTutorial(TutorialStepEnum from, TutorialStepEnum to, bool save) {
     if (dataSave.TutorialStep != from) return false;
     dataSave.TutorialStep = to;
-    SaveData();
+    if (save) SaveData();
     return true;
 }
 

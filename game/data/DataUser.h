@@ -25,11 +25,12 @@ public:
     void SetSound(bool on);
     void SetVibration(bool on);
 
-    // First-run progress: moves the step from `from` to `to` and saves, only while the player
-    // is at `from`; reports whether it moved.
+    // First-run progress: moves the step from `from` to `to` and saves (unless a write that
+    // follows at once will carry it), only while the player is at `from`; reports whether it
+    // moved.
     TutorialStepEnum TutorialStep() const { return dataSave.TutorialStep; }
     bool IsTutorialAt(TutorialStepEnum step) const { return dataSave.TutorialStep == step; }
-    bool AdvanceTutorial(TutorialStepEnum from, TutorialStepEnum to);
+    bool AdvanceTutorial(TutorialStepEnum from, TutorialStepEnum to, bool save = true);
 
     bool IsUnlockedAnimal(int animalTypeIndex) const;
     void UnlockAnimal(int index);

@@ -80,10 +80,16 @@ void RemoteConfigControl::FetchComplete(engine::FetchTaskOutcome outcome) {
             time_load_startapp = ReadInt(kLoadTime, time_load_startapp);
             ads_interval_android = ReadInt(kInterval, ads_interval_android);
             auto& prefs = engine().Get<engine::PlayerPrefs>();
-            prefs.SetInt(kAppOpen, appOpenAds);
-            prefs.SetInt(kLoadTime, time_load_startapp);
-            prefs.SetInt(kInterval, ads_interval_android);
-            prefs.Save();
+            // The cached copies are written only when a value is new: most launches fetch
+            // what the last one did.
+            bool changed = false;
+            for (auto [key, value] : {std::pair{kAppOpen, appOpenAds}, std::pair{kLoadTime, time_load_startapp},
+                                      std::pair{kInterval, ads_interval_android}}) {
+                if (prefs.HasKey(key) && prefs.GetInt(key) == value) continue;
+                prefs.SetInt(key, value);
+                changed = true;
+            }
+            if (changed) prefs.Save();
             isDataFetched = true;
             break;
         }

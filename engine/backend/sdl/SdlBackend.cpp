@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -12,7 +13,9 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
+#include "engine/backend/sdl/SdlRendererChoice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -62,11 +65,9 @@ bool SdlBackend::Init(Engine& engine) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_.get(), 135, 240);
-    if (!options_.softwareRenderer)
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_) {
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    SdlRendererChoice::Result made = SdlRendererChoice::Create(
+        window_.get(), options_.softwareRenderer ? SdlOptions::Renderer::Software : options_.renderer);
+    renderer_.reset(made.renderer);
     if (!renderer_) {
         log.Error(std::string("Cannot draw in the window: ") + SDL_GetError());
         Shutdown();
@@ -74,9 +75,8 @@ bool SdlBackend::Init(Engine& engine) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
-             (software_ ? " (software)" : ""));
+    software_ = made.software;
+    log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + " (" + made.reason + ")");
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
     if (options_.audio) {
@@ -133,6 +133,9 @@ void SdlBackend::SetPaused(bool paused) {
 
 void SdlBackend::PumpEvents() {
     if (!window_) return;
+    Ticks now = Now();
+    if (frameStart_ > 0) lastInterval_ = now - frameStart_;
+    frameStart_ = now;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (audio_) audio_->Update();
@@ -153,9 +156,17 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    diff_.Invalidate();
+                    SetPaused(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateLetterbox(); break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateLetterbox();
+                    diff_.Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN: diff_.Invalidate(); break;
                 case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
                 default: break;
             }
@@ -187,6 +198,11 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                     engine_->input().QueueKeyDown(KeyCode::F12);
                     SaveKeyScreenshot();
                     break;
+                case SDLK_F3:
+                    overlay_ = !overlay_;
+                    overlayText_.clear();
+                    diff_.Invalidate();
+                    break;
                 case SDLK_SPACE: engine_->input().QueueKeyDown(KeyCode::Space); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: engine_->input().QueueKeyDown(KeyCode::Return); break;
@@ -212,10 +228,106 @@ void SdlBackend::Present() {
     if (!engine_ || !renderer_) return;
     ApplyVSync();
     UpdateLetterbox();
+    if (Uint32 flags = SDL_GetWindowFlags(window_.get()); flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+        // Nothing to see: draw nothing, and draw everything when it shows again.
+        diff_.Invalidate();
+        Pace();
+        return;
+    }
+    Ticks drawStart = Now();
     list_.Build(*engine_);
-    canvas_->Draw(list_.commands(), box_);
-    SDL_RenderPresent(renderer_.get());
+    canvas_->Prepare(list_.commands(), box_);
+    FrameDiff::Outcome outcome = diff_.Compare(canvas_->prepared(), canvas_->CanvasBox(), regions_);
+    if (overlay_ && UpdateOverlayText()) {
+        // The overlay's box is drawn again with whatever lies under it.
+        if (outcome == FrameDiff::Outcome::Unchanged) outcome = FrameDiff::Outcome::Regions;
+        if (outcome == FrameDiff::Outcome::Regions) regions_.push_back(overlayBox_);
+    }
+    // Only the software renderer keeps the last frame's pixels for a partial redraw; the
+    // accelerated ones swap buffers whose content is undefined.
+    if (outcome == FrameDiff::Outcome::Regions && !software_) outcome = FrameDiff::Outcome::Full;
+    switch (outcome) {
+        case FrameDiff::Outcome::Unchanged: break;
+        case FrameDiff::Outcome::Regions:
+            if (overlay_) AddOverlayRegion();
+            canvas_->DrawRegions(list_.commands(), regions_);
+            DrawOverlay();
+            PresentRegions();
+            break;
+        case FrameDiff::Outcome::Full:
+            canvas_->DrawPrepared(list_.commands());
+            DrawOverlay();
+            SDL_RenderPresent(renderer_.get());
+            break;
+    }
+    ++stats_.drawn[int(outcome)];
+    Ticks end = Now();
+    auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
+    engine_->Get<FrameStats>().AddFrame(ms(lastInterval_), ms(end - frameStart_), ms(end - drawStart));
     Pace();
+}
+
+bool SdlBackend::UpdateOverlayText() {
+    Ticks now = Now();
+    if (!overlayText_.empty() && now - overlayUpdated_ < kTicksPerSecond / 4) return false;
+    overlayUpdated_ = now;
+    const FrameStats& st = engine_->Get<FrameStats>();
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms  work %.1f ms  draw %.1f ms  %.0f MiB", st.fps(),
+                  st.lastIntervalMs(), st.lastWorkMs(), st.lastDrawMs(),
+                  double(FrameStats::ResidentBytes()) / 1048576.0);
+    overlayText_.assign(buf);
+    return true;
+}
+
+void SdlBackend::AddOverlayRegion() {
+    // Any redraw that touches the overlay redraws all of it, so its translucent box is laid
+    // over fresh pixels only.
+    for (const FrameDiff::Box& b : regions_)
+        if (!FrameDiff::Intersect(b, overlayBox_).empty()) {
+            regions_.push_back(overlayBox_);
+            return;
+        }
+}
+
+void SdlBackend::DrawOverlay() {
+    if (!overlay_ || overlayText_.empty()) return;
+    SdlTextCache::Request req;
+    req.text = overlayText_;
+    req.style.fontSize = 13;
+    req.style.wrap = false;
+    req.style.alignment = TextStyle::Alignment::TopLeft;
+    req.pixelScale = 1.f;
+    req.boxWidth = 1000;
+    req.boxHeight = 40;
+    const SdlTextCache::Rendered* t = canvas_->texts().Get(req);
+    FrameDiff::Box canvas = canvas_->CanvasBox();
+    // A fixed box, so a longer text never spills over pixels that were not redrawn.
+    int w = 380, h = t ? t->height + 8 : 24;
+    overlayBox_ = FrameDiff::Intersect({canvas.x0 + 6, canvas.y0 + 6, canvas.x0 + 6 + w, canvas.y0 + 6 + h}, canvas);
+    SDL_Rect back{overlayBox_.x0, overlayBox_.y0, overlayBox_.x1 - overlayBox_.x0, overlayBox_.y1 - overlayBox_.y0};
+    SDL_RenderSetClipRect(renderer_.get(), &back);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 170);
+    SDL_RenderFillRect(renderer_.get(), &back);
+    if (t && t->texture) {
+        SDL_SetTextureColorMod(t->texture.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(t->texture.get(), 255);
+        SDL_Rect dst{back.x + 6, back.y + 4, std::min(t->width, back.w - 6), t->height};
+        SDL_Rect src{0, 0, dst.w, t->height};
+        SDL_RenderCopy(renderer_.get(), t->texture.get(), &src, &dst);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void SdlBackend::PresentRegions() {
+    SDL_RenderFlush(renderer_.get());
+    // The software renderer draws straight into the window's surface: hand over the rectangles
+    // that changed rather than the whole window.
+    rects_.clear();
+    for (const FrameDiff::Box& b : regions_) rects_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    if (SDL_UpdateWindowSurfaceRects(window_.get(), rects_.data(), int(rects_.size())) != 0)
+        SDL_RenderPresent(renderer_.get());
 }
 
 void SdlBackend::Pace() {

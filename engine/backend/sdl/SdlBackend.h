@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -20,8 +22,8 @@ class SdlCanvasRenderer;
 class SdlOffscreenRenderer;
 
 // The backend a player uses: a resizable portrait window with the canvas letterboxed in it, the
-// accelerated renderer when there is one (else the software one), mouse and touch as pointer
-// events, the wheel as scrolling, Escape as the back key, F12 as a screenshot into the data
+// renderer the options pick (SdlRendererChoice), mouse and touch as pointer
+// events, the wheel as scrolling, Escape as the back key, F3 as the frame statistics overlay, F12 as a screenshot into the data
 // folder, focus loss and minimising as the pause notification, closing as quit, and sound
 // through SDL2_mixer. Frames are paced to the target frame rate, or by vertical sync.
 class SdlBackend : public Backend {
@@ -50,6 +52,8 @@ public:
     SdlAudioDevice* audio() const { return audio_; }
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // Whether the F3 overlay is showing.
+    bool overlayShown() const { return overlay_; }
     // Whether the renderer is the software one.
     bool softwareRendering() const { return software_; }
     // The canvas's place in the window's output pixels.
@@ -59,7 +63,18 @@ public:
     // The file F12 last wrote, empty before.
     const std::filesystem::path& lastScreenshot() const { return lastShot_; }
 
+    // How many frames were skipped (nothing changed), drawn in regions, and drawn whole.
+    struct DrawCounts {
+        long long drawn[3] = {0, 0, 0};  // indexed by FrameDiff::Outcome
+    };
+    const DrawCounts& drawCounts() const { return stats_; }
+
 private:
+    void PresentRegions();
+    // The F3 overlay: frames per second, frame, work and draw time, memory.
+    bool UpdateOverlayText();
+    void AddOverlayRegion();
+    void DrawOverlay();
     void UpdateLetterbox();
     void ApplyVSync();
     void SetPaused(bool paused);
@@ -74,6 +89,16 @@ private:
     std::unique_ptr<SdlOffscreenRenderer> shots_;
     SdlAudioDevice* audio_ = nullptr;  // owned by the engine's AudioSystem
     DrawList list_;
+    FrameDiff diff_;
+    std::vector<FrameDiff::Box> regions_;
+    std::vector<SDL_Rect> rects_;
+    DrawCounts stats_;
+    Ticks frameStart_ = 0;
+    Ticks lastInterval_ = kTicksPerSecond / 60;
+    bool overlay_ = false;
+    std::string overlayText_;
+    Ticks overlayUpdated_ = 0;
+    FrameDiff::Box overlayBox_;
     Letterbox box_;
     bool software_ = false;
     bool videoStarted_ = false;

@@ -36,27 +36,175 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       log_(log),
       sprites_(renderer, options.artDir, log),
       texts_(renderer, options.fontPath, options.boldFontPath, log),
-      effects_(size_t(48) << 20),
-      noise_(size_t(16) << 20) {}
+      effects_(CacheBudgets::kEffects),
+      noise_(CacheBudgets::kNoise) {}
 
 void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Letterbox& box) {
-    box_ = box;
-    std::swap(sizes_, lastSizes_);
-    sizes_.clear();
+    Prepare(commands, box);
+    DrawPrepared(commands);
+}
+
+void SdlCanvasRenderer::DrawPrepared(const std::vector<DrawCommand>& commands) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     SDL_RenderClear(renderer_);
-    SDL_Rect clip{int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
-                  int(std::lround(box.width)), int(std::lround(box.height))};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    for (const DrawCommand& c : commands) {
+    DrawCommands(commands, nullptr);
+}
+
+void SdlCanvasRenderer::DrawRegions(const std::vector<DrawCommand>& commands,
+                                    const std::vector<FrameDiff::Box>& regions) {
+    for (const FrameDiff::Box& b : regions) {
+        FrameDiff::Box area = FrameDiff::Intersect(b, CanvasBox());
+        if (area.empty()) continue;
+        SDL_Rect clip{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+        SDL_RenderFillRect(renderer_, &clip);
+        DrawCommands(commands, &area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+FrameDiff::Box SdlCanvasRenderer::CanvasBox() const {
+    int x = int(std::lround(box_.offsetX)), y = int(std::lround(box_.offsetY));
+    return {x, y, x + int(std::lround(box_.width)), y + int(std::lround(box_.height))};
+}
+
+void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands, const FrameDiff::Box* only) {
+    if (!only) {
+        FrameDiff::Box canvas = CanvasBox();
+        SDL_Rect clip{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (only && FrameDiff::Intersect(drawn_[i].bounds, *only).empty()) continue;
         switch (c.kind) {
-            case DrawCommand::Kind::Image: DrawImage(c); break;
+            case DrawCommand::Kind::Image: DrawImage(c, steady_[i] != 0); break;
             case DrawCommand::Kind::Text: DrawText(c); break;
             case DrawCommand::Kind::Particle: DrawParticle(c); break;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!only) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlCanvasRenderer::SteadySize(const GameObject* object, int w, int h) {
+    sizes_.push_back({object, w, h});
+    if (cacheEverySize_) return true;
+    auto it = std::lower_bound(lastSizes_.begin(), lastSizes_.end(), object,
+                               [](const Size& s, const GameObject* o) { return s.object < o; });
+    return it != lastSizes_.end() && it->object == object && it->w == w && it->h == h;
+}
+
+FrameDiff::Box SdlCanvasRenderer::PixelBounds(const Affine& m, const Rect& r) const {
+    Vec2 pts[4] = {box_.ToPixels(m.Apply({r.xMin, r.yMin})), box_.ToPixels(m.Apply({r.xMax(), r.yMin})),
+                   box_.ToPixels(m.Apply({r.xMax(), r.yMax()})), box_.ToPixels(m.Apply({r.xMin, r.yMax()}))};
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (const Vec2& p : pts) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    if (!(x1 - x0 < 1e6f) || !(y1 - y0 < 1e6f)) return {-1000000, -1000000, 1000000, 1000000};
+    // Two pixels of margin for rounding and smoothed edges.
+    return {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) + 2, int(std::ceil(y1)) + 2};
+}
+
+namespace {
+
+struct Hasher {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) { Bytes(&v, sizeof v); }
+    void Text(std::string_view s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+};
+
+}  // namespace
+
+uint64_t SdlCanvasRenderer::LookOf(const DrawCommand& c, bool steady) const {
+    Hasher h;
+    h.Add(int(c.kind));
+    h.Add(c.corners);
+    h.Add(c.transform);
+    h.Add(c.rect);
+    h.Add(c.color);
+    h.Text(c.sprite);
+    h.Add(steady);
+    if (c.kind == DrawCommand::Kind::Image) {
+        h.Add(int(c.imageType));
+        h.Add(int(c.fillMethod));
+        h.Add(c.fillOrigin);
+        h.Add(c.fillClockwise);
+        h.Add(c.fillAmount);
+    } else if (c.kind == DrawCommand::Kind::Text) {
+        h.Text(c.text);
+        h.Add(c.textStyle.fontSize);
+        h.Add(int(c.textStyle.alignment));
+        h.Add(c.textStyle.wrap);
+        h.Add(c.textStyle.bold);
+        h.Add(c.textStyle.autoSize);
+        h.Add(c.textStyle.fontSizeMin);
+        h.Add(c.textStyle.fontSizeMax);
+    } else {
+        h.Add(c.rotation);
+    }
+    if (c.dissolve) {
+        h.Add(c.dissolveFactor);
+        h.Add(c.dissolve->edgeWidth);
+        h.Add(c.dissolve->softness);
+        h.Add(c.dissolve->edgeColor);
+    }
+    if (c.shiny) {
+        h.Add(c.shinyFactor);
+        h.Add(c.shiny->width);
+        h.Add(c.shiny->rotation);
+        h.Add(c.shiny->softness);
+        h.Add(c.shiny->brightness);
+        h.Add(c.shiny->gloss);
+    }
+    return h.h;
+}
+
+void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const Letterbox& box) {
+    box_ = box;
+    std::swap(sizes_, lastSizes_);
+    sizes_.clear();
+    drawn_.resize(commands.size());
+    steady_.assign(commands.size(), 0);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        bool steady = false;
+        FrameDiff::Box bounds;
+        if (c.kind == DrawCommand::Kind::Text) {
+            const SdlTextCache::Rendered* t = nullptr;
+            Rect block;
+            float scale = 0;
+            if (TextBlock(c, t, block, scale)) bounds = PixelBounds(c.transform, block);
+        } else {
+            bounds = PixelBounds(c.transform, c.rect);
+            if (c.kind == DrawCommand::Kind::Image) {
+                SDL_FPoint px = PixelSize(c.transform, c.rect);
+                bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
+                               (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
+                if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects)) {
+                    int w = std::max(1, int(std::lround(px.x))), h = std::max(1, int(std::lround(px.y)));
+                    steady = SteadySize(c.object, w, h) || sprites_.Repeated(c.sprite, w, h);
+                }
+            }
+        }
+        steady_[i] = steady;
+        drawn_[i] = {LookOf(c, steady), bounds, c.object};
+    }
+    std::sort(sizes_.begin(), sizes_.end(), [](const Size& a, const Size& b) { return a.object < b.object; });
 }
 
 SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {
@@ -250,7 +398,7 @@ void SdlCanvasRenderer::DrawOverlays(const Overlays& o, const Quad& q, const Aff
     }
 }
 
-void SdlCanvasRenderer::DrawImage(const DrawCommand& c) {
+void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
     const Rect& r = c.rect;
     SDL_FPoint px = PixelSize(c.transform, r);
     if (px.x < 0.5f || px.y < 0.5f) return;
@@ -264,17 +412,14 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c) {
     // Plain colour without effects is a filled rectangle; otherwise a (white) picture.
     if (!c.sprite.empty() || effects) {
         // A size still changing draws from the source, scaled on the fly.
-        sizes_[c.object] = {w, h};
-        auto last = lastSizes_.find(c.object);
-        bool steady = cacheEverySize_ ||
-                      (last != lastSizes_.end() && last->second == std::make_pair(w, h));
-        if (steady || effects) {
+        if (steadySize || effects) {
+            // The pixels first: asking for them may remake the entry and its texture.
+            SDL_Surface* pixels = effects ? sprites_.ScaledSurface(c.sprite, w, h) : nullptr;
             q.texture = sprites_.Scaled(c.sprite, w, h, &opaque);
             q.texW = w;
             q.texH = h;
             if (effects) {
-                q.texture = WithEffects(c, q.texture, sprites_.ScaledSurface(c.sprite, w, h),
-                                        std::string(c.sprite), overlays);
+                q.texture = WithEffects(c, q.texture, pixels, std::string(c.sprite), overlays);
                 if (!q.texture) return;
             }
         } else {
@@ -308,31 +453,34 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c) {
     DrawOverlays(overlays, q, c.transform, r, c.color.a);
 }
 
-void SdlCanvasRenderer::DrawText(const DrawCommand& c) {
+bool SdlCanvasRenderer::TextBlock(const DrawCommand& c, const SdlTextCache::Rendered*& t,
+                                  Rect& block, float& pixelScale) {
     const Rect& r = c.rect;
     float objScale = std::hypot(c.transform.a, c.transform.c);
-    float pixelScale = box_.scale * objScale;
-    if (pixelScale <= 0.f || c.text.empty()) return;
+    pixelScale = box_.scale * objScale;
+    if (pixelScale <= 0.f || c.text.empty()) return false;
     SdlTextCache::Request req;
     req.text = c.text;
-    req.fontSize = c.fontSize;
-    req.bold = c.bold;
-    req.wrap = c.wrap;
-    req.autoSize = c.autoSize;
-    req.fontSizeMin = c.fontSizeMin;
-    req.fontSizeMax = c.fontSizeMax;
-    req.alignment = c.alignment;
+    req.style = c.textStyle;
     req.pixelScale = pixelScale;
     req.boxWidth = r.width;
     req.boxHeight = r.height;
-    const SdlTextCache::Rendered* t = texts_.Get(req);
-    if (!t) return;
+    t = texts_.Get(req);
+    if (!t) return false;
 
     float bw = t->width / pixelScale, bh = t->height / pixelScale;
-    int col = int(c.alignment) % 3, row = int(c.alignment) / 3;
+    int col = int(c.textStyle.alignment) % 3, row = int(c.textStyle.alignment) / 3;
     float x0 = col == 0 ? r.xMin : col == 1 ? r.xMin + (r.width - bw) * 0.5f : r.xMax() - bw;
     float yTop = row == 0 ? r.yMax() : row == 1 ? r.yMin + (r.height + bh) * 0.5f : r.yMin + bh;
-    Rect block{x0, yTop - bh, bw, bh};
+    block = {x0, yTop - bh, bw, bh};
+    return true;
+}
+
+void SdlCanvasRenderer::DrawText(const DrawCommand& c) {
+    const SdlTextCache::Rendered* t = nullptr;
+    Rect block;
+    float pixelScale = 0;
+    if (!TextBlock(c, t, block, pixelScale)) return;
 
     Quad q;
     q.texture = t->texture.get();
@@ -341,7 +489,7 @@ void SdlCanvasRenderer::DrawText(const DrawCommand& c) {
     Overlays overlays;
     if ((c.dissolve && c.dissolveFactor > 0.f) || (c.shiny && c.shinyFactor > 0.f)) {
         std::string id = "T|" + std::string(c.text) + "|" + std::to_string(t->pixelSize) +
-                         (c.bold ? "b" : "r");
+                         (c.textStyle.bold ? "b" : "r");
         q.texture = WithEffects(c, q.texture, t->surface.get(), id, overlays);
         if (!q.texture) return;
     }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/LruCache.h"
 #include "engine/backend/sdl/SdlEffects.h"
@@ -33,6 +34,20 @@ public:
 
     // Clears the output and draws the commands, clipped to the canvas.
     void Draw(const std::vector<DrawCommand>& commands, const Letterbox& box);
+    // The same for the frame Prepare saw, without preparing it again: a second Prepare in one
+    // frame would take this frame's sizes for the last frame's and pick other cached sizes.
+    void DrawPrepared(const std::vector<DrawCommand>& commands);
+
+    // Works out, for every command of the frame, the pixels it covers and a hash of how it
+    // looks (what FrameDiff compares), and whether each picture draws from its cached size.
+    // Call once per frame before DrawRegions, whether anything is drawn or not.
+    void Prepare(const std::vector<DrawCommand>& commands, const Letterbox& box);
+    const std::vector<FrameDiff::Drawn>& prepared() const { return drawn_; }
+    // The canvas in output pixels.
+    FrameDiff::Box CanvasBox() const;
+    // Redraws only the given rectangles of the frame Prepare saw: each is cleared and every
+    // command that touches it drawn again, clipped to it. The pixels come out as Draw's.
+    void DrawRegions(const std::vector<DrawCommand>& commands, const std::vector<FrameDiff::Box>& regions);
 
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
@@ -48,8 +63,18 @@ private:
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the part of the local rectangle to draw, y up
     };
 
-    void DrawImage(const DrawCommand& c);
+    struct Size {
+        const GameObject* object;
+        int w, h;
+    };
+    void DrawCommands(const std::vector<DrawCommand>& commands, const FrameDiff::Box* only);
+    void DrawImage(const DrawCommand& c, bool steady);
     void DrawText(const DrawCommand& c);
+    // Where a text command's rendered block sits, in its local units; false for nothing drawn.
+    bool TextBlock(const DrawCommand& c, const SdlTextCache::Rendered*& t, Rect& block, float& pixelScale);
+    FrameDiff::Box PixelBounds(const Affine& m, const Rect& r) const;
+    uint64_t LookOf(const DrawCommand& c, bool steady) const;
+    bool SteadySize(const GameObject* object, int w, int h);
     void DrawParticle(const DrawCommand& c);
     // Draws part of the rectangle r (local units) mapped by m, from the matching part of the
     // texture that covers all of r.
@@ -77,9 +102,14 @@ private:
     LruCache<long long, std::vector<uint8_t>> noise_;
     std::string key_;
     bool cacheEverySize_ = false;
-    // Drawn sizes per object, this frame and the last: a size that is still changing (a scale
-    // tween) draws from the source picture instead of filling the cache with one-frame sizes.
-    std::unordered_map<const GameObject*, std::pair<int, int>> sizes_, lastSizes_;
+    // Drawn sizes per object, this frame and the last (sorted by object): a size that is still
+    // changing (a scale tween) draws from the source picture instead of filling the cache with
+    // one-frame sizes. Flat lists, so a steady frame allocates nothing.
+    std::vector<Size> sizes_, lastSizes_;
+    // Per command of the prepared frame: its look and bounds, and whether it draws steady.
+    std::vector<FrameDiff::Drawn> drawn_;
+    std::vector<char> steady_;
+    bool prepared_ = false;
 };
 
 }  // namespace engine

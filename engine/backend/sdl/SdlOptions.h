@@ -17,7 +17,12 @@ struct SdlOptions {
     std::string title = "Chimera Lab";
     int windowWidth = 540;
     int windowHeight = 960;
-    // Skip the accelerated renderer even when there is one.
+    // Which renderer draws the window: Auto takes the accelerated one unless it turns out to
+    // be a software rasteriser (OpenGL on the processor), where SDL's own software renderer
+    // with framebuffer acceleration off costs a fraction of the time and memory.
+    enum class Renderer { Auto, Software, Accelerated };
+    Renderer renderer = Renderer::Auto;
+    // Skip the accelerated renderer even when there is one (the same as Renderer::Software).
     bool softwareRenderer = false;
     // Open the sound device; without it every voice is silent.
     bool audio = true;

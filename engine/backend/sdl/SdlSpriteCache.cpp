@@ -20,8 +20,14 @@ SurfacePtr ToArgb(SDL_Surface* s) {
 }  // namespace
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
-                               size_t maxScaledBytes)
-    : renderer_(renderer), artDir_(std::move(artDir)), log_(log), scaled_(maxScaledBytes) {}
+                               size_t maxScaledBytes, size_t maxSourceBytes)
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      log_(log),
+      sources_(maxSourceBytes),
+      scaled_(maxScaledBytes),
+      seen_(CacheBudgets::kSeenSizes),
+      scaledKey_{std::string(), 0, 0} {}
 
 SurfacePtr SdlSpriteCache::MakePlaceholder() const {
     // Magenta and black squares: impossible to mistake for art.
@@ -35,8 +41,8 @@ SurfacePtr SdlSpriteCache::MakePlaceholder() const {
 }
 
 SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
-    auto it = sources_.find(std::string(name));
-    if (it != sources_.end()) return it->second;
+    sourceKey_.assign(name);
+    if (Source_* hit = sources_.Find(sourceKey_)) return *hit;
     Source_ src;
     std::filesystem::path file = artDir_ / (std::string(name) + ".png");
     if (name.empty()) {
@@ -48,10 +54,12 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     }
     bool found = src.surface != nullptr;
     if (!found) {
-        log_.Warning("No picture for sprite \"" + std::string(name) + "\" (" + file.string() +
-                     "); drawing a placeholder");
+        if (missing_.insert(std::string(name)).second)
+            log_.Warning("No picture for sprite \"" + std::string(name) + "\" (" + file.string() +
+                         "); drawing a placeholder");
         src.surface = MakePlaceholder();
     }
+    size_t cost = src.surface ? size_t(src.surface->w) * size_t(src.surface->h) * 8 : 1;
     if (src.surface) {
         SDL_SetSurfaceBlendMode(src.surface.get(), SDL_BLENDMODE_BLEND);
         src.texture.reset(SDL_CreateTextureFromSurface(renderer_, src.surface.get()));
@@ -62,18 +70,33 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         }
     }
     if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
-    return sources_.emplace(std::string(name), std::move(src)).first->second;
+    return sources_.Insert(sourceKey_, std::move(src), cost);
 }
 
 bool SdlSpriteCache::Has(std::string_view name) { return Load(name).surface != nullptr; }
 
+bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
+    scaledKey_.name.assign(name);
+    scaledKey_.w = std::max(w, 1);
+    scaledKey_.h = std::max(h, 1);
+    if (seen_.Find(scaledKey_)) return true;
+    seen_.Insert(scaledKey_, 1, 1);
+    return false;
+}
+
 SDL_Texture* SdlSpriteCache::Source(std::string_view name) { return Load(name).texture.get(); }
 
-SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h) {
+SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h, bool keepSurface) {
     w = std::max(w, 1);
     h = std::max(h, 1);
-    Key key{std::string(name), w, h};
-    if (Scaled_* hit = scaled_.Find(key)) return *hit;
+    scaledKey_.name.assign(name);
+    scaledKey_.w = w;
+    scaledKey_.h = h;
+    if (Scaled_* hit = scaled_.Find(scaledKey_)) {
+        if (!keepSurface || hit->surface) return *hit;
+        scaled_.Erase(scaledKey_);  // made without its pixels: make it again with them
+    }
+    Key key = scaledKey_;
 
     Source_& src = Load(name);
     Scaled_ entry;
@@ -111,18 +134,21 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
         }
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        // The texture holds its own copy; the pixels stay only for effects.
+        if (!keepSurface && entry.texture) entry.surface.reset();
     }
-    return scaled_.Insert(std::move(key), std::move(entry), size_t(w) * size_t(h) * 8);
+    size_t cost = size_t(w) * size_t(h) * (entry.surface ? 8 : 4);
+    return scaled_.Insert(std::move(key), std::move(entry), cost);
 }
 
 SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, bool* opaque) {
-    Scaled_& e = Entry(name, w, h);
+    Scaled_& e = Entry(name, w, h, false);
     if (opaque) *opaque = e.opaque;
     return e.texture.get();
 }
 
 SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h) {
-    return Entry(name, w, h).surface.get();
+    return Entry(name, w, h, true).surface.get();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/backend/sdl/CacheBudgets.h"
 #include "engine/backend/sdl/LruCache.h"
 #include "engine/backend/sdl/SdlHandles.h"
 
@@ -21,7 +22,8 @@ class Log;
 class SdlSpriteCache {
 public:
     SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
-                   size_t maxScaledBytes = size_t(192) << 20);
+                   size_t maxScaledBytes = CacheBudgets::kScaledPictures,
+                   size_t maxSourceBytes = CacheBudgets::kSourcePictures);
 
     // The picture at w x h pixels (1 x 1 at least); never null. `opaque`, when given, tells
     // whether every pixel is opaque (such pictures are copied rather than blended).
@@ -32,9 +34,14 @@ public:
     SDL_Texture* Source(std::string_view name);
     // Whether the name has a picture (loading it if needed).
     bool Has(std::string_view name);
+    // Whether the picture was asked for at this size before (noting it now): a size that comes
+    // back, as in a looping pulse, is worth a scaled copy; a size seen once is not.
+    bool Repeated(std::string_view name, int w, int h);
 
     size_t scaledCount() const { return scaled_.size(); }
     size_t scaledBytes() const { return scaled_.cost(); }
+    size_t sourceCount() const { return sources_.size(); }
+    size_t sourceBytes() const { return sources_.cost(); }
     // Scaled textures made so far (each one a rescale).
     int scaleCount() const { return scaleCount_; }
 
@@ -56,19 +63,25 @@ private:
     };
     struct Scaled_ {
         TexturePtr texture;
-        SurfacePtr surface;
+        SurfacePtr surface;  // kept only once effects asked for the pixels
         bool opaque = false;
     };
 
     Source_& Load(std::string_view name);
-    Scaled_& Entry(std::string_view name, int w, int h);
+    Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface);
     SurfacePtr MakePlaceholder() const;
 
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;
     Log& log_;
-    std::unordered_map<std::string, Source_> sources_;
+    LruCache<std::string, Source_> sources_;
     LruCache<Key, Scaled_, KeyHash> scaled_;
+    LruCache<Key, char, KeyHash> seen_;
+    // Reused for lookups, so a frame builds no string keys.
+    std::string sourceKey_;
+    Key scaledKey_;
+    // Names already warned about, so an evicted missing picture does not warn again.
+    std::unordered_set<std::string> missing_;
     int scaleCount_ = 0;
 };
 

@@ -18,7 +18,7 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
 }
 
 // 0 left, 1 centre, 2 right.
-int HorizontalOf(Text::Alignment a) { return int(a) % 3; }
+int HorizontalOf(TextStyle::Alignment a) { return int(a) % 3; }
 
 constexpr int kMaxPixelSize = 512;
 
@@ -26,7 +26,8 @@ constexpr int kMaxPixelSize = 512;
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& font,
                            const std::filesystem::path& boldFont, Log& log, size_t maxBytes)
-    : renderer_(renderer), log_(log), fonts_(24), cache_(maxBytes), fitted_(1024) {
+    : renderer_(renderer), log_(log), fonts_(CacheBudgets::kFonts), cache_(maxBytes),
+      fitted_(CacheBudgets::kFittedSizes) {
     regular_ = ReadFile(font);
     bold_ = ReadFile(boldFont);
     if (regular_.empty()) log_.Error("Cannot read the text font " + font.string() + "; texts are not drawn");
@@ -93,19 +94,20 @@ std::vector<std::string> SdlTextCache::Layout(std::string_view text, int pixelSi
 }
 
 float SdlTextCache::FitSize(const Request& r) {
+    const TextStyle& st = r.style;
     auto fits = [&](int size) {
         int px = std::max(1, int(std::lround(size * r.pixelScale)));
         int boxW = int(std::floor(r.boxWidth * r.pixelScale + 0.5f));
         int boxH = int(std::floor(r.boxHeight * r.pixelScale + 0.5f));
-        TTF_Font* font = Font(px, r.bold);
+        TTF_Font* font = Font(px, st.bold);
         if (!font) return true;
-        auto lines = Layout(r.text, px, r.bold, r.wrap ? boxW : 0);
+        auto lines = Layout(r.text, px, st.bold, st.wrap ? boxW : 0);
         int widest = 0;
         for (const auto& l : lines) widest = std::max(widest, TextWidth(font, l));
         return widest <= boxW && int(lines.size()) * TTF_FontLineSkip(font) <= boxH;
     };
-    int lo = int(std::ceil(r.fontSizeMin)), hi = int(std::floor(r.fontSizeMax));
-    if (hi < lo) return r.fontSizeMin;
+    int lo = int(std::ceil(st.fontSizeMin)), hi = int(std::floor(st.fontSizeMax));
+    if (hi < lo) return st.fontSizeMin;
     if (fits(hi)) return float(hi);
     // fits(lo - 1) stands for "the smallest"; search the last size that fits.
     int best = lo;
@@ -157,29 +159,32 @@ SdlTextCache::Rendered SdlTextCache::Render(const Key& key) {
 
 const SdlTextCache::Rendered* SdlTextCache::Get(const Request& r) {
     if (r.text.empty() || !ok() || r.pixelScale <= 0) return nullptr;
-    float size = r.fontSize;
-    if (r.autoSize) {
-        Key fitKey{std::string(r.text),
-                   int(std::lround(r.fontSizeMin * 16)) * 65536 + int(std::lround(r.fontSizeMax * 16)),
-                   int(std::lround(r.boxWidth * r.pixelScale)),
-                   int(std::lround(r.boxHeight * r.pixelScale)),
-                   r.bold,
-                   r.wrap,
-                   int(std::lround(r.pixelScale * 4096))};
-        if (float* hit = fitted_.Find(fitKey)) size = *hit;
-        else size = fitted_.Insert(fitKey, FitSize(r), 1);
+    const TextStyle& st = r.style;
+    float size = st.fontSize;
+    if (st.autoSize) {
+        lookup_.text.assign(r.text);
+        lookup_.pixelSize = int(std::lround(st.fontSizeMin * 16)) * 65536 + int(std::lround(st.fontSizeMax * 16));
+        lookup_.boxWidth = int(std::lround(r.boxWidth * r.pixelScale));
+        lookup_.boxHeight = int(std::lround(r.boxHeight * r.pixelScale));
+        lookup_.bold = st.bold;
+        lookup_.wrap = st.wrap;
+        lookup_.halign = int(std::lround(r.pixelScale * 4096));
+        if (float* hit = fitted_.Find(lookup_)) size = *hit;
+        else size = fitted_.Insert(lookup_, FitSize(r), 1);
     }
     int px = std::clamp(int(std::lround(size * r.pixelScale)), 1, kMaxPixelSize);
-    Key key{std::string(r.text),
-            px,
-            r.wrap ? std::max(1, int(std::floor(r.boxWidth * r.pixelScale + 0.5f))) : 0,
-            0,
-            r.bold,
-            r.wrap,
-            HorizontalOf(r.alignment)};
-    if (Rendered* hit = cache_.Find(key)) return hit;
+    lookup_.text.assign(r.text);
+    lookup_.pixelSize = px;
+    lookup_.boxWidth = st.wrap ? std::max(1, int(std::floor(r.boxWidth * r.pixelScale + 0.5f))) : 0;
+    lookup_.boxHeight = 0;
+    lookup_.bold = st.bold;
+    lookup_.wrap = st.wrap;
+    lookup_.halign = HorizontalOf(st.alignment);
+    if (Rendered* hit = cache_.Find(lookup_)) return hit;
+    Key key = lookup_;
     Rendered made = Render(key);
     if (!made.texture) return nullptr;
+    // The texture and the surface kept for effects.
     size_t cost = size_t(made.width) * size_t(made.height) * 8;
     return &cache_.Insert(key, std::move(made), cost);
 }

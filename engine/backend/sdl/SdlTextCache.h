@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/backend/sdl/CacheBudgets.h"
 #include "engine/backend/sdl/LruCache.h"
 #include "engine/backend/sdl/SdlHandles.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextStyle.h"
 
 namespace engine {
 
@@ -23,12 +24,7 @@ class SdlTextCache {
 public:
     struct Request {
         std::string_view text;
-        float fontSize = 36.f;  // canvas units
-        bool bold = false;
-        bool wrap = true;
-        bool autoSize = false;
-        float fontSizeMin = 18.f, fontSizeMax = 72.f;
-        Text::Alignment alignment = Text::Alignment::MiddleCenter;
+        TextStyle style;              // sizes in canvas units
         float pixelScale = 1.f;       // pixels per canvas unit
         float boxWidth = 0.f;         // the label's rectangle, canvas units
         float boxHeight = 0.f;
@@ -42,7 +38,7 @@ public:
 
     SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& font,
                  const std::filesystem::path& boldFont, Log& log,
-                 size_t maxBytes = size_t(48) << 20);
+                 size_t maxBytes = CacheBudgets::kTexts);
 
     // Whether both faces could be read.
     bool ok() const { return !regular_.empty() && !bold_.empty(); }
@@ -59,6 +55,7 @@ public:
     float FitSize(const Request& request);
 
     size_t count() const { return cache_.size(); }
+    size_t bytes() const { return cache_.cost(); }
     int renderCount() const { return renderCount_; }
 
 private:
@@ -89,6 +86,8 @@ private:
     LruCache<Key, Rendered, KeyHash> cache_;
     // Best-fit sizes already searched, so a steady frame measures nothing.
     LruCache<Key, float, KeyHash> fitted_;
+    // Reused for lookups, so a steady frame builds no string keys.
+    Key lookup_{std::string(), 0, 0, 0, false, false, 0};
     int renderCount_ = 0;
     bool warned_ = false;
 };

@@ -354,14 +354,16 @@ void ScreenResult::OnBtnSaveClick() {
     if (!HasCreature("Save")) return;
     shell::PlaySound(AudioType::Save);
     shell::AfterInterstitial("save_click", [this] {
+        // One tap, one write: the tutorial step moves on in memory and goes out with the saved
+        // creature (the popup reads the step only when it closes).
         DataUser* user = shell::User();
-        if (user) user->AddCurrentToSaved(currentCreature->Index, mixType);
+        const bool advanced =
+            user && user->AdvanceTutorial(TutorialStepEnum::isDone1CreateTutorial,
+                                          TutorialStepEnum::isDone2SaveTutorial, false);
+        const bool added = user && user->AddCurrentToSaved(currentCreature->Index, mixType);
+        if (advanced && !added) user->SaveData();
         if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupSaved>();
-        if (user &&
-            user->AdvanceTutorial(TutorialStepEnum::isDone1CreateTutorial,
-                                  TutorialStepEnum::isDone2SaveTutorial) &&
-            tutorial)
-            tutorial->ScreenResultCheckStep();
+        if (advanced && tutorial) tutorial->ScreenResultCheckStep();
         HideHand();
     });
 }

@@ -120,7 +120,8 @@ TEST_F(ProgramTest, HelpListsTheFlags) {
     Outcome r = RunProgram({"--help"});
     EXPECT_EQ(r.status, 0);
     for (const char* flag :
-         {"--headless", "--data-dir", "--seed", "--script", "--no-ads", "--frames"})
+         {"--headless", "--data-dir", "--seed", "--script", "--no-ads", "--frames", "--renderer",
+          "--stats"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -149,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgs{{"--frames", "x"}, "[error] --frames needs a whole number of frames"},
                     BadArgs{{"--headless", "--script"}, "[error] Missing value after --script"},
                     BadArgs{{"--data-dir="}, "[error] --data-dir needs a folder"},
-                    BadArgs{{"--headless=yes"}, "[error] --headless takes no value"}));
+                    BadArgs{{"--headless=yes"}, "[error] --headless takes no value"},
+                    BadArgs{{"--renderer", "gpu"},
+                            "[error] --renderer needs auto, software or accelerated, got \"gpu\""},
+                    BadArgs{{"--stats=1"}, "[error] --stats takes no value"}));
 
 TEST_F(ProgramTest, ADataFolderThatCannotBeMadeIsReportedWithItsPath) {
     // A folder under a plain file cannot be made, even by root.

@@ -175,8 +175,9 @@ TEST_F(DrawListTest, TextAndEffectCommands) {
     ASSERT_NE(cmd, nullptr);
     EXPECT_EQ(cmd->kind, DrawCommand::Kind::Text);
     EXPECT_EQ(cmd->text, "Matching");
-    EXPECT_FLOAT_EQ(cmd->fontSize, 48);
-    EXPECT_EQ(cmd->alignment, Text::Alignment::TopLeft);
+    EXPECT_FLOAT_EQ(cmd->textStyle.fontSize, 48);
+    EXPECT_EQ(cmd->textStyle.alignment, Text::Alignment::TopLeft);
+    EXPECT_EQ(cmd->textStyle, t->style());
     EXPECT_EQ(cmd->color, Color::Hex(0x336699));
     EXPECT_EQ(cmd->corners[1], Vec2(150, -40));
 

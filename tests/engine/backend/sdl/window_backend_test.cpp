@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlBackends.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IScrollHandler.h"
@@ -227,6 +228,69 @@ TEST(SdlBackends, TheFactoriesMakeBothBackends) {
     ASSERT_TRUE(window && headless);
     EXPECT_STREQ(window->name(), "sdl");
     EXPECT_TRUE(headless->CanScreenshot());
+}
+
+}  // namespace
+
+namespace {
+
+using Outcome = FrameDiff::Outcome;
+
+long long Drawn(const SdlBackend& b, Outcome o) { return b.drawCounts().drawn[int(o)]; }
+
+TEST_F(WindowBackendTest, AStillFrameIsNotDrawnAndASmallChangeRedrawsItsRegion) {
+    SDL_ShowWindow(backend->window());
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        backend->Present();
+    }
+    EXPECT_EQ(Drawn(*backend, Outcome::Full), 1);
+    EXPECT_EQ(Drawn(*backend, Outcome::Unchanged), 2);
+    target->transform.localPosition.x += 30;
+    Frame();
+    backend->Present();
+    EXPECT_EQ(Drawn(*backend, Outcome::Regions), 1);
+    // The window's pixels show the square where it went: 30 canvas units are 15 pixels.
+    SDL_Surface* s = SDL_GetWindowSurface(backend->window());
+    ASSERT_NE(s, nullptr);
+    auto px = [&](int x, int y) {
+        return Rgb(reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x]);
+    };
+    EXPECT_EQ(px(135 + 15 + 20, 240), 0xE02020u);
+    EXPECT_NE(px(135 - 20, 240), 0xE02020u) << "the old place is cleared";
+}
+
+TEST_F(WindowBackendTest, AHiddenOrMinimisedWindowDrawsNothing) {
+    SDL_HideWindow(backend->window());
+    for (int i = 0; i < 5; ++i) {
+        target->transform.localPosition.x += 10;
+        Frame();
+        backend->Present();
+    }
+    long long total = Drawn(*backend, Outcome::Full) + Drawn(*backend, Outcome::Regions) +
+                      Drawn(*backend, Outcome::Unchanged);
+    EXPECT_EQ(total, 0);
+    SDL_ShowWindow(backend->window());
+    Frame();
+    backend->Present();
+    EXPECT_EQ(Drawn(*backend, Outcome::Full), 1) << "shown again, drawn whole";
+}
+
+TEST_F(WindowBackendTest, F3TogglesTheStatisticsOverlay) {
+    SDL_ShowWindow(backend->window());
+    Frame();
+    backend->Present();
+    EXPECT_FALSE(backend->overlayShown());
+    PushKey(SDLK_F3);
+    Frame();
+    backend->Present();
+    EXPECT_TRUE(backend->overlayShown());
+    EXPECT_EQ(Drawn(*backend, Outcome::Full), 2) << "the overlay comes in with a whole frame";
+    EXPECT_GE(e.Get<FrameStats>().frames(), 2);
+    PushKey(SDLK_F3);
+    Frame();
+    backend->Present();
+    EXPECT_FALSE(backend->overlayShown());
 }
 
 }  // namespace

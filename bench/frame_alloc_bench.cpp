@@ -1,0 +1,143 @@
+// Heap allocations per frame on the idle home screen of the real game, counted by replacing
+// the global allocator: the engine's frame alone, and the frame drawn as the window draws it
+// (only what changed) beside the frame drawn whole. SDL's own allocations go through malloc
+// and are not counted: the figure is what our code allocates. Frames run on the fixed clock,
+// 600 of them (10 s of play, five changes of the showcase picture).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "engine/backend/sdl/FrameDiff.h"
+#include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/DrawList.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+[[gnu::noinline]] void* Take(std::size_t size) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Give(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return Take(size); }
+void* operator new[](std::size_t size) { return Take(size); }
+void operator delete(void* p) noexcept { Give(p); }
+void operator delete[](void* p) noexcept { Give(p); }
+void operator delete(void* p, std::size_t) noexcept { Give(p); }
+void operator delete[](void* p, std::size_t) noexcept { Give(p); }
+
+namespace {
+
+using namespace engine;
+
+constexpr int kFrames = 600;
+
+// The game opened headless until the home screen shows and settles, with a software renderer
+// the size of the default window.
+struct IdleHome {
+    Engine e;
+    bool shown = false;
+    SurfacePtr surface;
+    RendererPtr renderer;
+    std::unique_ptr<SdlCanvasRenderer> canvas;
+    Letterbox box = Letterbox::Fit(540, 960);
+    DrawList list;
+    FrameDiff diff;
+    std::vector<FrameDiff::Box> regions;
+    long long redrawnPixels = 0;
+
+    IdleHome() {
+        auto data = std::filesystem::temp_directory_path() / "chimera_frame_alloc_bench";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        GameOptions options;
+        options.dataDir = data.string();
+        options.headless = true;
+        RegisterGameScenes(e, options);
+        e.scenes().LoadScene(0);
+        for (int i = 0; i < 60 * 15 && !shown; ++i) {
+            e.StepFrame();
+            auto* ui = e.FindObjectOfType<UIManager>();
+            ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
+            shown = home && home->isShowing;
+        }
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
+        // Past the entrance and through a few showcase changes, so every cache and buffer grew.
+        for (int i = 0; i < 60 * 8; ++i) Frame(true);
+    }
+    void Frame(bool onlyChanges) {
+        e.StepFrame();
+        list.Build(e);
+        if (!onlyChanges) {
+            canvas->Draw(list.commands(), box);
+        } else {
+            canvas->Prepare(list.commands(), box);
+            switch (diff.Compare(canvas->prepared(), canvas->CanvasBox(), regions)) {
+                case FrameDiff::Outcome::Unchanged: break;
+                case FrameDiff::Outcome::Regions:
+                    canvas->DrawRegions(list.commands(), regions);
+                    for (const auto& r : regions) redrawnPixels += r.area();
+                    break;
+                case FrameDiff::Outcome::Full:
+                    canvas->Draw(list.commands(), box);
+                    redrawnPixels += canvas->CanvasBox().area();
+                    break;
+            }
+        }
+        SDL_RenderFlush(renderer.get());
+    }
+};
+
+void Count(benchmark::State& state, IdleHome& home, int mode) {
+    if (!home.shown) {
+        state.SkipWithError("the home screen did not show");
+        return;
+    }
+    home.redrawnPixels = 0;
+    long before = g_allocs.load();
+    long worst = 0, framesAllocating = 0;
+    for (auto _ : state) {
+        long start = g_allocs.load();
+        if (mode == 0) home.e.StepFrame();
+        else home.Frame(mode == 1);
+        long n = g_allocs.load() - start;
+        worst = std::max(worst, n);
+        framesAllocating += n > 0;
+    }
+    state.counters["allocs_per_frame"] = double(g_allocs.load() - before) / double(state.iterations());
+    state.counters["worst_frame"] = double(worst);
+    state.counters["frames_allocating"] = double(framesAllocating);
+    if (mode == 1)
+        state.counters["redrawn_share"] =
+            double(home.redrawnPixels) / double(state.iterations()) / double(home.canvas->CanvasBox().area());
+}
+
+void BM_IdleHomeEngineFrame(benchmark::State& state) {
+    IdleHome home;
+    Count(state, home, 0);
+}
+BENCHMARK(BM_IdleHomeEngineFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_IdleHomeFrameDrawnWhereChanged(benchmark::State& state) {
+    IdleHome home;
+    Count(state, home, 1);
+}
+BENCHMARK(BM_IdleHomeFrameDrawnWhereChanged)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_IdleHomeFrameDrawnWhole(benchmark::State& state) {
+    IdleHome home;
+    Count(state, home, 2);
+}
+BENCHMARK(BM_IdleHomeFrameDrawnWhole)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "engine/core/FrameStats.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+void FrameStats::Add(Histogram& h, double ms) {
+    int bin = std::clamp(int(ms / kBinMs), 0, kBins - 1);
+    ++h[size_t(bin)];
+}
+
+void FrameStats::AddFrame(double intervalMs, double workMs, double drawMs) {
+    Add(interval_, intervalMs);
+    Add(work_, workMs);
+    ++frames_;
+    lastInterval_ = intervalMs;
+    lastWork_ = workMs;
+    lastDraw_ = drawMs;
+    recent_[size_t(recentNext_)] = intervalMs;
+    recentNext_ = (recentNext_ + 1) % int(recent_.size());
+    recentCount_ = std::min(recentCount_ + 1, int(recent_.size()));
+}
+
+double FrameStats::fps() const {
+    double sum = 0;
+    for (int i = 0; i < recentCount_; ++i) sum += recent_[size_t(i)];
+    return sum > 0 ? 1000.0 * recentCount_ / sum : 0;
+}
+
+double FrameStats::Percentile(const Histogram& h, double p) const {
+    if (frames_ == 0) return 0;
+    long long want = std::max(1LL, (long long)std::ceil(std::clamp(p, 0.0, 1.0) * double(frames_)));
+    long long seen = 0;
+    for (int i = 0; i < kBins; ++i) {
+        seen += h[size_t(i)];
+        if (seen >= want) return (i + 1) * kBinMs;  // the bin's upper edge
+    }
+    return kBins * kBinMs;
+}
+
+double FrameStats::ProcessCpuSeconds() {
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long long FrameStats::PeakResidentBytes() {
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
+    return (long long)u.ru_maxrss * 1024;  // kilobytes on Linux
+}
+
+long long FrameStats::ResidentBytes() {
+    // Read with plain calls: the overlay asks several times a second and must not allocate.
+    int fd = open("/proc/self/statm", O_RDONLY);
+    if (fd < 0) return 0;
+    char buf[128];
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0) return 0;
+    buf[n] = 0;
+    long long size = 0, resident = 0;
+    if (std::sscanf(buf, "%lld %lld", &size, &resident) != 2) return 0;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+std::string FrameStats::Report(double wallSeconds) const {
+    char buf[512];
+    double cpu = ProcessCpuSeconds();
+    std::snprintf(buf, sizeof buf,
+                  "frames: %lld\n"
+                  "frame interval ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n"
+                  "frame work ms:     p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n"
+                  "cpu: %.2f s over %.2f s (%.1f %% of a core)\n"
+                  "memory: peak %.1f MiB, now %.1f MiB\n",
+                  frames_, IntervalPercentile(0.5), IntervalPercentile(0.9), IntervalPercentile(0.99),
+                  IntervalPercentile(1.0), WorkPercentile(0.5), WorkPercentile(0.9), WorkPercentile(0.99),
+                  WorkPercentile(1.0), cpu, wallSeconds, wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
+                  double(PeakResidentBytes()) / 1048576.0, double(ResidentBytes()) / 1048576.0);
+    return buf;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Starts the game's window under a virtual X display for a number of seconds and prints what
+# it cost: processor time as a share of one core (over the whole run and over the part after
+# the warm-up, when the home screen sits idle), peak and final memory, and the frame-time
+# percentiles the game itself prints with --stats.
+#
+#   scripts/measure.sh [SECONDS [WARMUP]] [-- GAME ARGUMENTS...]
+#
+# Defaults: 60 s, of which the first 15 s (loading and the home screen's entrance) are left
+# out of the idle figure. Uses build/app/chimeralab (or $CHIMERA_GAME) and a fresh data folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+warmup=15
+if [[ $# -gt 0 && $1 != "--" ]]; then seconds=$1; shift; fi
+if [[ $# -gt 0 && $1 != "--" ]]; then warmup=$1; shift; fi
+if [[ $# -gt 0 && $1 == "--" ]]; then shift; fi
+if (( warmup >= seconds )); then
+    echo "measure.sh: the warm-up ($warmup s) must be shorter than the run ($seconds s)" >&2
+    exit 2
+fi
+
+game=${CHIMERA_GAME:-build/app/chimeralab}
+if [[ ! -x $game ]]; then
+    echo "measure.sh: no game at $game; build it first (cmake --build build)" >&2
+    exit 2
+fi
+command -v Xvfb > /dev/null || { echo "measure.sh: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number of its own, told by the server itself.
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp > "$work/display" 2> "$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+display=":$(head -n1 "$work/display")"
+[[ $display != ":" ]] || { echo "measure.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+clk=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null || echo 0; }
+rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status" 2> /dev/null || echo 0; }
+hwm_kib() { awk '/^VmHWM/ {print $2}' "/proc/$1/status" 2> /dev/null || echo 0; }
+
+# An older build without --stats is still measured from outside.
+stats=(--stats)
+"$game" --help 2> /dev/null | grep -q -- "--stats" || stats=()
+DISPLAY=$display \
+    "$game" --data-dir "$work/data" "${stats[@]}" "$@" > "$work/stats" 2> "$work/log" &
+game_pid=$!
+start=$(date +%s.%N)
+
+sleep "$warmup"
+warm_rss=$(rss_kib "$game_pid")
+idle_cpu0=$(cpu_ticks "$game_pid")
+idle_t0=$(date +%s.%N)
+peak=0
+final=0
+while :; do
+    now=$(date +%s.%N)
+    awk -v a="$now" -v b="$start" -v s="$seconds" 'BEGIN { exit !(a - b < s) }' || break
+    kill -0 "$game_pid" 2> /dev/null || break
+    final=$(rss_kib "$game_pid")
+    hwm=$(hwm_kib "$game_pid")
+    (( hwm > peak )) && peak=$hwm
+    sleep 1
+done
+idle_cpu1=$(cpu_ticks "$game_pid")
+total_cpu=$idle_cpu1
+idle_t1=$(date +%s.%N)
+threads=$(awk '/^Threads/ {print $2}' "/proc/$game_pid/status" 2> /dev/null || echo "?")
+kill -TERM "$game_pid" 2> /dev/null || true
+wait "$game_pid" || true
+game_pid=""
+end=$(date +%s.%N)
+
+renderer=$(grep -o "Window renderer: .*" "$work/log" | head -n1 || true)
+awk -v c0="$idle_cpu0" -v c1="$idle_cpu1" -v t0="$idle_t0" -v t1="$idle_t1" -v all="$total_cpu" \
+    -v start="$start" -v clk="$clk" -v peak="$peak" -v final="$final" -v thr="$threads" \
+    -v secs="$seconds" -v warm="$warmup" -v r="$renderer" -v wrss="$warm_rss" 'BEGIN {
+    printf "run: %d s in the window (%s), idle from %d s\n", secs, r, warm
+    printf "cpu, idle part: %.1f %% of a core\n", 100 * (c1 - c0) / clk / (t1 - t0)
+    printf "cpu, whole run: %.1f %% of a core\n", 100 * all / clk / (t1 - start)
+    printf "memory: peak %.1f MiB, final %.1f MiB (%.1f MiB at %d s)\n", peak / 1024, final / 1024, wrss / 1024, warm
+    printf "threads: %s\n", thr
+}'
+echo "the game's --stats:"
+sed 's/^/  /' "$work/stats"

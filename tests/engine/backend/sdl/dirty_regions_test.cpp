@@ -1,0 +1,170 @@
+// Redrawing only what changed must give the very pixels a full redraw gives, frame after
+// frame, on the real game; and the idle home screen must mostly skip or redraw small parts.
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "engine/backend/sdl/FrameDiff.h"
+#include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shell/UIManager.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+using Box = FrameDiff::Box;
+using Drawn = FrameDiff::Drawn;
+
+TEST(FrameDiff, TheFirstFrameAndANewSizeAreDrawnWhole) {
+    FrameDiff d;
+    std::vector<Box> regions;
+    std::vector<Drawn> frame{{1, {0, 0, 10, 10}}};
+    EXPECT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Full);
+    EXPECT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Unchanged);
+    EXPECT_EQ(d.Compare(frame, {0, 0, 200, 100}, regions), FrameDiff::Outcome::Full);
+    d.Invalidate();
+    EXPECT_EQ(d.Compare(frame, {0, 0, 200, 100}, regions), FrameDiff::Outcome::Full);
+}
+
+TEST(FrameDiff, AMovedThingDirtiesWhereItWasAndWhereItIs) {
+    FrameDiff d;
+    std::vector<Box> regions;
+    std::vector<Drawn> frame{{1, {0, 0, 100, 100}}, {2, {10, 10, 20, 20}}, {3, {50, 50, 60, 60}}};
+    d.Compare(frame, {0, 0, 100, 100}, regions);
+    frame[1] = {2, {12, 10, 22, 20}};  // moved two pixels right, overlapping where it was
+    frame[2] = {4, {50, 50, 60, 60}};  // changed in place
+    ASSERT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
+    EXPECT_EQ(regions, (std::vector<Box>{{10, 10, 22, 20}, {50, 50, 60, 60}}));
+}
+
+const int objects[8] = {};  // stand-ins for the objects that draw
+
+TEST(FrameDiff, ThingsThatComeOrGoDirtyTheirPlaces) {
+    FrameDiff d;
+    std::vector<Box> regions;
+    std::vector<Drawn> frame{{1, {0, 0, 100, 100}, &objects[0]},
+                             {2, {10, 10, 20, 20}, &objects[1]},
+                             {3, {70, 70, 80, 80}, &objects[2]}};
+    d.Compare(frame, {0, 0, 100, 100}, regions);
+    frame.erase(frame.begin() + 1);
+    ASSERT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
+    EXPECT_EQ(regions, (std::vector<Box>{{10, 10, 20, 20}}));
+    frame.push_back({5, {30, 30, 40, 45}, &objects[3]});
+    ASSERT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
+    EXPECT_EQ(regions, (std::vector<Box>{{30, 30, 40, 45}}));
+}
+
+TEST(FrameDiff, OneMoreParticleDoesNotDirtyWhatIsDrawnAfterIt) {
+    FrameDiff d;
+    std::vector<Box> regions;
+    // A background, two particles of one effect, a picture over them, a moving hand at the end.
+    std::vector<Drawn> frame{{1, {0, 0, 100, 100}, &objects[0]},
+                             {2, {10, 10, 14, 14}, &objects[1]},
+                             {3, {20, 20, 24, 24}, &objects[1]},
+                             {4, {5, 5, 60, 60}, &objects[2]},
+                             {5, {80, 80, 90, 90}, &objects[3]}};
+    d.Compare(frame, {0, 0, 100, 100}, regions);
+    frame.insert(frame.begin() + 3, Drawn{6, {30, 30, 34, 34}, &objects[1]});  // a new particle
+    frame.back() = {5, {82, 80, 92, 90}, &objects[3]};                         // the hand moved
+    ASSERT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
+    EXPECT_EQ(regions, (std::vector<Box>{{30, 30, 34, 34}, {80, 80, 92, 90}}));
+}
+
+TEST(FrameDiff, BigOrManyChangesDrawTheWholeFrame) {
+    FrameDiff d;
+    std::vector<Box> regions;
+    std::vector<Drawn> frame{{1, {0, 0, 100, 100}}};
+    d.Compare(frame, {0, 0, 100, 100}, regions);
+    frame[0].look = 2;  // the background itself
+    EXPECT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Full);
+    // Twenty small changes merge into at most kMaxRegions rectangles.
+    std::vector<Drawn> many;
+    for (int i = 0; i < 20; ++i) many.push_back({uint64_t(i), {i * 5, i * 5, i * 5 + 2, i * 5 + 2}});
+    d.Compare(many, {0, 0, 100, 100}, regions);
+    for (auto& m : many) m.look += 100;
+    ASSERT_EQ(d.Compare(many, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
+    EXPECT_LE(regions.size(), size_t(FrameDiff::kMaxRegions));
+    for (const auto& m : many) {
+        bool covered = false;
+        for (const Box& r : regions) covered |= FrameDiff::Intersect(r, m.bounds) == m.bounds;
+        EXPECT_TRUE(covered);
+    }
+}
+
+// Two software renderers the size of the default window: one draws every frame whole, the
+// other only what FrameDiff says changed.
+struct Target {
+    SurfacePtr surface;
+    RendererPtr renderer;
+    std::unique_ptr<SdlCanvasRenderer> canvas;
+    Target(const SdlOptions& o, Log& log) {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), o, log);
+    }
+};
+
+long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
+    long n = 0;
+    for (int y = 0; y < a->h; ++y) {
+        auto* pa = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+        auto* pb = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) n += pa[x] != pb[x];
+    }
+    return n;
+}
+
+TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
+    auto dir = TestFolder("DirtyRegionsGame");
+    Engine e;
+    GameOptions options;
+    options.dataDir = (dir / "data").string();
+    options.headless = true;
+    std::filesystem::create_directories(options.dataDir);
+    RegisterGameScenes(e, options);
+    e.scenes().LoadScene(0);
+    if (!e.Get<SpriteRegistry>().Has("bg_loading"))
+        GTEST_SKIP() << "the generated art is not built (target game_art)";
+    SdlOptions o = SdlOptions{}.Resolved();
+    Target full(o, e.log()), partial(o, e.log());
+    Letterbox box = Letterbox::Fit(540, 960);
+    DrawList list;
+    FrameDiff diff;
+    std::vector<Box> regions;
+    int counts[3] = {0, 0, 0}, idleCounts[3] = {0, 0, 0};
+    bool homeSeen = false;
+    int homeFrames = 0;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        e.StepFrame();
+        list.Build(e);
+        full.canvas->Draw(list.commands(), box);
+        SDL_RenderFlush(full.renderer.get());
+        partial.canvas->Prepare(list.commands(), box);
+        auto outcome = diff.Compare(partial.canvas->prepared(), partial.canvas->CanvasBox(), regions);
+        if (outcome == FrameDiff::Outcome::Full) partial.canvas->DrawPrepared(list.commands());
+        if (outcome == FrameDiff::Outcome::Regions) partial.canvas->DrawRegions(list.commands(), regions);
+        SDL_RenderFlush(partial.renderer.get());
+        ++counts[int(outcome)];
+        auto* ui = e.FindObjectOfType<UIManager>();
+        ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
+        homeSeen |= home && home->isShowing;
+        if (homeSeen && ++homeFrames > 120) ++idleCounts[int(outcome)];
+        long off = DifferentPixels(full.surface.get(), partial.surface.get());
+        ASSERT_EQ(off, 0) << "frame " << frame << " (" << int(outcome) << ")";
+    }
+    ::testing::Test::RecordProperty("idle_regions", idleCounts[1]);
+    ASSERT_TRUE(homeSeen);
+    EXPECT_GT(counts[int(FrameDiff::Outcome::Regions)], 0);
+    // Once the home screen settles, whole frames are rare: the showcase changes its picture
+    // every two seconds; the rest are small moving parts.
+    int idle = idleCounts[0] + idleCounts[1] + idleCounts[2];
+    EXPECT_GT(idle, 300);
+    EXPECT_LT(idleCounts[int(FrameDiff::Outcome::Full)] * 10, idle)
+        << "unchanged " << idleCounts[0] << ", regions " << idleCounts[1] << ", full " << idleCounts[2];
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "engine/backend/sdl/SdlSpriteCache.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+// A stream of new pictures, as the home showcase makes, must not grow the caches past their
+// budgets; pictures dropped come back on the next use.
+TEST(SdlSpriteCache, PicturesStayWithinTheirBudgets) {
+    auto dir = TestFolder("SpriteCacheBudgets");
+    for (int i = 0; i < 30; ++i) WritePng(dir / ("pic" + std::to_string(i) + ".png"), 128, 128, 0x102030u + Uint32(i));
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    Log log;
+    const size_t scaledBudget = 200 * 1024, sourceBudget = 600 * 1024;  // a few of each
+    SdlSpriteCache cache(renderer.get(), dir, log, scaledBudget, sourceBudget);
+    for (int i = 0; i < 30; ++i) {
+        std::string name = "pic" + std::to_string(i);
+        ASSERT_NE(cache.Scaled(name, 100, 100), nullptr);
+        ASSERT_NE(cache.Source(name), nullptr);
+        EXPECT_LE(cache.scaledBytes(), scaledBudget) << i;
+        EXPECT_LE(cache.sourceBytes(), sourceBudget) << i;
+    }
+    EXPECT_LT(cache.sourceCount(), 30u);
+    EXPECT_LT(cache.scaledCount(), 30u);
+    // The first one went long ago and comes back whole.
+    int before = cache.scaleCount();
+    EXPECT_TRUE(cache.Has("pic0"));
+    bool opaque = false;
+    EXPECT_NE(cache.Scaled("pic0", 100, 100, &opaque), nullptr);
+    EXPECT_TRUE(opaque);
+    EXPECT_EQ(cache.scaleCount(), before + 1);
+    // The pixels for effects match the size asked for.
+    SDL_Surface* px = cache.ScaledSurface("pic0", 100, 100);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px->w, 100);
+    EXPECT_EQ(static_cast<Uint32*>(px->pixels)[0] & 0xFFFFFFu, 0x102030u);
+}
+
+TEST(SdlSpriteCache, AMissingPictureWarnsOnceEvenAfterItWasDropped) {
+    auto dir = TestFolder("SpriteCacheMissing");
+    for (int i = 0; i < 5; ++i) WritePng(dir / ("pic" + std::to_string(i) + ".png"), 128, 128, 0x405060u);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    Log log;
+    SdlSpriteCache cache(renderer.get(), dir, log, 1, 1);  // room for one entry each
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(cache.Has("nothing_here"));
+        for (int i = 0; i < 5; ++i) cache.Source("pic" + std::to_string(i));
+    }
+    EXPECT_EQ(log.Count("No picture for sprite \"nothing_here\""), 1);
+    EXPECT_NE(cache.Source("nothing_here"), nullptr) << "a placeholder is still drawn";
+}
+
+}  // namespace
