@@ -40,13 +40,10 @@ CreatureUIItem* BuildCell(ScreenCollection* screen, GameObject* parent, const st
 }
 
 void BuildGrid(ScreenCollection* self, GameObject* root) {
-    auto* view = ui::Rect(root, "scrollContent", {0, kViewY}, kViewSize);
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::ScrollRect* scroll = ui::ScrollView(root, "scrollContent", {0, kViewY}, kViewSize);
+    GameObject* view = scroll->gameObject;
+    GameObject* content = scroll->content->gameObject;
     // Cells drawn once per view would be wasted: the pool follows the rows in view.
-    ui::Image(view, "viewHit", "", {0, 0}, kViewSize, Color::Clear());
-    auto* content = ui::Rect(view, "content", {0, kViewSize.y / 2}, kViewSize);
-    content->transform.pivot = {0.5f, 1.f};
-    scroll->content = &content->transform;
     scroll->scrollSensitivity = 120.f;
     scroll->onValueChanged.AddListener([self](Vec2) { self->OnGridScroll(); });
     self->scrollContent = scroll;
@@ -166,11 +163,7 @@ void Layout(ScreenCollection* self, const SceneRefs& /*refs*/) {
     BuildGrid(self, root);
     BuildBands(root);
     ui::Label(root, "title", "COLLECTION", {0, 860}, {640, 120}, 72, kInk)->bold = true;
-    engine::Button* home = ui::Button(root, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
-    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
-    engine::Button* setting =
-        ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
-    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    ui::HomeAndSettingButtons(self, root);
     BuildSelection(self, root);
     BuildTabs(self, root);
     BuildDeletePanel(self, root);

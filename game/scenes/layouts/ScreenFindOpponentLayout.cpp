@@ -108,10 +108,7 @@ void Layout(ScreenFindOpponent* self, const SceneRefs& /*refs*/) {
     Matching(self, root);
     Ready(self, root);
 
-    engine::Button* home = ui::Button(root, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
-    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
-    engine::Button* setting = ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
-    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    ui::HomeAndSettingButtons(self, root);
 
     Cover(self, root);
 }
