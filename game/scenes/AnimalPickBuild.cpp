@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/scenes/GridCellBuild.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/creation/AnimalPickScreen.h"
 #include "game/screens/creation/AnimalUIItem.h"
@@ -19,26 +20,13 @@ constexpr float kSlotY = 560.f;
 // The animal cell: background, picture, selection ring and the video badge of a locked animal.
 AnimalUIItem* BuildCell(AnimalPickScreen* screen, engine::GameObject* parent,
                         const std::string& name) {
-    engine::Image* bg = Image(parent, name, "cell_bg_legendary", {0, 0}, kCellSize);
-    auto* button = bg->gameObject->AddComponent<engine::Button>();
-    button->targetGraphic = bg;
-    bg->gameObject->AddComponent<ButtonEffect>();
-    auto* cell = bg->gameObject->AddComponent<AnimalUIItem>();
-    cell->button = button;
-    cell->imgBG = bg;
-    cell->imgIcon = Image(bg->gameObject, "imgIcon", "", {0, 0}, {180, 180});
-    cell->imgIcon->preserveAspect = true;
-    cell->imgIcon->raycastTarget = false;
-    engine::Image* ring = Image(bg->gameObject, "goSelected", "cell_select", {0, 0}, kCellSize);
-    ring->raycastTarget = false;
-    cell->goSelected = ring->gameObject;
-    cell->goSelected->SetActive(false);
+    auto* cell = GridCell<AnimalUIItem>(parent, name, "cell_bg_legendary", kCellSize, {180, 180});
     engine::Image* badge =
-        Image(bg->gameObject, "goWatchAds", "badge_watch_ad", {70, 70}, {90, 90});
+        Image(cell->gameObject, "goWatchAds", "badge_watch_ad", {70, 70}, {90, 90});
     badge->raycastTarget = false;
     cell->goWatchAds = badge->gameObject;
     cell->goWatchAds->SetActive(false);
-    button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
+    cell->button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
     return cell;
 }
 

@@ -146,10 +146,7 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     engine::GameObject* view = scroll->gameObject;
     engine::GameObject* content = scroll->content->gameObject;
     self->scrollInventory = scroll;
-    self->gridColumns = 4;
-    self->gridCellSize = kInventoryCard;
-    self->gridSpacing = {24, 24};
-    self->gridPadding = 24;
+    self->gridShape = {4, kInventoryCard, {24, 24}, 24};
 
     const float panelTop = panel.centerY + panel.height / 2;
     const float panelBottom = panel.centerY - panel.height / 2;
@@ -186,9 +183,10 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     self->goCreatureHolder->SetActive(false);
 
     // Where the inventory's first card stands once the screen has laid the grid out.
-    const float stepX = kInventoryCard.x + self->gridSpacing.x;
-    const engine::Vec2 firstCard{-1.5f * stepX, panel.centerY + viewSize.y / 2 - self->gridPadding -
-                                                    kInventoryCard.y / 2};
+    const float stepX = kInventoryCard.x + self->gridShape.spacing.x;
+    const engine::Vec2 firstCard{
+        -1.5f * stepX,
+        panel.centerY + viewSize.y / 2 - self->gridShape.padding - kInventoryCard.y / 2};
     Tutorial(self, root, firstCard);
 
     // The floating card goes last, over everything, and is re-parented under each drag's handle.

@@ -1,5 +1,6 @@
 #include "game/screens/creation/AnimalPickScreen.h"
 
+#include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -18,9 +19,15 @@ void AnimalPickScreen::InitGrid() {
 }
 
 void AnimalPickScreen::FillGrid(bool hideThreeAnimalOnes, const char* owner) {
-    AnimalGrid::Fill(animalUIItemList, cellItem, cloneCell, currentAnimalList, hideThreeAnimalOnes,
-                     owner);
-    AnimalGrid::Arrange(scrollContent, animalUIItemList, gridShape);
+    if (!CellGrid::GrowPool(animalUIItemList, cellItem, cloneCell, currentAnimalList.size()))
+        if (auto* e = engine::Engine::Current())
+            e->log().Error(std::string(owner) + ": the animal cell cannot be cloned");
+    for (size_t i = 0; i < animalUIItemList.size(); ++i) {
+        AnimalUIItem* cell = animalUIItemList[i];
+        cell->SetData(i < currentAnimalList.size() ? currentAnimalList[i] : nullptr);
+        if (i < currentAnimalList.size() && hideThreeAnimalOnes) cell->CheckShow();
+    }
+    gridShape.Arrange(scrollContent, animalUIItemList);
     shell::PlaySound(AudioType::View_list);
     if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/screens/creation/AnimalGrid.h"
+#include "game/shell/CellGrid.h"
 #include "game/shell/ScreenBase.h"
 
 class AnimalUIItem;
@@ -20,6 +22,9 @@ class Tween;
 // plates the picks go on, Next and Create, and the moves of the slots between the steps.
 class AnimalPickScreen : public ScreenBase {
 public:
+    using CloneCell =
+        std::function<AnimalUIItem*(engine::GameObject* parent, const std::string& name)>;
+
     static constexpr const char* kPickText = "Pick an animal";
     static constexpr float kPoseSeconds = 0.5f;
     static constexpr float kSmallScale = 0.4f;
@@ -42,9 +47,9 @@ public:
     engine::ScrollRect* scrollContent = nullptr;
 
     // Makes a clone of the template cell, bound to OnItemClick; the scene supplies it.
-    AnimalGrid::CloneCell cloneCell;
-    // The grid the shown cells are arranged in, row by row from the top of the content.
-    AnimalGrid::Shape gridShape;
+    CloneCell cloneCell;
+    // The grid the shown cells are arranged in.
+    CellGrid gridShape;
 
     std::vector<AnimalUIItem*> animalUIItemList;
     std::vector<const AnimalItem*> currentAnimalList;
@@ -62,8 +67,11 @@ public:
 protected:
     // The base OnInit, the template cell hidden and the lists emptied.
     void InitGrid();
-    // Fills the cells from currentAnimalList, arranges them, plays View_list and scrolls to
-    // the top. `owner` names the screen in the log.
+    // Grows the pool of cells to currentAnimalList (clones of the template), gives each cell
+    // its animal (a null one hides its cell) and hides the cells beyond the list, arranges
+    // them, plays View_list and scrolls to the top. With hideThreeAnimalOnes every filled cell
+    // hides itself when a three-animal creature uses its animal. `owner` names the screen in
+    // the log.
     void FillGrid(bool hideThreeAnimalOnes, const char* owner);
     // Shows the pick on the grid and in txtName, with Next and Create hidden; the picked animal.
     const AnimalItem* ShowPick(AnimalUIItem* item);
