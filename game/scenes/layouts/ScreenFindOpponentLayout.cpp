@@ -18,8 +18,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCard{280, 373};
-constexpr float kCardX[] = {-330.f, 0.f, 330.f};
+constexpr Vec2 kCard = ui::kTeamCard;
+constexpr const float* kCardX = ui::kTeamCardX;
 constexpr float kEnemyY = 470.f;
 constexpr float kPlayerHighY = 120.f;
 constexpr float kPlayerLowY = -500.f;
