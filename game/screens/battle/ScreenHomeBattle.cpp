@@ -217,11 +217,7 @@ std::vector<const CreatureDataInfo*> ScreenHomeBattle::Team() const {
 
 void ScreenHomeBattle::ShowProfile(BattleUIItem* card) {
     shell::PlayClick();
-    auto* ui = UIManager::Instance();
-    auto* profile = ui ? ui->GetPopup<PopupCreatureProfile>() : nullptr;
-    if (!profile) return;
-    profile->SetData(&card->InfoData(), &card->PowerData());
-    ui->ShowPopup<PopupCreatureProfile>();
+    PopupCreatureProfile::ShowFor(*card);
 }
 
 void ScreenHomeBattle::OnUsingItemClick(int slotIndex) {
