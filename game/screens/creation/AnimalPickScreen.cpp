@@ -9,6 +9,7 @@
 #include "game/content/AnimalNameEnum.h"
 #include "game/data/DataUser.h"
 #include "game/screens/creation/AnimalUIItem.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 
 void AnimalPickScreen::InitGrid() {
@@ -46,6 +47,25 @@ void AnimalPickScreen::SetSlot(engine::Image* picture, engine::Image* holder,
                                const engine::Sprite& plate) {
     if (picture) picture->sprite = defaultAnimalSprite;
     if (holder) holder->sprite = plate;
+}
+
+void AnimalPickScreen::OnItemClick(AnimalUIItem* item) {
+    if (!item || item->IsDestroyed() || !item->Item()) return;
+    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
+    DataUser* user = shell::User();
+    if (!user) return;
+    if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
+        PickUnlocked(item, user);
+        return;
+    }
+    auto handle = item->GetHandleAs(item);
+    shell::AfterRewardVideo("", [this, handle] {
+        AnimalUIItem* cell = handle.Get();
+        DataUser* u = shell::User();
+        if (!cell || !cell->Item() || !u) return;
+        u->UnlockAnimal(int(cell->Item()->AnimalId));
+        PickUnlockedByVideo(cell, u);
+    });
 }
 
 void AnimalPickScreen::RefreshUI() {

@@ -8,6 +8,7 @@
 #include "game/shell/ScreenBase.h"
 
 class AnimalUIItem;
+class DataUser;
 struct AnimalItem;
 namespace engine {
 class GameObject;
@@ -56,7 +57,9 @@ public:
     bool isFirstStep = true;
     bool canShowBtnCreate = true;
 
-    virtual void OnItemClick(AnimalUIItem* item) = 0;
+    // A cell's tap: the animal's click sound, then an unlocked animal is picked, a locked one
+    // is unlocked by a rewarded video and then picked.
+    void OnItemClick(AnimalUIItem* item);
     virtual void OnBtnNextClick() = 0;
     virtual void OnBtnCreateClick() = 0;
     virtual void OnBtnHomeClick() = 0;
@@ -65,6 +68,10 @@ public:
     void ResetTempData();
 
 protected:
+    // The pick of an animal the player has (from OnItemClick).
+    virtual void PickUnlocked(AnimalUIItem* item, DataUser* user) = 0;
+    // The pick once the video has unlocked the animal (the unlock itself is kept in any case).
+    virtual void PickUnlockedByVideo(AnimalUIItem* item, DataUser* user) = 0;
     // The base OnInit, the template cell hidden and the lists emptied.
     void InitGrid();
     // Grows the pool of cells to currentAnimalList (clones of the template), gives each cell

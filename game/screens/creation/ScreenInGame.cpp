@@ -17,7 +17,6 @@
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/creation/ScreenResult.h"
 #include "game/screens/prompts/PopupSetting.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
@@ -124,24 +123,12 @@ void ScreenInGame::SetupUIPose() {
     if (txtName) txtName->text = kPickText;
 }
 
-void ScreenInGame::OnItemClick(AnimalUIItem* item) {
-    if (!item || item->IsDestroyed() || !item->Item()) return;
-    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
-    DataUser* user = shell::User();
-    if (!user) return;
-    if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
-        UnlockHandle(item, user);
-        return;
-    }
-    auto handle = item->GetHandleAs(item);
-    auto unlock = [this, handle] {
-        AnimalUIItem* cell = handle.Get();
-        DataUser* u = shell::User();
-        if (!cell || !cell->Item() || !u) return;
-        u->UnlockAnimal(int(cell->Item()->AnimalId));
-        UnlockHandle(cell, u);
-    };
-    shell::AfterRewardVideo("", unlock);
+void ScreenInGame::PickUnlocked(AnimalUIItem* item, DataUser* user) {
+    UnlockHandle(item, user);
+}
+
+void ScreenInGame::PickUnlockedByVideo(AnimalUIItem* item, DataUser* user) {
+    UnlockHandle(item, user);
 }
 
 void ScreenInGame::UnlockHandle(AnimalUIItem* item, DataUser* user) {

@@ -19,7 +19,6 @@ public:
     void OnShow() override;
     void OnHide() override;
 
-    void OnItemClick(AnimalUIItem* item) override;
     void OnBtnNextClick() override;
     void OnBtnCreateClick() override;
     void OnBtnHomeClick() override;
@@ -34,6 +33,10 @@ public:
     // their places.
     static std::vector<AnimalNameEnum> PartnerOrder(AnimalNameEnum first,
                                                     const Mix2AnimalAsset& catalog);
+
+protected:
+    void PickUnlocked(AnimalUIItem* item, DataUser* user) override;
+    void PickUnlockedByVideo(AnimalUIItem* item, DataUser* user) override;
 
 private:
     void UnlockHandle(AnimalUIItem* item, DataUser* user);

@@ -16,7 +16,6 @@
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/creation/ScreenResult.h"
 #include "game/screens/prompts/PopupSetting.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
@@ -147,29 +146,20 @@ void ScreenInGameMix3::SetupUIPose() {
     if (txtName) txtName->text = kPickText;
 }
 
-void ScreenInGameMix3::OnItemClick(AnimalUIItem* item) {
-    if (!item || item->IsDestroyed() || !item->Item()) return;
-    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
-    DataUser* user = shell::User();
-    if (!user) return;
+// Every unlocked pick goes through an interstitial.
+void ScreenInGameMix3::PickUnlocked(AnimalUIItem* item, DataUser* /*user*/) {
     auto handle = item->GetHandleAs(item);
-    if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
-        shell::AfterInterstitial("select_mix3", [this, handle] {
-            AnimalUIItem* cell = handle.Get();
-            DataUser* u = shell::User();
-            if (!cell || !cell->Item() || !u || !isShowing) return;
-            HandleSelect(cell, u);
-        });
-        return;
-    }
-    shell::AfterRewardVideo("", [this, handle] {
+    shell::AfterInterstitial("select_mix3", [this, handle] {
         AnimalUIItem* cell = handle.Get();
         DataUser* u = shell::User();
-        if (!cell || !cell->Item() || !u) return;
-        u->UnlockAnimal(int(cell->Item()->AnimalId));
-        // The reward is kept even when the player has left the screen meanwhile.
-        if (isShowing) HandleSelect(cell, u);
+        if (!cell || !cell->Item() || !u || !isShowing) return;
+        HandleSelect(cell, u);
     });
+}
+
+void ScreenInGameMix3::PickUnlockedByVideo(AnimalUIItem* item, DataUser* user) {
+    // The reward is kept even when the player has left the screen meanwhile.
+    if (isShowing) HandleSelect(item, user);
 }
 
 void ScreenInGameMix3::HandleSelect(AnimalUIItem* item, DataUser* dataUser) {

@@ -27,7 +27,6 @@ public:
     void OnInit() override;
     void OnShow() override;
 
-    void OnItemClick(AnimalUIItem* item) override;
     void OnBtnNextClick() override;
     void OnBtnCreateClick() override;
     void OnBtnHomeClick() override;
@@ -43,6 +42,10 @@ public:
     // The other animals of the creatures, each once, by identifier, leaving out `picked`.
     static std::vector<AnimalNameEnum> PartnersOf(const std::vector<const Mix3AnimalItem*>& creatures,
                                                   const std::vector<AnimalNameEnum>& picked);
+
+protected:
+    void PickUnlocked(AnimalUIItem* item, DataUser* user) override;
+    void PickUnlockedByVideo(AnimalUIItem* item, DataUser* user) override;
 
 private:
     void HandleSelect(AnimalUIItem* item, DataUser* dataUser);
