@@ -1,31 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <deque>
-#include <new>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "game/shell/AudioSourcePool.h"
+#include "tests/common/CountingAllocator.h"
 
 // Counts the heap allocations made while `counting` is set, so a benchmark can show what a
 // steady stream of pool requests costs in allocations, not only in time.
 namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-// The replacements pair malloc with free, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using counting_allocator::allocations;
+using counting_allocator::counting;
 
 constexpr int kCycles = 10000;
 // Sources taken each frame: the pool's working size once it has grown.
@@ -51,7 +37,7 @@ void BM_AudioSourcePool(benchmark::State& state) {
             for (int i = 0; i < kPerFrame; ++i) benchmark::DoNotOptimize(pool.GetSource());
             counting = false;
         }
-        perRun = allocations;
+        perRun = allocations.load();
     }
     state.counters["allocations_per_10000"] = double(perRun);
     state.counters["sources"] = double(pool.totalCount());
@@ -75,7 +61,7 @@ void BM_DequeIdleQueue(benchmark::State& state) {
             queue.push_back(m);
         }
         counting = false;
-        perRun = allocations;
+        perRun = allocations.load();
     }
     state.counters["allocations_per_10000"] = double(perRun);
 }

@@ -1,48 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "tests/common/CountingAllocator.h"
 
 // Every heap allocation of the process is counted, so a frame that allocates shows up.
 namespace {
-std::atomic<long> g_allocs{0};
-// Out of line so the compiler does not pair the replaced new and delete itself.
-[[gnu::noinline]] void* Take(std::size_t size) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Give(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Take(size);
-}
-void* operator new[](std::size_t size) {
-    return Take(size);
-}
-void operator delete(void* p) noexcept {
-    Give(p);
-}
-void operator delete[](void* p) noexcept {
-    Give(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Give(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Give(p);
-}
-
-namespace {
+const bool kCountingFromTheStart = (counting_allocator::counting = true);
+std::atomic<long>& g_allocs = counting_allocator::allocations;
 
 using namespace engine;
 

@@ -50,6 +50,26 @@ GameObject* Target(AutomationRunner& r, const std::string& path, CommandResult& 
     return g;
 }
 
+// Presses at the first object's centre and moves in steps to the second's, a frame each,
+// leaving the pointer down at `end`; false with the failure when either is missing or inactive.
+bool PressAndMove(AutomationRunner& r, const ScriptArgs& a, Vec2& end, CommandResult& failure) {
+    GameObject* from = Target(r, a[0], failure);
+    if (!from) return false;
+    GameObject* to = Target(r, a[1], failure);
+    if (!to) return false;
+    Vec2 start = from->transform.WorldCenter();
+    end = to->transform.WorldCenter();
+    auto& events = r.engine().Get<EventSystem>();
+    events.PointerDown(start);
+    r.StepFrame();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        float t = float(i) / float(kDragSteps);
+        events.PointerMove(i == kDragSteps ? end : start + (end - start) * t);
+        r.StepFrame();
+    }
+    return true;
+}
+
 void AddPointer(AutomationRunner& r) {
     r.AddCommand("click",
                  [&r](const ScriptArgs& a) {
@@ -69,21 +89,9 @@ void AddPointer(AutomationRunner& r) {
     r.AddCommand("drag",
                  [&r](const ScriptArgs& a) {
                      CommandResult failure;
-                     GameObject* from = Target(r, a[0], failure);
-                     if (!from) return failure;
-                     GameObject* to = Target(r, a[1], failure);
-                     if (!to) return failure;
-                     Vec2 start = from->transform.WorldCenter();
-                     Vec2 end = to->transform.WorldCenter();
-                     auto& events = r.engine().Get<EventSystem>();
-                     events.PointerDown(start);
-                     r.StepFrame();
-                     for (int i = 1; i <= kDragSteps; ++i) {
-                         float t = float(i) / float(kDragSteps);
-                         events.PointerMove(i == kDragSteps ? end : start + (end - start) * t);
-                         r.StepFrame();
-                     }
-                     events.PointerUp(end);
+                     Vec2 end;
+                     if (!PressAndMove(r, a, end, failure)) return failure;
+                     r.engine().Get<EventSystem>().PointerUp(end);
                      r.StepFrame();
                      return CommandResult::Ok();
                  },
@@ -94,21 +102,7 @@ void AddPointer(AutomationRunner& r) {
     r.AddCommand("drag-hold",
                  [&r, held](const ScriptArgs& a) {
                      CommandResult failure;
-                     GameObject* from = Target(r, a[0], failure);
-                     if (!from) return failure;
-                     GameObject* to = Target(r, a[1], failure);
-                     if (!to) return failure;
-                     Vec2 start = from->transform.WorldCenter();
-                     Vec2 end = to->transform.WorldCenter();
-                     auto& events = r.engine().Get<EventSystem>();
-                     events.PointerDown(start);
-                     r.StepFrame();
-                     for (int i = 1; i <= kDragSteps; ++i) {
-                         float t = float(i) / float(kDragSteps);
-                         events.PointerMove(i == kDragSteps ? end : start + (end - start) * t);
-                         r.StepFrame();
-                     }
-                     *held = end;
+                     if (!PressAndMove(r, a, *held, failure)) return failure;
                      return CommandResult::Ok();
                  },
                  {2, 2, true, {}});

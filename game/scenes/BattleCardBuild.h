@@ -14,6 +14,11 @@ class Image;
 // on a plate at the bottom. Children scale with the card's size (300 x 400 is the art's).
 namespace ui {
 
+// A team's row of three cards, as the matchmaking and the battle screens both show it, so the
+// rows stand where the other screen left them.
+constexpr engine::Vec2 kTeamCard{280, 373};
+constexpr float kTeamCardX[] = {-330.f, 0.f, 330.f};
+
 struct BattleCardParts {
     BattleUIItem* card = nullptr;
     engine::Image* imgPowerPlate = nullptr;  // named "imgCardPower"

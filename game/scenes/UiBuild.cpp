@@ -60,6 +60,17 @@ engine::Button* Button(engine::GameObject* parent, std::string name, std::string
     return b;
 }
 
+engine::ScrollRect* ScrollView(engine::GameObject* parent, std::string name, engine::Vec2 pos,
+                               engine::Vec2 size) {
+    engine::GameObject* view = Rect(parent, std::move(name), pos, size);
+    Image(view, "viewHit", "", {0, 0}, size, engine::Color::Clear());
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::GameObject* content = Rect(view, "content", {0, size.y / 2}, size);
+    content->transform.pivot = {0.5f, 1.f};
+    scroll->content = &content->transform;
+    return scroll;
+}
+
 engine::Image* PopupBoard(engine::CanvasGroup* group, std::string_view boardSprite,
                           engine::Vec2 pos, engine::Vec2 size, std::string title, float titleSize,
                           engine::Vec2 ribbonSize) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 // Small helpers the scene builders use to lay out objects in canvas units (origin at the
@@ -31,6 +32,22 @@ engine::Text* Label(engine::GameObject* parent, std::string name, std::string te
 engine::Button* Button(engine::GameObject* parent, std::string name, std::string_view sprite,
                        std::string label, engine::Vec2 pos, engine::Vec2 size,
                        float fontSize = 52.f);
+
+// A vertical scroll view named as given: a clear "viewHit" behind that takes the drags, and a
+// "content" child of the view's size, pivoted at its top and standing at the view's top edge.
+engine::ScrollRect* ScrollView(engine::GameObject* parent, std::string name, engine::Vec2 pos,
+                               engine::Vec2 size);
+
+// The header's Home and Setting buttons, bound to the screen's OnBtnHomeClick and
+// OnBtnSettingClick.
+template <class Screen>
+void HomeAndSettingButtons(Screen* self, engine::GameObject* parent) {
+    engine::Button* home = Button(parent, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
+    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
+    engine::Button* setting =
+        Button(parent, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
+    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+}
 
 // A popup's frame under its root: the popup starts hidden (the start-up hide only finishes after
 // its pop-out), with a dim cover, the board, and a ribbon title across the board's top edge.

@@ -24,12 +24,8 @@ void Layout(PopupInformation* self, const SceneRefs& /*refs*/) {
     engine::GameObject* b = board->gameObject;
 
     // The texts fit their boxes (best fit), so the content is the size of the view.
-    auto* view = ui::Rect(b, "scroll", {0, 40}, {780, 900});
-    ui::Image(view, "viewHit", "", {0, 0}, {780, 900}, engine::Color::Clear());
-    self->scroll = view->AddComponent<engine::ScrollRect>();
-    auto* content = ui::Rect(view, "content", {0, 450}, {780, 900});
-    content->transform.pivot = {0.5f, 1.f};
-    self->scroll->content = &content->transform;
+    self->scroll = ui::ScrollView(b, "scroll", {0, 40}, {780, 900});
+    engine::GameObject* content = self->scroll->content->gameObject;
     engine::Color heading = engine::Color::Hex(0xc8541e);
     ui::Label(content, "titleDescription", "Description", {0, -40}, {780, 70}, 54, heading,
               engine::Text::Alignment::MiddleLeft)

@@ -96,12 +96,8 @@ void FightLog(PopupWinLose* self, GameObject* root) {
     ui::Image(b, "ribbon", "panel_ribbon", {0, ribbonY}, {640, 140});
     ui::Label(b, "txtTitle", "FIGHT LOG", {0, ribbonY + 8}, {600, 110}, 64)->bold = true;
 
-    GameObject* view = ui::Rect(b, "scrollLog", {0, 10}, kLogView);
-    ui::Image(view, "viewHit", "", {0, 0}, kLogView, Color::Clear());
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    GameObject* content = ui::Rect(view, "content", {0, kLogView.y / 2}, {kLogView.x, kLogView.y});
-    content->transform.pivot = {0.5f, 1.f};
-    scroll->content = &content->transform;
+    engine::ScrollRect* scroll = ui::ScrollView(b, "scrollLog", {0, 10}, kLogView);
+    GameObject* view = scroll->gameObject;
 
     auto* list = view->AddComponent<FightLogList>();
     list->scrollView = scroll;

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/GridCellBuild.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/collection/CreatureUIItem.h"
 #include "game/screens/collection/ScreenCollection.h"
@@ -21,32 +22,17 @@ constexpr float kTabsY = 70.f;
 const Color kInk = Color::Hex(0x3a2470);
 
 CreatureUIItem* BuildCell(ScreenCollection* screen, GameObject* parent, const std::string& name) {
-    engine::Image* bg = ui::Image(parent, name, "cell_bg_common", {0, 0}, kCellSize);
-    auto* button = bg->gameObject->AddComponent<engine::Button>();
-    button->targetGraphic = bg;
-    bg->gameObject->AddComponent<ButtonEffect>();
-    auto* cell = bg->gameObject->AddComponent<CreatureUIItem>();
-    cell->button = button;
-    cell->imgBG = bg;
-    cell->imgIcon = ui::Image(bg->gameObject, "imgIcon", "", {0, 0}, {190, 190});
-    cell->imgIcon->preserveAspect = true;
-    cell->imgIcon->raycastTarget = false;
-    engine::Image* ring = ui::Image(bg->gameObject, "goSelected", "cell_select", {0, 0}, kCellSize);
-    ring->raycastTarget = false;
-    cell->goSelected = ring->gameObject;
-    cell->goSelected->SetActive(false);
-    button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
+    auto* cell =
+        ui::GridCell<CreatureUIItem>(parent, name, "cell_bg_common", kCellSize, {190, 190});
+    cell->button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
     return cell;
 }
 
 void BuildGrid(ScreenCollection* self, GameObject* root) {
-    auto* view = ui::Rect(root, "scrollContent", {0, kViewY}, kViewSize);
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    engine::ScrollRect* scroll = ui::ScrollView(root, "scrollContent", {0, kViewY}, kViewSize);
+    GameObject* view = scroll->gameObject;
+    GameObject* content = scroll->content->gameObject;
     // Cells drawn once per view would be wasted: the pool follows the rows in view.
-    ui::Image(view, "viewHit", "", {0, 0}, kViewSize, Color::Clear());
-    auto* content = ui::Rect(view, "content", {0, kViewSize.y / 2}, kViewSize);
-    content->transform.pivot = {0.5f, 1.f};
-    scroll->content = &content->transform;
     scroll->scrollSensitivity = 120.f;
     scroll->onValueChanged.AddListener([self](Vec2) { self->OnGridScroll(); });
     self->scrollContent = scroll;
@@ -55,10 +41,7 @@ void BuildGrid(ScreenCollection* self, GameObject* root) {
     self->cloneCell = [self](GameObject* parent, const std::string& name) {
         return BuildCell(self, parent, name);
     };
-    self->gridColumns = 4;
-    self->gridCellSize = kCellSize;
-    self->gridSpacing = {22, 22};
-    self->gridPadding = 24;
+    self->gridShape = {4, kCellSize, {22, 22}, 24};
 
     self->txtEmpty = ui::Label(view, "txtEmpty", "", {0, 120}, {900, 240}, 54, kInk);
     self->txtEmpty->gameObject->SetActive(false);
@@ -166,11 +149,7 @@ void Layout(ScreenCollection* self, const SceneRefs& /*refs*/) {
     BuildGrid(self, root);
     BuildBands(root);
     ui::Label(root, "title", "COLLECTION", {0, 860}, {640, 120}, 72, kInk)->bold = true;
-    engine::Button* home = ui::Button(root, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
-    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
-    engine::Button* setting =
-        ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
-    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    ui::HomeAndSettingButtons(self, root);
     BuildSelection(self, root);
     BuildTabs(self, root);
     BuildDeletePanel(self, root);

@@ -18,8 +18,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCard{280, 373};
-constexpr float kCardX[] = {-330.f, 0.f, 330.f};
+constexpr Vec2 kCard = ui::kTeamCard;
+constexpr const float* kCardX = ui::kTeamCardX;
 constexpr float kEnemyY = 470.f;
 constexpr float kPlayerHighY = 120.f;
 constexpr float kPlayerLowY = -500.f;
@@ -108,10 +108,7 @@ void Layout(ScreenFindOpponent* self, const SceneRefs& /*refs*/) {
     Matching(self, root);
     Ready(self, root);
 
-    engine::Button* home = ui::Button(root, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
-    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
-    engine::Button* setting = ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
-    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    ui::HomeAndSettingButtons(self, root);
 
     Cover(self, root);
 }

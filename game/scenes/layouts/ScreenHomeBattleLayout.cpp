@@ -141,17 +141,12 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
                                         {1080, panel.height});
     self->bottomRect = panelImg->transform();
     const engine::Vec2 viewSize{1080 - 2 * kViewInset, panel.height - 2 * kViewInset};
-    engine::GameObject* view = ui::Rect(panelImg->gameObject, "scrollInventory", {0, 0}, viewSize);
-    ui::Image(view, "viewHit", "", {0, 0}, viewSize, engine::Color::Clear());
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    engine::GameObject* content = ui::Rect(view, "content", {0, viewSize.y / 2}, {viewSize.x, viewSize.y});
-    content->transform.pivot = {0.5f, 1.f};
-    scroll->content = &content->transform;
+    engine::ScrollRect* scroll =
+        ui::ScrollView(panelImg->gameObject, "scrollInventory", {0, 0}, viewSize);
+    engine::GameObject* view = scroll->gameObject;
+    engine::GameObject* content = scroll->content->gameObject;
     self->scrollInventory = scroll;
-    self->gridColumns = 4;
-    self->gridCellSize = kInventoryCard;
-    self->gridSpacing = {24, 24};
-    self->gridPadding = 24;
+    self->gridShape = {4, kInventoryCard, {24, 24}, 24};
 
     const float panelTop = panel.centerY + panel.height / 2;
     const float panelBottom = panel.centerY - panel.height / 2;
@@ -166,10 +161,7 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     };
 
     ui::Label(root, "title", "YOUR TEAM", {0, 860}, {640, 110}, 72)->bold = true;
-    engine::Button* home = ui::Button(root, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
-    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
-    engine::Button* setting = ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
-    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    ui::HomeAndSettingButtons(self, root);
     ui::Label(root, "hint", "Drag your creatures into the slots", {0, 740}, {900, 70}, 42,
               engine::Color{1, 1, 1, 0.85f});
 
@@ -191,9 +183,10 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     self->goCreatureHolder->SetActive(false);
 
     // Where the inventory's first card stands once the screen has laid the grid out.
-    const float stepX = kInventoryCard.x + self->gridSpacing.x;
-    const engine::Vec2 firstCard{-1.5f * stepX, panel.centerY + viewSize.y / 2 - self->gridPadding -
-                                                    kInventoryCard.y / 2};
+    const float stepX = kInventoryCard.x + self->gridShape.spacing.x;
+    const engine::Vec2 firstCard{
+        -1.5f * stepX,
+        panel.centerY + viewSize.y / 2 - self->gridShape.padding - kInventoryCard.y / 2};
     Tutorial(self, root, firstCard);
 
     // The floating card goes last, over everything, and is re-parented under each drag's handle.

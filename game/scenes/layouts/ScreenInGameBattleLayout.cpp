@@ -23,8 +23,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCard{280, 373};
-constexpr float kCardX[] = {-330.f, 0.f, 330.f};
+constexpr Vec2 kCard = ui::kTeamCard;
+constexpr const float* kCardX = ui::kTeamCardX;
 constexpr float kEnemyY = 440.f;
 constexpr float kPlayerY = -440.f;
 constexpr int kCoverOrder = 3;
@@ -174,10 +174,7 @@ void Layout(ScreenInGameBattle* self, const SceneRefs& /*refs*/) {
 
     GameObject* header = ui::Rect(root, "header", {0, 0}, {1080, 1920});
     Layer(header, kHeaderOrder);
-    engine::Button* home = ui::Button(header, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
-    home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
-    engine::Button* setting = ui::Button(header, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
-    setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    ui::HomeAndSettingButtons(self, header);
     ui::Label(header, "title", "BATTLE", {0, 860}, {640, 110}, 72)->bold = true;
 
     Opening(self, root);

@@ -12,6 +12,7 @@
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/screens/battle/BattleStarController.h"
+#include "game/screens/battle/BattleUIItem.h"
 #include "game/screens/creation/PopupAnimation.h"
 #include "game/screens/creation/PopupInformation.h"
 #include "game/shell/ScreenCalls.h"
@@ -41,6 +42,14 @@ void PopupCreatureProfile::SetData(const CreatureDataInfo* info, const CreatureP
     if (battleStarController) battleStarController->SetStar(power->Rarity);
     if (txtPower) txtPower->text = std::to_string(power->Power);
     if (txtName && creatureData) txtName->text = creatureData->Name;
+}
+
+void PopupCreatureProfile::ShowFor(const BattleUIItem& card) {
+    auto* ui = UIManager::Instance();
+    auto* profile = ui ? ui->GetPopup<PopupCreatureProfile>() : nullptr;
+    if (!profile) return;
+    profile->SetData(&card.InfoData(), &card.PowerData());
+    ui->ShowPopup<PopupCreatureProfile>();
 }
 
 void PopupCreatureProfile::OnShow() {

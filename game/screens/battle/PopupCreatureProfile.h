@@ -2,6 +2,7 @@
 #include "game/shell/PopupBase.h"
 
 class BattleStarController;
+class BattleUIItem;
 struct CreatureDataInfo;
 struct CreaturePower;
 struct Mix2AnimalItem;
@@ -31,6 +32,8 @@ public:
 
     // Fills the popup; the caller shows it afterwards.
     void SetData(const CreatureDataInfo* info, const CreaturePower* power);
+    // Fills the popup with the card's creature and shows it (nothing without the popup).
+    static void ShowFor(const BattleUIItem& card);
     void OnShow() override;
     void OnHide() override;
     void OnBtnInfoClick();

@@ -206,9 +206,5 @@ void PopupWinLose::OnCreatureClick(int index) {
     BattleUIItem* card = playerCreatureList[size_t(index)];
     if (!card || !card->CanShow()) return;
     shell::PlayClick();
-    auto* ui = UIManager::Instance();
-    auto* profile = ui ? ui->GetPopup<PopupCreatureProfile>() : nullptr;
-    if (!profile) return;
-    profile->SetData(&card->InfoData(), &card->PowerData());
-    ui->ShowPopup<PopupCreatureProfile>();
+    PopupCreatureProfile::ShowFor(*card);
 }

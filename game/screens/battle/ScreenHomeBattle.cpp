@@ -100,18 +100,8 @@ void ScreenHomeBattle::LoadData() {
     DataUser* user = shell::User();
     const std::vector<CreatureDataItem> saved =
         user ? user->DataSave().savedCreatureList : std::vector<CreatureDataItem>{};
-    while (battleUIItemList.size() < saved.size()) {
-        engine::GameObject* parent = cellItem ? cellItem->gameObject->parent() : nullptr;
-        BattleUIItem* clone =
-            cloneCell && parent
-                ? cloneCell(parent, "cellItem#" + std::to_string(battleUIItemList.size()))
-                : nullptr;
-        if (!clone) {
-            engine().log().Error("ScreenHomeBattle: the inventory card cannot be copied");
-            break;
-        }
-        battleUIItemList.push_back(clone);
-    }
+    if (!CellGrid::GrowPool(battleUIItemList, cellItem, cloneCell, saved.size()))
+        engine().log().Error("ScreenHomeBattle: the inventory card cannot be copied");
     const CreaturePowerAsset* table = PowerTable();
     for (size_t i = 0; i < battleUIItemList.size(); ++i) {
         BattleUIItem* card = battleUIItemList[i];
@@ -131,25 +121,7 @@ void ScreenHomeBattle::LoadData() {
 }
 
 void ScreenHomeBattle::ArrangeInventory() {
-    if (!scrollInventory || !scrollInventory->content) return;
-    engine::Transform* content = scrollInventory->content;
-    const int cols = std::max(1, gridColumns);
-    const float stepX = gridCellSize.x + gridSpacing.x, stepY = gridCellSize.y + gridSpacing.y;
-    int shown = 0;
-    for (BattleUIItem* card : battleUIItemList)
-        if (card->gameObject->activeSelf()) ++shown;
-    const int rows = (shown + cols - 1) / cols;
-    content->sizeDelta.y = std::max(gridPadding * 2 + float(rows) * stepY - gridSpacing.y, 0.f);
-    const float top = content->sizeDelta.y * (1.f - content->pivot.y);
-    int i = 0;
-    for (BattleUIItem* card : battleUIItemList) {
-        if (!card->gameObject->activeSelf()) continue;
-        const int col = i % cols, row = i / cols;
-        card->transform()->localPosition = {
-            (float(col) - float(cols - 1) / 2.f) * stepX,
-            top - gridPadding - gridCellSize.y / 2.f - float(row) * stepY, 0};
-        ++i;
-    }
+    gridShape.Arrange(scrollInventory, battleUIItemList);
 }
 
 bool ScreenHomeBattle::SlotRefused(int slotIndex) const {
@@ -245,11 +217,7 @@ std::vector<const CreatureDataInfo*> ScreenHomeBattle::Team() const {
 
 void ScreenHomeBattle::ShowProfile(BattleUIItem* card) {
     shell::PlayClick();
-    auto* ui = UIManager::Instance();
-    auto* profile = ui ? ui->GetPopup<PopupCreatureProfile>() : nullptr;
-    if (!profile) return;
-    profile->SetData(&card->InfoData(), &card->PowerData());
-    ui->ShowPopup<PopupCreatureProfile>();
+    PopupCreatureProfile::ShowFor(*card);
 }
 
 void ScreenHomeBattle::OnUsingItemClick(int slotIndex) {

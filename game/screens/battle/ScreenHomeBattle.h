@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/shell/CellGrid.h"
 #include "game/shell/ScreenBase.h"
 
 class BattleUIItem;
@@ -44,10 +45,7 @@ public:
     std::function<BattleUIItem*(engine::GameObject* parent, const std::string& name)> cloneCell;
     // The inventory's scroll view and its grid, row by row from the top of the content.
     engine::ScrollRect* scrollInventory = nullptr;
-    int gridColumns = 4;
-    engine::Vec2 gridCellSize{220, 293};
-    engine::Vec2 gridSpacing{24, 24};
-    float gridPadding = 24.f;
+    CellGrid gridShape{4, {220, 293}, {24, 24}, 24.f};
 
     void OnInit() override;
     void OnShow() override;

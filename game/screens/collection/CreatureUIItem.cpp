@@ -18,12 +18,7 @@ int CreatureUIItem::BackgroundIndexOf(const Mix2AnimalItem& creature) {
 }
 
 void CreatureUIItem::SetData(const Mix2AnimalItem* data, int /*bgIndex*/) {
-    if (!data) {
-        gameObject->SetActive(false);
-        return;
-    }
-    if (goSelected) goSelected->SetActive(false);
-    gameObject->SetActive(true);
+    if (!ShowUnselected(data)) return;
     item = data;
     if (imgIcon) imgIcon->SetSprite(data->Icon);
     if (imgBG)
@@ -31,10 +26,5 @@ void CreatureUIItem::SetData(const Mix2AnimalItem* data, int /*bgIndex*/) {
 }
 
 void CreatureUIItem::Refresh() {
-    if (!gameObject->activeSelf()) return;
-    if (goSelected) goSelected->SetActive(false);
-}
-
-void CreatureUIItem::Select() {
-    if (goSelected) goSelected->SetActive(true);
+    DropSelection();
 }

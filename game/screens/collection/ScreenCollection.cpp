@@ -35,10 +35,10 @@ MixType ScreenCollection::MixTypeOf(const Mix2AnimalItem& creature) {
 }
 
 int ScreenCollection::PoolCapacity() const {
-    const float stepY = gridCellSize.y + gridSpacing.y;
+    const float stepY = gridShape.cellSize.y + gridShape.spacing.y;
     float view = scrollContent ? scrollContent->transform()->sizeDelta.y : 0.f;
     int rows = stepY > 0 ? int(std::ceil(view / stepY)) + 1 : 1;
-    return std::max(1, rows) * std::max(1, gridColumns);
+    return std::max(1, rows) * gridShape.Columns();
 }
 
 void ScreenCollection::OnInit() {
@@ -120,28 +120,14 @@ void ScreenCollection::FillGrid(const std::vector<CreatureDataItem>& list) {
                                " entries name no creature of the catalogues; their cells stay hidden");
 
     const size_t want = std::min(shownCreatureList.size(), size_t(PoolCapacity()));
-    while (creatureUIItemList.size() < want) {
-        engine::GameObject* parent = cellItem ? cellItem->gameObject->parent() : nullptr;
-        CreatureUIItem* clone =
-            cloneCell && parent
-                ? cloneCell(parent, "cellItem#" + std::to_string(creatureUIItemList.size()))
-                : nullptr;
-        if (!clone) {
-            engine().log().Error("ScreenCollection: the creature cell cannot be cloned");
-            break;
-        }
-        creatureUIItemList.push_back(clone);
-    }
+    if (!CellGrid::GrowPool(creatureUIItemList, cellItem, cloneCell, want))
+        engine().log().Error("ScreenCollection: the creature cell cannot be cloned");
 
     selectedIndex = -1;
     firstRow = 0;
-    if (scrollContent && scrollContent->content) {
-        const int cols = std::max(1, gridColumns);
-        const int rows = int((shownCreatureList.size() + size_t(cols) - 1) / size_t(cols));
-        const float stepY = gridCellSize.y + gridSpacing.y;
+    if (scrollContent && scrollContent->content)
         scrollContent->content->sizeDelta.y =
-            std::max(gridPadding * 2 + float(rows) * stepY - gridSpacing.y, 0.f);
-    }
+            gridShape.ContentHeight(gridShape.RowsOf(int(shownCreatureList.size())));
     ShowCells();
     if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
     SetActive(goBtnInfo, false);
@@ -155,13 +141,10 @@ void ScreenCollection::FillGrid(const std::vector<CreatureDataItem>& list) {
 
 // Cell k shows creature firstRow * columns + k, at its place in the grid.
 void ScreenCollection::ShowCells() {
-    const int cols = std::max(1, gridColumns);
-    const float stepX = gridCellSize.x + gridSpacing.x, stepY = gridCellSize.y + gridSpacing.y;
-    float top = 0;
-    if (scrollContent && scrollContent->content) {
-        engine::Transform* content = scrollContent->content;
-        top = content->sizeDelta.y * (1.f - content->pivot.y);
-    }
+    const int cols = gridShape.Columns();
+    const float top = scrollContent && scrollContent->content
+                          ? CellGrid::TopOf(*scrollContent->content)
+                          : 0.f;
     for (size_t k = 0; k < creatureUIItemList.size(); ++k) {
         CreatureUIItem* cell = creatureUIItemList[k];
         const size_t i = size_t(firstRow) * size_t(cols) + k;
@@ -173,24 +156,21 @@ void ScreenCollection::ShowCells() {
         cell->dataIndex = int(i);
         cell->SetData(shownCreatureList[i], int(i));
         if (int(i) == selectedIndex) cell->Select();
-        const int col = int(i % size_t(cols)), row = int(i / size_t(cols));
-        cell->transform()->localPosition = {
-            (float(col) - float(cols - 1) / 2.f) * stepX,
-            top - gridPadding - gridCellSize.y / 2.f - float(row) * stepY, 0};
+        cell->transform()->localPosition = gridShape.CellPosition(int(i), top);
     }
 }
 
 void ScreenCollection::OnGridScroll() {
     if (!scrollContent || !scrollContent->content) return;
-    const int cols = std::max(1, gridColumns);
-    const float stepY = gridCellSize.y + gridSpacing.y;
+    const int cols = gridShape.Columns();
+    const float stepY = gridShape.cellSize.y + gridShape.spacing.y;
     const float contentHeight = scrollContent->content->sizeDelta.y;
     const float viewHeight = scrollContent->transform()->sizeDelta.y;
     const float hidden = std::max(contentHeight - viewHeight, 0.f);
     const float scrolled = (1.f - scrollContent->verticalNormalizedPosition()) * hidden;
-    const int rows = int((shownCreatureList.size() + size_t(cols) - 1) / size_t(cols));
+    const int rows = gridShape.RowsOf(int(shownCreatureList.size()));
     const int poolRows = int(creatureUIItemList.size()) / cols;
-    int row = stepY > 0 ? int(std::floor(std::max(scrolled - gridPadding, 0.f) / stepY)) : 0;
+    int row = stepY > 0 ? int(std::floor(std::max(scrolled - gridShape.padding, 0.f) / stepY)) : 0;
     row = std::clamp(row, 0, std::max(rows - poolRows, 0));
     if (row == firstRow) return;
     firstRow = row;

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/MixType.h"
 #include "game/data/CreatureDataItem.h"
+#include "game/shell/CellGrid.h"
 #include "game/shell/ScreenBase.h"
 
 class CreatureUIItem;
@@ -55,10 +56,7 @@ public:
     // Makes a clone of the template cell under the given parent, named as given, with its
     // button bound to OnItemClick; the scene supplies it with the template.
     std::function<CreatureUIItem*(engine::GameObject* parent, const std::string& name)> cloneCell;
-    int gridColumns = 4;
-    engine::Vec2 gridCellSize{230, 230};
-    engine::Vec2 gridSpacing{20, 20};
-    float gridPadding = 20.f;
+    CellGrid gridShape;
 
     // The pool of cloned cells, in grid order; it only grows, up to a screenful and a row.
     std::vector<CreatureUIItem*> creatureUIItemList;

@@ -10,12 +10,7 @@
 #include "game/shell/BG.h"
 
 void AnimalUIItem::SetData(const AnimalItem* data) {
-    if (!data) {
-        gameObject->SetActive(false);
-        return;
-    }
-    if (goSelected) goSelected->SetActive(false);
-    gameObject->SetActive(true);
+    if (!ShowUnselected(data)) return;
     item = data;
     RefreshBadge();
     if (imgIcon) imgIcon->SetSprite(data->Icon);
@@ -27,13 +22,7 @@ void AnimalUIItem::SetData(const AnimalItem* data) {
 }
 
 void AnimalUIItem::Refresh() {
-    if (!gameObject->activeSelf()) return;
-    if (goSelected) goSelected->SetActive(false);
-    RefreshBadge();
-}
-
-void AnimalUIItem::Select() {
-    if (goSelected) goSelected->SetActive(true);
+    if (DropSelection()) RefreshBadge();
 }
 
 void AnimalUIItem::CheckShow() {

@@ -12,13 +12,11 @@
 #include "game/content/MixType.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
-#include "game/screens/creation/AnimalGrid.h"
 #include "game/screens/creation/AnimalUIItem.h"
 #include "game/screens/creation/MainTutorialController.h"
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/creation/ScreenResult.h"
 #include "game/screens/prompts/PopupSetting.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
@@ -27,14 +25,6 @@ namespace {
 bool TutorialNotStarted() {
     DataUser* user = shell::User();
     return user && user->IsTutorialAt(TutorialStepEnum::isNotDoneAnyTutorial);
-}
-
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-engine::Transform* TransformOf(engine::Image* img) {
-    return img ? img->transform() : nullptr;
 }
 
 // Takes the animal out and puts it back at the position in the shortened list (at its end
@@ -66,10 +56,7 @@ std::vector<AnimalNameEnum> ScreenInGame::PartnerOrder(AnimalNameEnum first,
 
 void ScreenInGame::OnInit() {
     tutorial = MainTutorialController::Instance();
-    ScreenBase::OnInit();
-    if (cellItem && cellItem->gameObject->activeSelf()) cellItem->gameObject->SetActive(false);
-    animalUIItemList.clear();
-    currentAnimalList.clear();
+    InitGrid();
 }
 
 void ScreenInGame::OnShow() {
@@ -101,7 +88,7 @@ void ScreenInGame::LoadFirstStepAnimal() {
         for (const AnimalItem& a : animals->dataList) currentAnimalList.push_back(&a);
     else
         engine().log().Error("ScreenInGame: no animal catalogue");
-    FillGrid(currentAnimalList, true);
+    FillGrid(true, "ScreenInGame");
 }
 
 void ScreenInGame::LoadSecondStepAnimal() {
@@ -116,97 +103,36 @@ void ScreenInGame::LoadSecondStepAnimal() {
     } else {
         engine().log().Error("ScreenInGame: no catalogue or user record for the partners");
     }
-    FillGrid(currentAnimalList, false);
-}
-
-void ScreenInGame::FillGrid(const std::vector<const AnimalItem*>& animals,
-                            bool hideThreeAnimalOnes) {
-    AnimalGrid::Fill(animalUIItemList, cellItem, cloneCell, animals, hideThreeAnimalOnes,
-                     "ScreenInGame");
-    ArrangeGrid();
-    shell::PlaySound(AudioType::View_list);
-    if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
-}
-
-void ScreenInGame::ArrangeGrid() {
-    AnimalGrid::Arrange(scrollContent, animalUIItemList,
-                        {gridColumns, gridCellSize, gridSpacing, gridPadding});
+    FillGrid(false, "ScreenInGame");
 }
 
 void ScreenInGame::SetupUIPose() {
     engine::Transform* first = TransformOf(imgFirstAnimalHolder);
     engine::Transform* second = TransformOf(imgSecondAnimalHolder);
     if (isFirstStep) {
-        if (second) {
-            engine::DoKill(second);
-            second->gameObject->SetActive(false);
-            second->localScale = engine::Vec3{0, 0, 0};
-            if (tfSecondAnimal1) second->SetPosition(tfSecondAnimal1->position());
-        }
-        if (first) {
-            engine::DoKill(first);
-            if (tfFirstAnimal1) first->SetPosition(tfFirstAnimal1->position());
-            first->localScale = engine::Vec3::One();
-        }
-        if (imgFirstAnimal) imgFirstAnimal->sprite = defaultAnimalSprite;
-        if (imgFirstAnimalHolder) imgFirstAnimalHolder->sprite = sprPlatePurple;
+        Stow(second);
+        if (second && tfSecondAnimal1) second->SetPosition(tfSecondAnimal1->position());
+        PlaceAt(first, tfFirstAnimal1);
+        SetSlot(imgFirstAnimal, imgFirstAnimalHolder, sprPlatePurple);
     } else {
-        if (imgSecondAnimal) imgSecondAnimal->sprite = defaultAnimalSprite;
-        if (imgSecondAnimalHolder) imgSecondAnimalHolder->sprite = sprPlatePurple;
-        if (second) {
-            second->gameObject->SetActive(true);
-            engine::DoScale(second, 1.f, kPoseSeconds).SetEase(engine::Ease::Linear);
-        }
+        SetSlot(imgSecondAnimal, imgSecondAnimalHolder, sprPlatePurple);
+        GrowIn(second);
         if (imgFirstAnimalHolder) imgFirstAnimalHolder->sprite = sprPlateGreen;
-        if (first) {
-            if (tfFirstAnimal2)
-                engine::DoMove(first, tfFirstAnimal2->position(), kPoseSeconds)
-                    .SetEase(engine::Ease::Linear);
-            engine::DoScale(first, kSmallScale, kPoseSeconds).SetEase(engine::Ease::Linear);
-        }
+        MoveAside(first, tfFirstAnimal2);
     }
     if (txtName) txtName->text = kPickText;
 }
 
-void ScreenInGame::RefreshUI() {
-    for (AnimalUIItem* cell : animalUIItemList) cell->Refresh();
+void ScreenInGame::PickUnlocked(AnimalUIItem* item, DataUser* user) {
+    UnlockHandle(item, user);
 }
 
-void ScreenInGame::ResetTempData() {
-    if (DataUser* user = shell::User()) {
-        user->firstAnimal = AnimalNameEnum::None;
-        user->secondAnimal = AnimalNameEnum::None;
-        user->thirdAnimal = AnimalNameEnum::None;
-    }
-}
-
-void ScreenInGame::OnItemClick(AnimalUIItem* item) {
-    if (!item || item->IsDestroyed() || !item->Item()) return;
-    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
-    DataUser* user = shell::User();
-    if (!user) return;
-    if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
-        UnlockHandle(item, user);
-        return;
-    }
-    auto handle = item->GetHandleAs(item);
-    auto unlock = [this, handle] {
-        AnimalUIItem* cell = handle.Get();
-        DataUser* u = shell::User();
-        if (!cell || !cell->Item() || !u) return;
-        u->UnlockAnimal(int(cell->Item()->AnimalId));
-        UnlockHandle(cell, u);
-    };
-    shell::AfterRewardVideo("", unlock);
+void ScreenInGame::PickUnlockedByVideo(AnimalUIItem* item, DataUser* user) {
+    UnlockHandle(item, user);
 }
 
 void ScreenInGame::UnlockHandle(AnimalUIItem* item, DataUser* user) {
-    const AnimalItem* animal = item->Item();
-    RefreshUI();
-    item->Select();
-    SetActive(goBtnCreate, false);
-    SetActive(goBtnNext, false);
-    if (txtName) txtName->text = animal->Name;
+    const AnimalItem* animal = ShowPick(item);
     engine::GameObject* button = nullptr;
     if (isFirstStep) {
         if (imgFirstAnimal) imgFirstAnimal->SetSprite(animal->Icon);
@@ -250,12 +176,7 @@ void ScreenInGame::OnBtnCreateClick() {
             handOver();
             return;
         }
-        if (tfSecondAnimal2)
-            engine::DoMove(second, tfSecondAnimal2->position(), kPoseSeconds)
-                .SetEase(engine::Ease::Linear);
-        engine::DoScale(second, kSmallScale, kPoseSeconds)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete(handOver);
+        MoveAside(second, tfSecondAnimal2).OnComplete(handOver);
     };
     shell::AfterInterstitial("create_click", close);
 }

@@ -16,34 +16,10 @@
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/creation/ScreenResult.h"
 #include "game/screens/prompts/PopupSetting.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
-
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-engine::Transform* TransformOf(engine::Image* img) {
-    return img ? img->transform() : nullptr;
-}
-
-// Stops the slot's tweens, hides it and shrinks it to nothing, ready to grow in again.
-void Stow(engine::Transform* slot) {
-    if (!slot) return;
-    engine::DoKill(slot);
-    slot->gameObject->SetActive(false);
-    slot->localScale = engine::Vec3{0, 0, 0};
-}
-
-// Moves the slot to its place beside the plates and shrinks it over the pose time.
-void MoveAside(engine::Transform* slot, engine::Transform* place, float seconds, float scale) {
-    if (!slot) return;
-    if (place) engine::DoMove(slot, place->position(), seconds).SetEase(engine::Ease::Linear);
-    engine::DoScale(slot, scale, seconds).SetEase(engine::Ease::Linear);
-}
 
 AnimalAsset* Animals() {
     auto* dm = DataManager::Instance();
@@ -79,10 +55,7 @@ std::vector<AnimalNameEnum> ScreenInGameMix3::PartnersOf(
 }
 
 void ScreenInGameMix3::OnInit() {
-    ScreenBase::OnInit();
-    if (cellItem && cellItem->gameObject->activeSelf()) cellItem->gameObject->SetActive(false);
-    animalUIItemList.clear();
-    currentAnimalList.clear();
+    InitGrid();
     currentCreatureList.clear();
 }
 
@@ -109,7 +82,7 @@ void ScreenInGameMix3::LoadFirstStepAnimal() {
     } else {
         engine().log().Error("ScreenInGameMix3: no animal or three-animal catalogue");
     }
-    FillGrid();
+    FillGrid(false, "ScreenInGameMix3");
 }
 
 void ScreenInGameMix3::LoadSecondStepAnimal() {
@@ -126,7 +99,7 @@ void ScreenInGameMix3::LoadSecondStepAnimal() {
     } else {
         engine().log().Error("ScreenInGameMix3: no catalogue or user record for the partners");
     }
-    FillGrid();
+    FillGrid(false, "ScreenInGameMix3");
 }
 
 void ScreenInGameMix3::LoadThirdStepAnimal() {
@@ -141,21 +114,7 @@ void ScreenInGameMix3::LoadThirdStepAnimal() {
     } else {
         engine().log().Error("ScreenInGameMix3: no catalogue or user record for the third pick");
     }
-    FillGrid();
-}
-
-void ScreenInGameMix3::FillGrid() {
-    AnimalGrid::Fill(animalUIItemList, cellItem, cloneCell, currentAnimalList, false,
-                     "ScreenInGameMix3");
-    AnimalGrid::Arrange(scrollContent, animalUIItemList, gridShape);
-    shell::PlaySound(AudioType::View_list);
-    if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
-}
-
-void ScreenInGameMix3::SetSlot(engine::Image* picture, engine::Image* holder,
-                               const engine::Sprite& plate) {
-    if (picture) picture->sprite = defaultAnimalSprite;
-    if (holder) holder->sprite = plate;
+    FillGrid(false, "ScreenInGameMix3");
 }
 
 void ScreenInGameMix3::SetupUIPose() {
@@ -165,80 +124,46 @@ void ScreenInGameMix3::SetupUIPose() {
     if (isFirstStep) {
         if (third) third->gameObject->SetActive(false);
         Stow(second);
-        if (first) {
-            engine::DoKill(first);
-            if (tfFirstAnimal1) first->SetPosition(tfFirstAnimal1->position());
-            first->localScale = engine::Vec3::One();
-        }
+        PlaceAt(first, tfFirstAnimal1);
         SetSlot(imgFirstAnimal, imgFirstAnimalHolder, sprPlatePurple);
     } else if (isSecondStep) {
         Stow(third);
         if (second) {
             engine::DoKill(second);
             if (tfSecondAnimal1) second->SetPosition(tfSecondAnimal1->position());
-            second->gameObject->SetActive(true);
-            engine::DoScale(second, 1.f, kPoseSeconds).SetEase(engine::Ease::Linear);
         }
+        GrowIn(second);
         SetSlot(imgSecondAnimal, imgSecondAnimalHolder, sprPlatePurple);
         if (imgFirstAnimalHolder) imgFirstAnimalHolder->sprite = sprPlateGreen;
-        MoveAside(first, tfFirstAnimal2, kPoseSeconds, kSmallScale);
+        MoveAside(first, tfFirstAnimal2);
     } else if (isThirdStep) {
-        if (third) {
-            engine::DoKill(third);
-            third->gameObject->SetActive(true);
-            engine::DoScale(third, 1.f, kPoseSeconds).SetEase(engine::Ease::Linear);
-        }
+        if (third) engine::DoKill(third);
+        GrowIn(third);
         SetSlot(imgThirdAnimal, imgThirdAnimalHolder, sprPlatePurple);
         if (imgSecondAnimalHolder) imgSecondAnimalHolder->sprite = sprPlateGreen;
-        MoveAside(second, tfSecondAnimal2, kPoseSeconds, kSmallScale);
+        MoveAside(second, tfSecondAnimal2);
     }
     if (txtName) txtName->text = kPickText;
 }
 
-void ScreenInGameMix3::RefreshUI() {
-    for (AnimalUIItem* cell : animalUIItemList) cell->Refresh();
-}
-
-void ScreenInGameMix3::ResetTempData() {
-    if (DataUser* user = shell::User()) {
-        user->firstAnimal = AnimalNameEnum::None;
-        user->secondAnimal = AnimalNameEnum::None;
-        user->thirdAnimal = AnimalNameEnum::None;
-    }
-}
-
-void ScreenInGameMix3::OnItemClick(AnimalUIItem* item) {
-    if (!item || item->IsDestroyed() || !item->Item()) return;
-    if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
-    DataUser* user = shell::User();
-    if (!user) return;
+// Every unlocked pick goes through an interstitial.
+void ScreenInGameMix3::PickUnlocked(AnimalUIItem* item, DataUser* /*user*/) {
     auto handle = item->GetHandleAs(item);
-    if (user->IsUnlockedAnimal(int(item->Item()->AnimalId))) {
-        shell::AfterInterstitial("select_mix3", [this, handle] {
-            AnimalUIItem* cell = handle.Get();
-            DataUser* u = shell::User();
-            if (!cell || !cell->Item() || !u || !isShowing) return;
-            HandleSelect(cell, u);
-        });
-        return;
-    }
-    shell::AfterRewardVideo("", [this, handle] {
+    shell::AfterInterstitial("select_mix3", [this, handle] {
         AnimalUIItem* cell = handle.Get();
         DataUser* u = shell::User();
-        if (!cell || !cell->Item() || !u) return;
-        u->UnlockAnimal(int(cell->Item()->AnimalId));
-        // The reward is kept even when the player has left the screen meanwhile.
-        if (isShowing) HandleSelect(cell, u);
+        if (!cell || !cell->Item() || !u || !isShowing) return;
+        HandleSelect(cell, u);
     });
 }
 
+void ScreenInGameMix3::PickUnlockedByVideo(AnimalUIItem* item, DataUser* user) {
+    // The reward is kept even when the player has left the screen meanwhile.
+    if (isShowing) HandleSelect(item, user);
+}
+
 void ScreenInGameMix3::HandleSelect(AnimalUIItem* item, DataUser* dataUser) {
-    const AnimalItem* animal = item->Item();
-    RefreshUI();
-    item->Select();
-    SetActive(goBtnCreate, false);
-    SetActive(goBtnNext, false);
-    if (txtName) txtName->text = animal->Name;
+    const AnimalItem* animal = ShowPick(item);
     if (isFirstStep) {
         if (imgFirstAnimal) imgFirstAnimal->SetSprite(animal->Icon);
         dataUser->firstAnimal = animal->AnimalId;

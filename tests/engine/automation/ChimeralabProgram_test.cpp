@@ -26,39 +26,10 @@ std::filesystem::path ProgramPath() {
     return std::filesystem::path(CHIMERA_BINARY_DIR) / "app" / "chimeralab";
 }
 
-Outcome RunProgram(const std::vector<std::string>& args) {
-    Outcome result;
-    int pipefd[2];
-    if (pipe(pipefd) != 0) return result;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        dup2(pipefd[1], 2);
-        close(pipefd[0]);
-        close(pipefd[1]);
-        int devnull = open("/dev/null", O_RDONLY);
-        if (devnull >= 0) dup2(devnull, 0);
-        std::string program = ProgramPath().string();
-        std::vector<char*> argv{program.data()};
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(pipefd[1]);
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) result.output.append(buf, size_t(n));
-    close(pipefd[0]);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    return result;
-}
-
-// Starts the program with its output on a pipe; the caller reads it and reaps the child.
-pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd) {
+// Starts the program with its output on a pipe; the caller reads it and reaps the child. With
+// `window` the window backend runs on SDL's dummy drivers; with `noInput` stdin is /dev/null.
+pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd,
+                   bool noInput = false) {
     int pipefd[2];
     if (pipe(pipefd) != 0) return -1;
     pid_t pid = fork();
@@ -67,6 +38,10 @@ pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd
         dup2(pipefd[1], 2);
         close(pipefd[0]);
         close(pipefd[1]);
+        if (noInput) {
+            int devnull = open("/dev/null", O_RDONLY);
+            if (devnull >= 0) dup2(devnull, 0);
+        }
         if (window) {
             // The window backend with no display: SDL's dummy video driver, drawn in software
             // (the offscreen driver pulls in GL libraries that leak under the sanitizers).
@@ -85,6 +60,21 @@ pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd
     close(pipefd[1]);
     outFd = pipefd[0];
     return pid;
+}
+
+Outcome RunProgram(const std::vector<std::string>& args) {
+    Outcome result;
+    int fd = -1;
+    pid_t pid = StartProgram(args, /*window=*/false, fd, /*noInput=*/true);
+    if (pid < 0) return result;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) result.output.append(buf, size_t(n));
+    close(fd);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return result;
 }
 
 // Reads until the text shows up or the deadline (in milliseconds of waiting) passes.

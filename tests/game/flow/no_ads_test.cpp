@@ -6,25 +6,15 @@
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FallbackAdsManager.h"
-#include "game/shell/UIManager.h"
 
 namespace {
-
-bool HomeShowing(GameWorld& w) {
-    auto* ui = w.engine.FindObjectOfType<UIManager>();
-    ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-    return home && home->isShowing;
-}
 
 // With --no-ads nothing is shown, whatever is loaded: no app-open advertisement on a later
 // launch or on a return from the background, no banner, no interstitial; every continuation,
 // the rewarded ones too, runs at once.
 TEST(NoAds, NoAdvertisementOfAnyKindAndEveryContinuationAtOnce) {
     TempDir data;
-    {
-        GameWorld first(data.Path());
-        ASSERT_EQ(first.Run("wait-until 10 shown ScreenHome\n"), 0) << first.Output();
-    }
+    ASSERT_EQ(GameWorld::FirstLaunch(data.Path()), "");
     GameWorld w(data.Path(), /*noAds=*/true);
     auto& services = w.engine.Get<engine::Services>();
     auto& network = *services.simulatedAdNetwork();
@@ -35,8 +25,8 @@ TEST(NoAds, NoAdvertisementOfAnyKindAndEveryContinuationAtOnce) {
         unit->fill = true;
     w.prefs().SetInt("done_ads", 1);
     w.Open();
-    for (int i = 0; i < 2000 && !HomeShowing(w); ++i) w.Frames(1);
-    ASSERT_TRUE(HomeShowing(w)) << "the game scene opens without waiting for an advertisement";
+    w.FramesUntilHome();
+    ASSERT_TRUE(w.HomeShowing()) << "the game scene opens without waiting for an advertisement";
 
     w.engine.SendApplicationPause(true);
     w.engine.SendApplicationPause(false);

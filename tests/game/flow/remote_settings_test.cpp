@@ -7,24 +7,14 @@
 #include "engine/services/doubles/SimulatedRemoteConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/shell/UIManager.h"
 
 namespace {
-
-bool HomeShowing(GameWorld& w) {
-    auto* ui = w.engine.FindObjectOfType<UIManager>();
-    ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-    return home && home->isShowing;
-}
 
 // The fetched values (app-open off, a 40 s interval) keep ruling the game scene: after the
 // switch from the loading scene and after the app went to the background and came back.
 TEST(RemoteSettings, StayInForceAfterTheSwitchAndAPause) {
     TempDir data;
-    {
-        GameWorld first(data.Path());
-        ASSERT_EQ(first.Run("wait-until 10 shown ScreenHome\n"), 0) << first.Output();
-    }
+    ASSERT_EQ(GameWorld::FirstLaunch(data.Path()), "");
     GameWorld w(data.Path());
     auto& services = w.engine.Get<engine::Services>();
     services.simulatedRemoteConfig()->serverValues = {{"appOpenAds", 0},
@@ -35,8 +25,8 @@ TEST(RemoteSettings, StayInForceAfterTheSwitchAndAPause) {
     inter.fill = true;
     w.prefs().SetInt("done_ads", 1);
     w.Open();
-    for (int i = 0; i < 2000 && !HomeShowing(w); ++i) w.Frames(1);
-    ASSERT_TRUE(HomeShowing(w));
+    w.FramesUntilHome();
+    ASSERT_TRUE(w.HomeShowing());
     EXPECT_TRUE(appOpen.shows.empty()) << "app-open is off remotely, also during loading";
 
     auto* remote = RemoteConfigControl::instance();

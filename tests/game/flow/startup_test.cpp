@@ -20,9 +20,7 @@ namespace {
 
 int FrameWhenHomeShows(GameWorld& w, int limit = 2000) {
     for (int i = 0; i < limit; ++i) {
-        auto* ui = w.engine.FindObjectOfType<UIManager>();
-        if (ui && ui->FindScreen("ScreenHome") && ui->FindScreen("ScreenHome")->isShowing)
-            return w.engine.time().frameCount();
+        if (w.HomeShowing()) return w.engine.time().frameCount();
         w.Frames(1);
     }
     return -1;
@@ -144,10 +142,7 @@ namespace {
 // when the advertisement closes and the continuation runs.
 TEST(Startup, LaterLaunchActivatesThroughTheAppOpenContinuation) {
     TempDir data;
-    {
-        GameWorld first(data.Path());
-        ASSERT_EQ(first.Run("wait-until 10 shown ScreenHome\n"), 0) << first.Output();
-    }
+    ASSERT_EQ(GameWorld::FirstLaunch(data.Path()), "");
     GameWorld w(data.Path());
     auto* network = w.engine.Get<engine::Services>().simulatedAdNetwork();
     ASSERT_NE(network, nullptr);

@@ -291,10 +291,10 @@ TEST_F(Collection, TenThousandEntriesOpenWithAScreenfulOfCellsAndLoseNothing) {
     EXPECT_EQ(int(s.creatureUIItemList.size()), s.PoolCapacity());
     EXPECT_EQ(int(s.shownCreatureList.size()), shown);
     EXPECT_EQ(ActiveCells(), s.PoolCapacity());
-    const int rows = (shown + s.gridColumns - 1) / s.gridColumns;
+    const CellGrid& g = s.gridShape;
+    const int rows = (shown + g.columns - 1) / g.columns;
     EXPECT_FLOAT_EQ(s.scrollContent->content->sizeDelta.y,
-                    s.gridPadding * 2 + float(rows) * (s.gridCellSize.y + s.gridSpacing.y) -
-                        s.gridSpacing.y);
+                    g.padding * 2 + float(rows) * (g.cellSize.y + g.spacing.y) - g.spacing.y);
     // The end of the list is reachable.
     s.scrollContent->SetVerticalNormalizedPosition(0.f);
     Frames(1);

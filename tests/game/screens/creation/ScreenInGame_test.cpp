@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CreationFlow.h"
+#include "AnimalPickFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@ namespace {
 
 using A = AnimalNameEnum;
 
-class MixingFlow : public CreationFlow {
+class MixingFlow : public AnimalPickFlow<ScreenInGame> {
 protected:
     void OpenMixing(std::string_view prepare = R"(pref set-user '{"TutorialStep":6}')") {
         Start(prepare);
@@ -26,32 +26,10 @@ protected:
         screen = Ui().GetScreen<ScreenInGame>();
         ASSERT_NE(screen, nullptr);
     }
-    AnimalUIItem* CellOf(A animal) {
-        for (AnimalUIItem* c : screen->animalUIItemList)
-            if (c->Item() && c->Item()->AnimalId == animal && c->gameObject->activeSelf()) return c;
-        return nullptr;
-    }
-    std::vector<A> ShownAnimals() {
-        std::vector<A> out;
-        for (AnimalUIItem* c : screen->animalUIItemList)
-            if (c->gameObject->activeSelf()) out.push_back(c->Item()->AnimalId);
-        return out;
-    }
-    bool Active(const std::string& path) {
-        engine::GameObject* g = Find(path);
-        return g && g->activeInHierarchy();
-    }
     engine::SimulatedAdUnit& Rewarded() {
         return world->engine.Get<engine::Services>().simulatedMediation()->simRewarded();
     }
-
-    // The retry of a failed load backs off up to 64 s.
-    void WaitForRewarded() {
-        for (int i = 0; i < 70 * 60 && !Rewarded().IsReady(); ++i) Frames(1);
-        ASSERT_TRUE(Rewarded().IsReady());
-    }
-
-    ScreenInGame* screen = nullptr;
+    void WaitForRewarded() { WaitUntilReady(Rewarded()); }
 };
 
 TEST_F(MixingFlow, FirstStepHidesEveryAnimalOfAThreeAnimalCreature) {

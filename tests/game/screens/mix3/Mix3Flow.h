@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../creation/CreationFlow.h"
+#include "../creation/AnimalPickFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "game/content/AnimalItem.h"
@@ -14,9 +14,8 @@
 #include "game/services/AdsManager.h"
 
 // The real game with the three-animal offer and screen at hand.
-class Mix3Flow : public CreationFlow {
+class Mix3Flow : public AnimalPickFlow<ScreenInGameMix3> {
 protected:
-    using A = AnimalNameEnum;
     static constexpr const char* kAfterTutorial = R"(pref set-user '{"TutorialStep":6}')";
 
     // Home, then the offer from its three-animal button.
@@ -32,37 +31,16 @@ protected:
         Run("click PopupMix3/board/btnPlay\nframes 20\nexpect shown ScreenInGameMix3\n");
     }
 
-    AnimalUIItem* CellOf(A animal) {
-        for (AnimalUIItem* c : screen->animalUIItemList)
-            if (c->Item() && c->Item()->AnimalId == animal && c->gameObject->activeSelf()) return c;
-        return nullptr;
-    }
-    std::vector<A> ShownAnimals() {
-        std::vector<A> out;
-        for (AnimalUIItem* c : screen->animalUIItemList)
-            if (c->gameObject->activeSelf()) out.push_back(c->Item()->AnimalId);
-        return out;
-    }
     // A pick as the player makes it, with no advertisement in the way.
     void Pick(A animal) {
         AnimalUIItem* cell = CellOf(animal);
         ASSERT_NE(cell, nullptr) << int(animal);
         screen->OnItemClick(cell);
     }
-    bool Active(const std::string& path) {
-        engine::GameObject* g = Find(path);
-        return g && g->activeInHierarchy();
-    }
     Mix3AnimalAsset& Trios() { return *DataManager::Instance()->GetAsset<Mix3AnimalAsset>(); }
     engine::SimulatedMediationAds& Mediation() {
         return *world->engine.Get<engine::Services>().simulatedMediation();
     }
-    // The retry of a failed load backs off up to 64 s.
-    void WaitUntilReady(engine::SimulatedAdUnit& unit) {
-        for (int i = 0; i < 70 * 60 && !unit.IsReady(); ++i) Frames(1);
-        ASSERT_TRUE(unit.IsReady());
-    }
 
     PopupMix3* popup = nullptr;
-    ScreenInGameMix3* screen = nullptr;
 };

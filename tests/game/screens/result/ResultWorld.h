@@ -21,14 +21,10 @@ class ResultWorld {
 public:
     explicit ResultWorld(const std::filesystem::path& dataDir) : world(dataDir) {
         world.Open();
-        for (int i = 0; i < 2000 && !HomeShowing(); ++i) world.Frames(1);
+        world.FramesUntilHome();
     }
 
-    bool HomeShowing() {
-        auto* ui = world.engine.FindObjectOfType<UIManager>();
-        ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-        return home && home->isShowing;
-    }
+    bool HomeShowing() { return world.HomeShowing(); }
     UIManager* ui() { return UIManager::Instance(); }
     DataUser* user() { return DataManager::Instance()->GetData<DataUser>(); }
     ScreenResult* result() { return ui()->GetScreen<ScreenResult>(); }

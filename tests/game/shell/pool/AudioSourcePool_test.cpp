@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "common/CountingAllocator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "game/shell/AudioSourcePool.h"
@@ -11,20 +10,8 @@
 // This program counts heap allocations while `counting` is set (its own folder, so the
 // replacement touches no other test).
 namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using counting_allocator::allocations;
+using counting_allocator::counting;
 
 struct PoolWorld {
     engine::Engine e;
@@ -49,7 +36,7 @@ TEST(AudioSourcePoolTest, SteadyStateAllocatesNothing) {
         for (int i = 0; i < 4; ++i) w.pool.GetSource();
         counting = false;
     }
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(w.pool.totalCount(), 4u);
 }
 
