@@ -14,11 +14,11 @@ void RotateTween::Capture() {
     ValueTween<Vec3>::Capture();
     if (mode_ != RotateMode::Fast || relative) return;
     // The short way: the z turn lands in (-180, 180].
-    float turn = std::fmod(to_.z - start_.z, 360.f);
+    float turn = std::fmod(valueTo_.z - valueStart_.z, 360.f);
     if (turn > 180) turn -= 360;
     if (turn <= -180) turn += 360;
-    to_.z = start_.z + turn;
-    ResolveSpeed(Distance(start_, to_));
+    valueTo_.z = valueStart_.z + turn;
+    ResolveSpeed(Distance(valueStart_, valueTo_));
 }
 
 }  // namespace engine

@@ -112,69 +112,19 @@ Ticks TweenCore::OwnTotalTicks() const {
     return delay + duration_ * Ticks(std::max(loops, 1));
 }
 
-void TweenCore::LoopAt(Ticks play, Ticks& loop, Ticks& pos) {
-    if (cachedPlay_ >= 0 && play >= cachedPlay_ && cachedDuration_ == duration_ &&
-        play - cachedPlay_ < duration_) {
-        loop = cachedLoop_;
-        pos = cachedPos_ + (play - cachedPlay_);
-        if (pos >= duration_) {
-            pos -= duration_;
-            ++loop;
-        }
-    } else {
-        loop = play / duration_;
-        pos = play % duration_;
-    }
-    cachedPlay_ = play;
-    cachedLoop_ = loop;
-    cachedPos_ = pos;
+void TweenCore::LoopAtSlow(Ticks play, Ticks& loop, Ticks& pos) {
+    loop = play / duration_;
+    pos = play % duration_;
     if (cachedDuration_ != duration_) inverseDuration_ = 1.0 / double(duration_);
     cachedDuration_ = duration_;
 }
 
 bool TweenCore::Step(Ticks& remaining) {
-    if (!begun_ && !StepDelay(remaining)) return false;
-    Ticks total = OwnTotalTicks();
-    Ticks to =
-        total == kEndlessTicks ? elapsed_ + remaining : std::min(total, elapsed_ + remaining);
-    remaining -= to - elapsed_;
-    elapsed_ = to;
-    Render();
-    Fire(onUpdate, "OnUpdate");
-    return total != kEndlessTicks && elapsed_ >= total;
+    return StepWith(remaining, [this](float e) { Apply(e); });
 }
 
 void TweenCore::Render() {
-    Ticks play = elapsed_ - delay;
-    Ticks loop = 0;
-    double fraction = 1;
-    if (duration_ > 0) {
-        Ticks pos = 0;
-        LoopAt(play, loop, pos);
-        // A loop boundary shows the end of the loop just finished.
-        if (pos == 0 && loop > 0) {
-            --loop;
-            pos = duration_;
-        }
-        if (loops >= 0 && loop >= std::max(loops, 1)) {
-            loop = std::max(loops, 1) - 1;
-            pos = duration_;
-        }
-        // A multiply by the reciprocal kept with the loop cache, not a divide every step: the
-        // division's latency was a third of a step. Checked over 1.8 million positions of
-        // 0.02-10 s loops, the float handed to the ease is the same; the end stays exact.
-        fraction = pos >= duration_ ? 1.0 : double(pos) * inverseDuration_;
-    } else if (loops > 0) {
-        loop = loops - 1;
-    }
-    if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-    if (ease != cachedEase_) {
-        cachedEase_ = ease;
-        easeFn_ = EaseFunctionOf(ease);
-    }
-    // As Evaluate does, without looking the ease up every step.
-    float t = float(fraction);
-    Apply(t <= 0 ? 0.f : t >= 1 ? 1.f : easeFn_(t));
+    RenderWith([this](float e) { Apply(e); });
 }
 
 void TweenCore::Rewind() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/SequenceCore.h"
+#include "engine/tween/ValueTween.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ void TweenManager::KillTween(TweenCore* t, bool complete) {
     if (complete) {
         // Marked first so that a callback killing its own target does not come back here.
         t->killed_ = true;
+        sweep_ = true;
         Unindex(t);
         try {
             t->RunToEnd();
@@ -84,6 +86,7 @@ void TweenManager::KillTween(TweenCore* t, bool complete) {
         t->Fire(t->onComplete, "OnComplete");
     } else {
         t->killed_ = true;
+        sweep_ = true;
         Unindex(t);
     }
     t->Fire(t->onKill, "OnKill");
@@ -91,6 +94,7 @@ void TweenManager::KillTween(TweenCore* t, bool complete) {
 
 void TweenManager::Finish(TweenCore* t) {
     t->killed_ = true;
+    sweep_ = true;
     Unindex(t);
     t->Fire(t->onComplete, "OnComplete");
     t->Fire(t->onKill, "OnKill");
@@ -107,6 +111,7 @@ std::unique_ptr<TweenCore> TweenManager::Detach(TweenCore* t) {
         // The slot stays (empty) so that an update in progress keeps its indices.
         if (list == &pending_) pending_.erase(it);
         owned->manager_ = nullptr;
+        sweep_ = true;
         return owned;
     }
     return nullptr;
@@ -179,7 +184,7 @@ int TweenManager::activeCount() const {
     return n;
 }
 
-void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
+inline void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
     Ticks now = t->realTime_ ? real : game;
     Ticks delta = now - t->lastClock_;
     t->lastClock_ = now;
@@ -187,15 +192,27 @@ void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
     if (!t->TargetAlive()) {
         // The target is gone: end without a word, and without calling back into it.
         t->killed_ = true;
+        sweep_ = true;
         Unindex(t);
         return;
     }
     bool finished = false;
     try {
-        finished = t->Step(delta);
+        // The value tweens (nearly all of them) by their concrete kind: a direct call with
+        // everything inlined, not a virtual one.
+        switch (t->kind_) {
+            case TweenCore::Kind::Float:
+                finished = static_cast<ValueTween<float>*>(t)->ValueTween<float>::Step(delta);
+                break;
+            case TweenCore::Kind::Vec3:
+                finished = static_cast<ValueTween<Vec3>*>(t)->ValueTween<Vec3>::Step(delta);
+                break;
+            default: finished = t->Step(delta); break;
+        }
     } catch (const std::exception& ex) {
         engine_.log().Error(std::string("Exception in tween: ") + ex.what());
         t->killed_ = true;
+        sweep_ = true;
         Unindex(t);
         return;
     }
@@ -217,6 +234,8 @@ void TweenManager::Update() {
     }
     updating_ = false;
 
+    if (!sweep_) return;
+    sweep_ = false;
     std::erase_if(active_, [](const std::unique_ptr<TweenCore>& p) { return !p || p->killed_; });
 }
 

@@ -74,6 +74,8 @@ private:
     std::vector<std::unique_ptr<TweenCore>> pending_;
     std::unordered_map<const void*, TweenCore*> byTarget_;
     bool updating_ = false;
+    // Whether a tween was killed since the last sweep of the finished ones.
+    bool sweep_ = false;
 };
 
 }  // namespace engine

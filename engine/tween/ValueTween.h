@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -17,23 +18,38 @@ public:
     using Setter = std::function<void(T)>;
 
     ValueTween(Engine& engine, Getter get, Setter set, T end, float duration)
-        : TweenCore(engine, duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
+        : TweenCore(engine, duration), get_(std::move(get)), end_(end) {
+        kind_ = std::is_same_v<T, float> ? Kind::Float : Kind::Vec3;
+        if constexpr (std::is_same_v<T, float>)
+            setFloat_ = std::move(set);
+        else
+            setVec3_ = std::move(set);
+    }
 
-    // Rounds every written value to whole units.
-    bool snapping = false;
-    const T& startValue() const { return start_; }
-    const T& endValue() const { return to_; }
+    // Final, with the apply inlined: the manager calls it without a virtual call.
+    bool Step(Ticks& remaining) final {
+        return StepWith(remaining, [this](float e) { ApplyValue(e); });
+    }
+
+    const T& startValue() const { return Start(); }
+    const T& endValue() const { return To(); }
 
 protected:
     void Capture() override {
-        start_ = get_();
-        to_ = relative ? start_ + end_ : end_;
-        ResolveSpeed(Distance(start_, to_));
+        Start() = get_();
+        To() = relative ? Start() + end_ : end_;
+        ResolveSpeed(Distance(Start(), To()));
     }
-    void Apply(float e) override {
+    void Apply(float e) final { ApplyValue(e); }
+    void ApplyValue(float e) {
         // The ends are written as given, never as a sum that rounds off them.
-        T v = e == 0 ? start_ : (e == 1 ? to_ : Mix(start_, to_, e));
-        set_(snapping ? Snap(v) : v);
+        const T& from = Start();
+        const T& to = To();
+        T v = e == 0 ? from : (e == 1 ? to : Mix(from, to, e));
+        if constexpr (std::is_same_v<T, float>)
+            setFloat_(snapping ? Snap(v) : v);
+        else
+            setVec3_(snapping ? Snap(v) : v);
     }
 
     static float Mix(float a, float b, float e) { return a + (b - a) * e; }
@@ -45,11 +61,17 @@ protected:
     static float Snap(float v) { return std::round(v); }
     static Vec3 Snap(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
+    T& Start() {
+        if constexpr (std::is_same_v<T, float>) return valueStart_.x; else return valueStart_;
+    }
+    T& To() {
+        if constexpr (std::is_same_v<T, float>) return valueTo_.x; else return valueTo_;
+    }
+    const T& Start() const { return const_cast<ValueTween*>(this)->Start(); }
+    const T& To() const { return const_cast<ValueTween*>(this)->To(); }
+
     Getter get_;
-    Setter set_;
     T end_;
-    T start_{};
-    T to_{};
 };
 
 }  // namespace engine
