@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto record = DataSaveUser::FromJson(*json, &repairs);
     if (!record) return 0;
     Check(int(record->TutorialStep) >= 0 && int(record->TutorialStep) <= 6);
+    // A list entry's type is any whole number: one of no known catalogue stays as stored (the
+    // round trip below holds it to that).
     const size_t before = record->unlockedAnimal.size();
     if (record->RepairUnlockedAnimals(kAnimals, kUnlocked)) Check(record->unlockedAnimal.size() > before);
     bool known = false;

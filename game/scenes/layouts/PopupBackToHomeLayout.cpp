@@ -12,7 +12,7 @@ void Layout(PopupBackToHome* self, const SceneRefs& /*refs*/) {
     ui::Label(b, "txtMessage", "This fight will not count if you go home now.", {0, -20},
               {780, 130}, 48, engine::Color::Hex(0x5a3a28));
     engine::Button* cancel =
-        ui::Button(b, "btnCancel", "button_green", "Keep fighting", {-200, -200}, {380, 140}, 48);
+        ui::Button(b, "btnCancel", "button_green", "Keep fighting", {-200, -200}, {380, 140}, 42);
     engine::Button* confirm =
         ui::Button(b, "btnConfirm", "button_red", "Go home", {200, -200}, {380, 140}, 52);
     cancel->gameObject->AddComponent<ButtonEffect>();

@@ -68,9 +68,10 @@ engine::ParticleEffect* Burst(GameObject* parent) {
     return fx;
 }
 
+// A row's band ends on the board's inner border line (390 units either side of the middle).
 FightLogList::Row LogRow(GameObject* parent, const std::string& name) {
     engine::Image* band = ui::Image(parent, name, "cover_dark", {0, 0},
-                                    {kLogView.x - 56, FightLogList::kRowHeight}, Color{1, 1, 1, 0.08f});
+                                    {kLogView.x - 80, FightLogList::kRowHeight}, Color{1, 1, 1, 0.08f});
     band->raycastTarget = false;
     GameObject* b = band->gameObject;
     FightLogList::Row row;

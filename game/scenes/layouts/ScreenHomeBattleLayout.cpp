@@ -63,6 +63,24 @@ void Band(engine::GameObject* root, const char* name, bool top, float covered) {
     band->raycastTarget = false;
 }
 
+// A "panel" sprite (tools/artgen) of height h leaves a see-through margin of 0.6 m above its
+// frame and 1.4 m below it (m = 3.5 % of its smaller side), and its frame is 2.5 % of the inner
+// height thick: as shares of the height, for panel_dark (960 x 560).
+constexpr float kPanelMarginTop = 0.6f * 0.035f;
+constexpr float kPanelMarginBottom = 1.4f * 0.035f;
+constexpr float kPanelFrame = 0.025f * (1.f - 2 * 0.035f);
+
+// The panel's own frame at its top (or bottom) edge, drawn again over the scrolled cards, so a
+// card leaving the view slides under the frame instead of over it.
+void Rim(engine::GameObject* panel, const char* name, bool top, engine::Vec2 size) {
+    engine::Image* rim = ui::Image(panel, name, "panel_dark", {0, 0}, size);
+    rim->type = engine::Image::Type::Filled;
+    rim->fillMethod = engine::Image::FillMethod::Vertical;
+    rim->fillOrigin = top ? engine::Image::Top : engine::Image::Bottom;
+    rim->fillAmount = (top ? kPanelMarginTop : kPanelMarginBottom) + kPanelFrame;
+    rim->raycastTarget = false;
+}
+
 void LockCover(ScreenHomeBattle* self, engine::GameObject* slot) {
     engine::Image* cover = ui::Image(slot, "goLockSlot3", "card_dim", {0, 0}, kSlotArea);
     auto* button = cover->gameObject->AddComponent<engine::Button>();
@@ -146,12 +164,15 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     engine::GameObject* view = scroll->gameObject;
     engine::GameObject* content = scroll->content->gameObject;
     self->scrollInventory = scroll;
+    Rim(panelImg->gameObject, "rimTop", true, {1080, panel.height});
+    Rim(panelImg->gameObject, "rimBottom", false, {1080, panel.height});
     self->gridShape = {4, kInventoryCard, {24, 24}, 24};
 
     const float panelTop = panel.centerY + panel.height / 2;
     const float panelBottom = panel.centerY - panel.height / 2;
-    Band(root, "bandTop", true, 960.f - panelTop);
-    Band(root, "bandBottom", false, panelBottom + 960.f);
+    // Down to the panel's drawn edge: the sprite's see-through margin would show the cards.
+    Band(root, "bandTop", true, 960.f - panelTop + kPanelMarginTop * panel.height);
+    Band(root, "bandBottom", false, panelBottom + 960.f + kPanelMarginBottom * panel.height);
 
     BattleUIItem* holding = HoldingCard(root);
     Shared shared{self, holding, &view->transform};

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIDissolve.h"
 #include "engine/ui/UiTweens.h"
+#include "game/screens/battle/BattleStarController.h"
+#include "game/screens/battle/BattleUIItem.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ void PlayFromStart(engine::UIDissolve* effect) {
     effect->Play();
 }
 
+// The star row of the card this effect sits on: it goes with the dissolve, so no stars float
+// over the card's back in the empty slot.
+void ShowStars(engine::GameObject* go, bool on) {
+    auto* card = go ? go->GetComponent<BattleUIItem>() : nullptr;
+    if (card && card->battleStarController) card->battleStarController->gameObject->SetActive(on);
+}
+
 }  // namespace
 
 void DeathCreatureEffect::Setup(bool isHided) {
@@ -31,6 +40,7 @@ void DeathCreatureEffect::Setup(bool isHided) {
     }
     Reset(effectBG);
     Reset(effectCreature);
+    ShowStars(gameObject, true);
 }
 
 void DeathCreatureEffect::ShowEffect() {
@@ -38,6 +48,7 @@ void DeathCreatureEffect::ShowEffect() {
     hided = true;
     auto dissolve = [this] {
         if (imgCardPower) imgCardPower->gameObject->SetActive(false);
+        ShowStars(gameObject, false);
         PlayFromStart(effectBG);
         PlayFromStart(effectCreature);
     };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/data/DataUser.h"
 #include "game/shell/ScreenCalls.h"
 
@@ -77,4 +78,20 @@ void MainTutorialController::ShowHandTutorialAt(engine::Transform* target, int c
 
 void MainTutorialController::HideHandTutorial() {
     if (tfHandTutorial) tfHandTutorial->gameObject->SetActive(false);
+}
+
+// The pointer draws on its own layer, above whatever covers a scroll view's overflow, so over
+// a cell scrolled out of the view it would point at the header. Its picture shows only while
+// the marked point is inside the view; the pointer itself stays where the tutorial put it.
+void MainTutorialController::LateUpdate() {
+    if (!tfHandTutorial || !tfHandTutorial->gameObject->activeSelf()) return;
+    engine::Transform* target = tfHandTutorial->parent();
+    auto* scroll = target ? target->gameObject->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    bool inView = true;
+    if (scroll) {
+        engine::Transform* view = scroll->viewport ? scroll->viewport : scroll->transform();
+        inView = view->ContainsWorldPoint(target->TransformPoint({0, 0}));
+    }
+    for (engine::GameObject* child : tfHandTutorial->gameObject->children())
+        if (child->activeSelf() != inView) child->SetActive(inView);
 }

@@ -42,4 +42,7 @@ public:
 
     // The user's stored step (0 when there is no record).
     TutorialStepEnum CurrentStep() const;
+
+    // Keeps the pointer out of sight while the point it marks is scrolled out of its view.
+    void LateUpdate() override;
 };

@@ -156,6 +156,7 @@ TEST_F(BattleCard, ADeathDissolvesOncePerFight) {
     death->Setup(false);
     EXPECT_FALSE(death->effectBG->enabled());
     EXPECT_EQ(death->imgCardPower->alpha(), 1.f);
+    EXPECT_TRUE(card->battleStarController->gameObject->activeSelf());
 
     death->ShowEffect();
     Seconds(0.5);
@@ -166,6 +167,8 @@ TEST_F(BattleCard, ADeathDissolvesOncePerFight) {
     EXPECT_FALSE(death->imgCardPower->gameObject->activeSelf());
     EXPECT_TRUE(death->effectBG->enabled());
     EXPECT_TRUE(death->effectCreature->isPlaying());
+    // The star row goes with the card, so no stars float over the empty slot.
+    EXPECT_FALSE(card->battleStarController->gameObject->activeSelf());
     Seconds(1.1);
     EXPECT_EQ(death->effectBG->effectFactor, 1.f);
 
@@ -177,6 +180,7 @@ TEST_F(BattleCard, ADeathDissolvesOncePerFight) {
     death->Setup(false);  // the next fight
     EXPECT_EQ(death->effectBG->effectFactor, 0.f);
     EXPECT_TRUE(death->imgCardPower->gameObject->activeSelf());
+    EXPECT_TRUE(card->battleStarController->gameObject->activeSelf());
     death->Setup(true);   // an empty slot never dissolves
     death->ShowEffect();
     Seconds(1.2);
