@@ -127,14 +127,19 @@ void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands, con
         under->canvas = canvas;
         under->used = true;
         int w = clip.w, h = clip.h, tw = 0, th = 0;
-        if (under->pixels) SDL_QueryTexture(under->pixels.get(), nullptr, nullptr, &tw, &th);
-        if (!under->pixels || tw != w || th != h)
-            under->pixels.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
+        // In the output's own format the read and the copy back are plain copies of memory.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+            if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) format = f;
+        Uint32 tf = 0;
+        if (under->pixels) SDL_QueryTexture(under->pixels.get(), &tf, nullptr, &tw, &th);
+        if (!under->pixels || tw != w || th != h || tf != format)
+            under->pixels.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h));
         void* px = nullptr;
         int pitch = 0;
         bool kept = under->pixels && SDL_LockTexture(under->pixels.get(), nullptr, &px, &pitch) == 0;
         if (kept) {
-            kept = SDL_RenderReadPixels(renderer_, &clip, SDL_PIXELFORMAT_ARGB8888, px, pitch) == 0;
+            kept = SDL_RenderReadPixels(renderer_, &clip, format, px, pitch) == 0;
             SDL_UnlockTexture(under->pixels.get());
         }
         under->count = k;
