@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -33,8 +34,15 @@ void OnStopSignal(int) {
 
 // Runs frames until the game or the platform asks to quit (or a frame budget runs out), then
 // sends the quit notification once, as closing the window does.
+// The first drawn frame, for --stats: when it was presented and the memory then.
+struct FirstFrame {
+    std::chrono::steady_clock::time_point at;
+    long long residentBytes = 0;
+    bool seen = false;
+};
+
 void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optional<long long> frames,
-                  bool paceToRealTime) {
+                  bool paceToRealTime, FirstFrame& first) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     auto next = std::chrono::steady_clock::now();
@@ -45,6 +53,9 @@ void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optiona
         engine::Ticks length = backend.FrameLength();
         engine.Step(length);
         backend.Present();
+        if (!first.seen) {
+            first = {std::chrono::steady_clock::now(), engine::FrameStats::ResidentBytes(), true};
+        }
         if (paceToRealTime) {
             next += std::chrono::microseconds(length * 1000000 / engine::kTicksPerSecond);
             std::this_thread::sleep_until(next);
@@ -54,9 +65,19 @@ void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optiona
 }
 
 // --stats: the counters the F3 overlay shows, summed up at quit.
-void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point started) {
+void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point started, const FirstFrame& first) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << engine.Get<engine::FrameStats>().Report(wall) << std::flush;
+    std::cout << engine.Get<engine::FrameStats>().Report(wall);
+    if (first.seen) {
+        // The steady clock's own reading lets a launcher add the time before main.
+        char line[160];
+        std::snprintf(line, sizeof line, "first frame: %.1f ms after start, %.1f MiB resident (steady clock %lld us)\n",
+                      std::chrono::duration<double, std::milli>(first.at - started).count(),
+                      double(first.residentBytes) / 1048576.0,
+                      (long long)std::chrono::duration_cast<std::chrono::microseconds>(first.at.time_since_epoch()).count());
+        std::cout << line;
+    }
+    std::cout << std::flush;
 }
 
 }  // namespace
@@ -125,6 +146,7 @@ int main(int argc, char** argv) {
     RegisterGameScenes(engine, options);
 
     int status = 0;
+    FirstFrame first;
     if (cmd.script) {
         engine::AutomationRunner runner(engine, backend.get());
         runner.SetTrace(cmd.trace);
@@ -145,9 +167,9 @@ int main(int argc, char** argv) {
         status = runner.RunFile(*cmd.script);
     } else {
         engine.scenes().LoadScene(0);
-        RunFrameLoop(engine, *backend, cmd.frames, headless && !cmd.frames);
+        RunFrameLoop(engine, *backend, cmd.frames, headless && !cmd.frames, first);
     }
-    if (cmd.stats) PrintStats(engine, started);
+    if (cmd.stats) PrintStats(engine, started, first);
     backend->Shutdown();
     return status;
 }

@@ -5,12 +5,23 @@
 # percentiles the game itself prints with --stats.
 #
 #   scripts/measure.sh [SECONDS [WARMUP]] [-- GAME ARGUMENTS...]
+#   scripts/measure.sh --first-frame [RUNS]
+#
+# --first-frame: launch to the first drawn frame and the memory then, the game beside an empty
+# SDL2 window in the same run (build/bench/first_frame, medians of RUNS launches each).
 #
 # Defaults: 60 s, of which the first 15 s (loading and the home screen's entrance) are left
 # out of the idle figure. Uses build/app/chimeralab (or $CHIMERA_GAME) and a fresh data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+first_frame=0
+first_runs=7
+if [[ $# -gt 0 && $1 == "--first-frame" ]]; then
+    first_frame=1
+    shift
+    if [[ $# -gt 0 ]]; then first_runs=$1; shift; fi
+fi
 seconds=60
 warmup=15
 if [[ $# -gt 0 && $1 != "--" ]]; then seconds=$1; shift; fi
@@ -44,6 +55,13 @@ xvfb_pid=$!
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 [[ $display != ":" ]] || { echo "measure.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+if (( first_frame )); then
+    bench=${CHIMERA_FIRST_FRAME:-build/bench/first_frame}
+    [[ -x $bench ]] || { echo "measure.sh: no $bench; build it first (cmake --build build)" >&2; exit 2; }
+    DISPLAY=$display "$bench" "$game" "$first_runs"
+    exit 0
+fi
 
 clk=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null || echo 0; }

@@ -15,54 +15,6 @@ namespace engine {
 
 namespace {
 
-struct Parts {
-    Canvas* canvas = nullptr;
-    GraphicRaycaster* raycaster = nullptr;
-    Graphic* graphic = nullptr;
-    ParticleEffect* particles = nullptr;
-    UIDissolve* dissolve = nullptr;
-    UIShiny* shiny = nullptr;
-};
-
-Parts Classify(const GameObject* object) {
-    Parts p;
-    for (const auto& cu : object->components()) {
-        Component* c = cu.get();
-        if (c->IsDestroyed()) continue;
-        if (!p.canvas)
-            if (auto* x = dynamic_cast<Canvas*>(c)) {
-                p.canvas = x;
-                continue;
-            }
-        if (!p.raycaster)
-            if (auto* x = dynamic_cast<GraphicRaycaster*>(c)) {
-                p.raycaster = x;
-                continue;
-            }
-        if (!p.graphic)
-            if (auto* x = dynamic_cast<Graphic*>(c)) {
-                p.graphic = x;
-                continue;
-            }
-        if (!p.particles)
-            if (auto* x = dynamic_cast<ParticleEffect*>(c)) {
-                p.particles = x;
-                continue;
-            }
-        if (!p.dissolve)
-            if (auto* x = dynamic_cast<UIDissolve*>(c)) {
-                p.dissolve = x;
-                continue;
-            }
-        if (!p.shiny)
-            if (auto* x = dynamic_cast<UIShiny*>(c)) {
-                p.shiny = x;
-                continue;
-            }
-    }
-    return p;
-}
-
 // Whether the input receiver of the nearest canvas that has one, from the object up, is on.
 bool RaycasterOnFrom(const GameObject* object) {
     for (const GameObject* g = object; g; g = g->parent())
@@ -72,6 +24,50 @@ bool RaycasterOnFrom(const GameObject* object) {
 }
 
 }  // namespace
+
+struct UiWalker::Parts {
+    Canvas* canvas = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    Graphic* graphic = nullptr;
+    ParticleEffect* particles = nullptr;
+    UIDissolve* dissolve = nullptr;
+    UIShiny* shiny = nullptr;
+};
+
+uint8_t UiWalker::KindsOf(const Component* c) {
+    const std::type_info* type = &typeid(*c);
+    // A handful of concrete types at most: a short list beats a hash.
+    for (const KnownType& k : known_)
+        if (k.type == type) return k.kinds;
+    uint8_t kinds = 0;
+    if (dynamic_cast<const Canvas*>(c)) kinds |= kCanvas;
+    if (dynamic_cast<const GraphicRaycaster*>(c)) kinds |= kRaycaster;
+    if (dynamic_cast<const Graphic*>(c)) kinds |= kGraphic;
+    if (dynamic_cast<const ParticleEffect*>(c)) kinds |= kParticles;
+    if (dynamic_cast<const UIDissolve*>(c)) kinds |= kDissolve;
+    if (dynamic_cast<const UIShiny*>(c)) kinds |= kShiny;
+    if (dynamic_cast<const CanvasGroup*>(c)) kinds |= kGroup;
+    known_.push_back({type, kinds});
+    return kinds;
+}
+
+// Each component fills the first of its kinds not yet found, in this order.
+UiWalker::Parts UiWalker::Classify(const GameObject* object) {
+    Parts p;
+    for (const auto& cu : object->components()) {
+        Component* c = cu.get();
+        if (c->IsDestroyed()) continue;
+        uint8_t k = KindsOf(c);
+        if (!k) continue;
+        if (!p.canvas && (k & kCanvas)) p.canvas = static_cast<Canvas*>(c);
+        else if (!p.raycaster && (k & kRaycaster)) p.raycaster = static_cast<GraphicRaycaster*>(c);
+        else if (!p.graphic && (k & kGraphic)) p.graphic = static_cast<Graphic*>(c);
+        else if (!p.particles && (k & kParticles)) p.particles = static_cast<ParticleEffect*>(c);
+        else if (!p.dissolve && (k & kDissolve)) p.dissolve = static_cast<UIDissolve*>(c);
+        else if (!p.shiny && (k & kShiny)) p.shiny = static_cast<UIShiny*>(c);
+    }
+    return p;
+}
 
 UiWalker::State UiWalker::StateAbove(GameObject* root, int order) {
     GameObject* parent = root->parent();
@@ -86,7 +82,12 @@ UiWalker::State UiWalker::StateAbove(GameObject* root, int order) {
 
 void UiWalker::FindLayers(GameObject* object, bool insideCanvas) {
     if (!object->activeSelf() || object->IsDestroyed()) return;
-    Canvas* canvas = object->GetComponent<Canvas>();
+    Canvas* canvas = nullptr;
+    for (const auto& cu : object->components())
+        if ((KindsOf(cu.get()) & kCanvas) && !cu->IsDestroyed()) {
+            canvas = static_cast<Canvas*>(cu.get());
+            break;
+        }
     if (canvas && !canvas->enabled()) return;
     if (canvas && (!insideCanvas || canvas->overrideSorting))
         layers_.push_back({object, canvas->sortingOrder, int(layers_.size())});
@@ -122,8 +123,9 @@ void UiWalker::Visit(GameObject* object, State s, bool layerRoot) {
     if (p.canvas && !layerRoot && p.canvas->overrideSorting) return;  // drawn as its own layer
     s.world = s.world * object->transform.LocalMatrix();
     for (const auto& cu : object->components()) {
-        auto* g = dynamic_cast<const CanvasGroup*>(cu.get());
-        if (!g || g->IsDestroyed() || !g->enabled()) continue;
+        if (!(KindsOf(cu.get()) & kGroup)) continue;
+        auto* g = static_cast<const CanvasGroup*>(cu.get());
+        if (g->IsDestroyed() || !g->enabled()) continue;
         if (g->ignoreParentGroups) {
             s.alpha = Clamp01(g->alpha);
             s.blocks = g->blocksRaycasts;

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ui/UiElement.h"
 
 namespace engine {
 
+class Component;
 class Engine;
 class GameObject;
 
@@ -38,10 +41,25 @@ private:
         bool raycasterOn;
         int order;
     };
+    // What a component is, as bits (Canvas, CanvasGroup, Graphic...), found once per concrete
+    // type: the walk asks every component of every object every frame, and a failed
+    // dynamic_cast through a deep hierarchy costs far more than a look-up by its type.
+    enum Kind : uint8_t {
+        kCanvas = 1, kRaycaster = 2, kGraphic = 4, kParticles = 8, kDissolve = 16, kShiny = 32, kGroup = 64
+    };
+    struct KnownType {
+        const std::type_info* type;
+        uint8_t kinds;
+    };
+    uint8_t KindsOf(const Component* c);
+    struct Parts;
+    Parts Classify(const GameObject* object);
+
     void FindLayers(GameObject* object, bool insideCanvas);
     void Visit(GameObject* object, State state, bool layerRoot);
     static State StateAbove(GameObject* root, int order);
 
+    std::vector<KnownType> known_;
     std::vector<Layer> layers_;
     std::vector<UiElement>* out_ = nullptr;
     Purpose purpose_ = Purpose::Draw;

@@ -106,8 +106,26 @@ private:
     // changing (a scale tween) draws from the source picture instead of filling the cache with
     // one-frame sizes. Flat lists, so a steady frame allocates nothing.
     std::vector<Size> sizes_, lastSizes_;
-    // Per command of the prepared frame: its look and bounds, and whether it draws steady.
-    std::vector<FrameDiff::Drawn> drawn_;
+    // Per command of the prepared frame: its look and bounds, and whether it draws steady;
+    // the last frame's too.
+    std::vector<FrameDiff::Drawn> drawn_, lastDrawn_;
+    // A redrawn rectangle's pixels after the commands under it that stayed the same (the
+    // background and the plate under a fading picture): the next redraw of the same rectangle
+    // over the same commands copies them back instead of blending those layers again.
+    struct Underlay {
+        FrameDiff::Box box, canvas;
+        size_t count = 0;   // commands of the rectangle it holds
+        uint64_t looks = 0; // their looks and bounds
+        TexturePtr pixels;
+        bool used = false;
+    };
+    std::vector<Underlay> underlays_;
+    std::vector<size_t> touching_, lastTouching_;
+    // The rectangles redrawn this frame and the last: only one that comes back is worth keeping.
+    std::vector<FrameDiff::Box> redrawn_, lastRedrawn_;
+    static uint64_t LooksOf(const std::vector<FrameDiff::Drawn>& drawn, const std::vector<size_t>& which, size_t count);
+    void DrawRegion(const std::vector<DrawCommand>& commands, const FrameDiff::Box& area);
+    void DrawOne(const DrawCommand& c, size_t i);
     std::vector<char> steady_;
     bool prepared_ = false;
 };
