@@ -268,8 +268,11 @@ TEST_F(CollectionScroll, TheSelectionFollowsItsCreatureAsCellsMove) {
     Run("click " + Cell(1));
     ASSERT_EQ(s.currentCreature->Index, 2);
     for (int i = 0; i < 40; ++i) Wheel(-1);
-    for (CreatureUIItem* c : s.creatureUIItemList)
-        if (c->gameObject->activeSelf()) EXPECT_FALSE(c->goSelected->activeSelf()) << c->Item()->Index;
+    for (CreatureUIItem* c : s.creatureUIItemList) {
+        if (c->gameObject->activeSelf()) {
+            EXPECT_FALSE(c->goSelected->activeSelf()) << c->Item()->Index;
+        }
+    }
     for (int i = 0; i < 40; ++i) Wheel(1);
     ASSERT_NE(CellShowing(2), nullptr);
     EXPECT_TRUE(CellShowing(2)->goSelected->activeSelf());
