@@ -16,6 +16,7 @@
 #include "game/screens/collection/ScreenCollection.h"
 #include "game/screens/creation/ScreenHome.h"
 #include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 namespace {
 
@@ -41,26 +42,13 @@ struct CollectionGame {
         auto data = std::filesystem::temp_directory_path() /
                     ("chimera_collection_bench_" + std::to_string(entries));
         std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        GameOptions options;
-        options.dataDir = data.string();
-        options.headless = true;
-        options.noAds = true;
-        RegisterGameScenes(e, options);
+        headless_game::Register(e, data, /*noAds=*/true);
         auto& prefs = e.Get<engine::PlayerPrefs>();
         prefs.SetInt("frist_open", 0);
         prefs.SetString("DataUser", engine::Base64::Encode(Record(entries)));
         prefs.Save();
         e.scenes().LoadScene(0);
-        for (int i = 0; i < 60 * 15; ++i) {
-            e.StepFrame();
-            auto* ui = e.FindObjectOfType<UIManager>();
-            ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-            if (home && home->isShowing) {
-                screen = ui->GetScreen<ScreenCollection>();
-                break;
-            }
-        }
+        if (headless_game::StepUntilHome(e)) screen = UIManager::Instance()->GetScreen<ScreenCollection>();
         if (screen) {
             auto* ui = UIManager::Instance();
             ui->SwitchScreen<ScreenCollection>(ui->GetScreen<ScreenHome>());

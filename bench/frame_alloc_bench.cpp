@@ -16,6 +16,7 @@
 #include "engine/ui/DrawList.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -57,18 +58,9 @@ struct IdleHome {
     IdleHome() {
         auto data = std::filesystem::temp_directory_path() / "chimera_frame_alloc_bench";
         std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        GameOptions options;
-        options.dataDir = data.string();
-        options.headless = true;
-        RegisterGameScenes(e, options);
+        headless_game::Register(e, data);
         e.scenes().LoadScene(0);
-        for (int i = 0; i < 60 * 15 && !shown; ++i) {
-            e.StepFrame();
-            auto* ui = e.FindObjectOfType<UIManager>();
-            ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-            shown = home && home->isShowing;
-        }
+        shown = headless_game::StepUntilHome(e);
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 namespace {
 
@@ -90,18 +91,9 @@ struct HomeGame {
     HomeGame() {
         auto data = std::filesystem::temp_directory_path() / "chimera_render_bench";
         std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        GameOptions options;
-        options.dataDir = data.string();
-        options.headless = true;
-        RegisterGameScenes(e, options);
+        headless_game::Register(e, data);
         e.scenes().LoadScene(0);
-        for (int i = 0; i < 60 * 15 && !shown; ++i) {
-            e.StepFrame();
-            auto* ui = e.FindObjectOfType<UIManager>();
-            ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-            shown = home && home->isShowing;
-        }
+        shown = headless_game::StepUntilHome(e);
         for (int i = 0; i < 120; ++i) e.StepFrame();
     }
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -121,11 +122,7 @@ long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
 TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     auto dir = TestFolder("DirtyRegionsGame");
     Engine e;
-    GameOptions options;
-    options.dataDir = (dir / "data").string();
-    options.headless = true;
-    std::filesystem::create_directories(options.dataDir);
-    RegisterGameScenes(e, options);
+    headless_game::Register(e, dir / "data");
     e.scenes().LoadScene(0);
     if (!e.Get<SpriteRegistry>().Has("bg_loading"))
         GTEST_SKIP() << "the generated art is not built (target game_art)";

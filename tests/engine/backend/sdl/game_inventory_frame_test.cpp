@@ -15,6 +15,7 @@
 #include "game/screens/battle/ScreenHomeBattle.h"
 #include "game/screens/creation/ScreenHome.h"
 #include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -27,11 +28,7 @@ namespace {
 TEST(GameInventoryFrame, ScrolledCardsStayInsideThePanelsFrame) {
     auto dir = TestFolder("ScrolledCardsStayInsideThePanelsFrame");
     Engine e;
-    GameOptions options;
-    options.dataDir = (dir / "data").string();
-    options.headless = true;
-    std::filesystem::create_directories(options.dataDir);
-    RegisterGameScenes(e, options);
+    headless_game::Register(e, dir / "data");
     SdlScreenshotBackend backend{SdlOptions{}};
     ASSERT_TRUE(backend.Init(e));
     e.scenes().LoadScene(0);

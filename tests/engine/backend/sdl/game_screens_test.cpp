@@ -12,6 +12,7 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -23,20 +24,12 @@ class GameScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        GameOptions options;
-        options.dataDir = (dir / "data").string();
-        options.headless = true;
-        std::filesystem::create_directories(options.dataDir);
-        RegisterGameScenes(e, options);
+        headless_game::Register(e, dir / "data");
         backend = std::make_unique<SdlScreenshotBackend>(SdlOptions{});
         ASSERT_TRUE(backend->Init(e));
         e.scenes().LoadScene(0);
     }
-    bool HomeShown() {
-        auto* ui = e.FindObjectOfType<UIManager>();
-        ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-        return home && home->isShowing;
-    }
+    bool HomeShown() { return headless_game::HomeShown(e); }
     // Draws the frame (saved for looking at), then again without the object, and answers
     // which share of the object's rectangle the object changed.
     double ChangedShare(const std::string& path, const std::string& shot) {

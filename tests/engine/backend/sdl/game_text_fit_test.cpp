@@ -25,6 +25,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/screens/creation/PopupInformation.h"
 #include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -53,14 +54,9 @@ protected:
                                                e.log());
         if (!texts->ok()) GTEST_SKIP() << "the DejaVu fonts are not installed";
 
-        GameOptions game;
-        game.dataDir = (dir / "data").string();
-        game.headless = true;
-        std::filesystem::create_directories(game.dataDir);
-        RegisterGameScenes(e, game);
+        headless_game::Register(e, dir / "data");
         e.scenes().LoadScene(0);
-        for (int i = 0; i < 60 * 15 && !HomeShown(); ++i) e.StepFrame();
-        ASSERT_TRUE(HomeShown());
+        ASSERT_TRUE(headless_game::StepUntilHome(e));
         if (!e.Get<SpriteRegistry>().Has("button_green"))
             GTEST_SKIP() << "the generated art is not built (target game_art)";
     }
@@ -71,11 +67,6 @@ protected:
         renderer.reset();
         surface.reset();
         TTF_Quit();
-    }
-    bool HomeShown() {
-        auto* ui = e.FindObjectOfType<UIManager>();
-        ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
-        return home && home->isShowing;
     }
     // Every screen and popup root with all it holds, shown or not.
     template <class T>
