@@ -1,8 +1,8 @@
 #include "game/reminders/NotificationConfig.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/prefs/Json.h"
 
 namespace Json = engine::Json;
@@ -30,15 +30,6 @@ NotiData ReadEntry(const Json::Value& j) {
     return d;
 }
 
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
-}
-
 }  // namespace
 
 const NotiData* NotificationConfig::FindByType(NotiType type) const {
@@ -50,8 +41,10 @@ const NotiData* NotificationConfig::FindByType(NotiType type) const {
 std::shared_ptr<NotificationConfig> NotificationConfig::LoadFromFile(
     const std::filesystem::path& file, engine::Log& log) {
     std::string text;
-    if (!ReadText(file, text)) {
-        log.Error("NotificationConfig: cannot read " + file.string());
+    std::string error;
+    if (engine::BoundedFile::Read(file, engine::BoundedFile::kSettingsLimit, text, error) !=
+        engine::BoundedFile::Result::Ok) {
+        log.Error("NotificationConfig: " + file.string() + " " + error);
         return nullptr;
     }
     auto root = Json::TryParse(text);
@@ -69,7 +62,8 @@ std::shared_ptr<NotificationConfig> NotificationConfig::LoadFromFile(
         else if (Json::ReadInt(j, "notiType", number) && !NotiTypeName(NotiType(number)).empty())
             type = NotiType(number);
         if (!type) {
-            log.Warning("NotificationConfig: left out an entry of unknown kind in " + file.string());
+            log.Warning("NotificationConfig: left out an entry of unknown kind in " +
+                        file.string());
             return;
         }
         NotiData d = ReadEntry(j);
@@ -83,8 +77,11 @@ std::vector<std::string> NotificationConfig::LoadBodies(const std::filesystem::p
                                                         engine::Log& log) {
     std::vector<std::string> bodies;
     std::string text;
-    if (!ReadText(file, text)) {
-        log.Warning("NotificationConfig: cannot read the reminder texts " + file.string());
+    std::string error;
+    if (engine::BoundedFile::Read(file, engine::BoundedFile::kSettingsLimit, text, error) !=
+        engine::BoundedFile::Result::Ok) {
+        log.Warning("NotificationConfig: cannot read the reminder texts " + file.string() + ": " +
+                    error);
         return bodies;
     }
     std::istringstream lines(text);

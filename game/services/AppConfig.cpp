@@ -1,9 +1,8 @@
 #include "game/services/AppConfig.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
 
@@ -41,13 +40,15 @@ bool AppConfig::IsPackageName(const std::string& name) {
 }
 
 bool AppConfig::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    auto json = in ? engine::Json::TryParse(text.str()) : std::nullopt;
+    std::string text;
+    std::string error;
+    const bool read = engine::BoundedFile::Read(file, engine::BoundedFile::kSettingsLimit, text,
+                                                error) == engine::BoundedFile::Result::Ok;
+    auto json = read ? engine::Json::TryParse(text) : std::nullopt;
     if (!json || !json->is_object()) {
         engine_.log().Warning("Application settings unreadable: " + file.string() +
-                              "; the package name stays " + packageName);
+                              (read ? "" : " " + error) + "; the package name stays " +
+                              packageName);
         return false;
     }
     std::string name;
@@ -55,7 +56,9 @@ bool AppConfig::LoadFile(const std::filesystem::path& file) {
     if (IsPackageName(name))
         packageName = name;
     else
-        engine_.log().Warning("Application settings: \"packageName\" is not a package name; it "
-                              "stays " + packageName);
+        engine_.log().Warning(
+            "Application settings: \"packageName\" is not a package name; it "
+            "stays " +
+            packageName);
     return true;
 }

@@ -140,6 +140,23 @@ TEST(JsonLines, UnwritableFileIsReportedOnce) {
     EXPECT_EQ(e.log().Count("Cannot write the event log"), 1);
 }
 
+// A link planted in the log's place is refused, so the file it points at stays untouched.
+TEST(JsonLines, PlantedLinkIsNotFollowed) {
+    Engine e;
+    fs::path dir = FreshDir("eventlink");
+    {
+        std::ofstream victim(dir / "victim.txt");
+        victim << "keep";
+    }
+    fs::create_symlink(dir / "victim.txt", dir / "events.jsonl");
+    EventLogFile file(dir / "events.jsonl", e.log());
+    file.Append({{"a", 1}});
+    std::ifstream in(dir / "victim.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "keep");
+    EXPECT_EQ(e.log().Count("Cannot write the event log"), 1);
+}
+
 TEST(DesktopAdUnit, RewardedCountdownGrantsThenShowsClose) {
     Engine e;
     DesktopAdUnit unit(e, AdFormat::Rewarded, [] { return HouseAd{"Night Drake", ""}; });

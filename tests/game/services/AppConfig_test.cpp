@@ -13,10 +13,18 @@ TEST(AppConfig, PackageNamesAreDotSeparatedWordsStartingWithALetter) {
     struct Case {
         const char* name;
         bool ok;
-    } cases[] = {{"com.chimeralab.game", true}, {"a.b", true},          {"org.x_1.y2", true},
-                 {"game", false},               {"com..game", false},   {".com.game", false},
-                 {"com.game.", false},          {"com.1game", false},   {"com.ga me", false},
-                 {"com.game&x=1", false},       {"", false},            {"com/evil.x", false}};
+    } cases[] = {{"com.chimeralab.game", true},
+                 {"a.b", true},
+                 {"org.x_1.y2", true},
+                 {"game", false},
+                 {"com..game", false},
+                 {".com.game", false},
+                 {"com.game.", false},
+                 {"com.1game", false},
+                 {"com.ga me", false},
+                 {"com.game&x=1", false},
+                 {"", false},
+                 {"com/evil.x", false}};
     for (const Case& c : cases) EXPECT_EQ(AppConfig::IsPackageName(c.name), c.ok) << c.name;
 }
 
@@ -36,6 +44,18 @@ TEST(AppConfig, TheStorePageFollowsTheSettingAndABadValueKeepsTheDefault) {
     EXPECT_TRUE(engine.log().Contains("is not a package name"));
     EXPECT_FALSE(write("not json"));
     EXPECT_EQ(config.packageName, "org.example.mixer");
+}
+
+// The settings file is read as a bounded regular file: a link to a device is refused with its
+// reason in the log, and the value in force stays.
+TEST(AppConfig, ADeviceInTheSettingsPlaceIsRefused) {
+    engine::Engine engine;
+    AppConfig& config = engine.Get<AppConfig>();
+    TempDir dir;
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "app.json");
+    EXPECT_FALSE(config.LoadFile(dir.Path() / "app.json"));
+    EXPECT_EQ(config.packageName, "com.chimeralab.game");
+    EXPECT_TRUE(engine.log().Contains("is not a regular file"));
 }
 
 }  // namespace
