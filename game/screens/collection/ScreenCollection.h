@@ -101,7 +101,6 @@ public:
 private:
     void FillGrid(const std::vector<CreatureDataItem>& list);
     void ShowCells();
-    void ClearSelection();
     void ShowTab(bool favorites);
     void CloseDeletePanel();
     const Mix2AnimalItem* Lookup(const CreatureDataItem& entry);
