@@ -13,11 +13,17 @@ namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
-Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+Uint8 Byte(float v) {
+    return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
-float Length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float Length(SDL_FPoint a, SDL_FPoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 void SetMods(SDL_Texture* t, Color c, SDL_BlendMode blend) {
     SDL_Color s = ToSdl(c);
@@ -27,7 +33,9 @@ void SetMods(SDL_Texture* t, Color c, SDL_BlendMode blend) {
 }
 
 // Three figures are enough to tell effect frames apart.
-int Quantize(float v, int steps) { return int(std::lround(Clamp01(v) * float(steps))); }
+int Quantize(float v, int steps) {
+    return int(std::lround(Clamp01(v) * float(steps)));
+}
 
 }  // namespace
 
@@ -67,8 +75,8 @@ void SdlCanvasRenderer::DrawRegions(const std::vector<DrawCommand>& commands,
     std::erase_if(underlays_, [](const Underlay& u) { return !u.used; });
 }
 
-uint64_t SdlCanvasRenderer::LooksOf(const std::vector<FrameDiff::Drawn>& drawn, const std::vector<size_t>& which,
-                                    size_t count) {
+uint64_t SdlCanvasRenderer::LooksOf(const std::vector<FrameDiff::Drawn>& drawn,
+                                    const std::vector<size_t>& which, size_t count) {
     uint64_t h = 1469598103934665603ull;
     for (size_t k = 0; k < count; ++k) {
         const FrameDiff::Drawn& d = drawn[which[k]];
@@ -79,7 +87,8 @@ uint64_t SdlCanvasRenderer::LooksOf(const std::vector<FrameDiff::Drawn>& drawn, 
     return h;
 }
 
-void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands, const FrameDiff::Box& area) {
+void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands,
+                                   const FrameDiff::Box& area) {
     SDL_Rect clip{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
     SDL_RenderSetClipRect(renderer_, &clip);
     FrameDiff::Box canvas = CanvasBox();
@@ -110,7 +119,8 @@ void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands, con
         under->used = true;
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+        SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b,
+                               kClearColor.a);
         SDL_RenderFillRect(renderer_, &clip);
     }
     // Keep the pixels under the first command that changed, unless they are kept already.
@@ -128,16 +138,16 @@ void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands, con
         under->used = true;
         int w = clip.w, h = clip.h, tw = 0, th = 0;
         // In the output's own format the read and the copy back are plain copies of memory.
-        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
-            if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) format = f;
+        Uint32 format = sprites_.outputFormat();
         Uint32 tf = 0;
         if (under->pixels) SDL_QueryTexture(under->pixels.get(), &tf, nullptr, &tw, &th);
         if (!under->pixels || tw != w || th != h || tf != format)
-            under->pixels.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h));
+            under->pixels.reset(
+                SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h));
         void* px = nullptr;
         int pitch = 0;
-        bool kept = under->pixels && SDL_LockTexture(under->pixels.get(), nullptr, &px, &pitch) == 0;
+        bool kept =
+            under->pixels && SDL_LockTexture(under->pixels.get(), nullptr, &px, &pitch) == 0;
         if (kept) {
             kept = SDL_RenderReadPixels(renderer_, &clip, format, px, pitch) == 0;
             SDL_UnlockTexture(under->pixels.get());
@@ -156,9 +166,15 @@ void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands, con
 
 void SdlCanvasRenderer::DrawOne(const DrawCommand& c, size_t i) {
     switch (c.kind) {
-        case DrawCommand::Kind::Image: DrawImage(c, steady_[i] != 0); break;
-        case DrawCommand::Kind::Text: DrawText(c); break;
-        case DrawCommand::Kind::Particle: DrawParticle(c); break;
+        case DrawCommand::Kind::Image:
+            DrawImage(c, steady_[i] != 0);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(c);
+            break;
+        case DrawCommand::Kind::Particle:
+            DrawParticle(c);
+            break;
     }
 }
 
@@ -167,7 +183,8 @@ FrameDiff::Box SdlCanvasRenderer::CanvasBox() const {
     return {x, y, x + int(std::lround(box_.width)), y + int(std::lround(box_.height))};
 }
 
-void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands, const FrameDiff::Box* only) {
+void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands,
+                                     const FrameDiff::Box* only) {
     if (!only) {
         FrameDiff::Box canvas = CanvasBox();
         SDL_Rect clip{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
@@ -177,9 +194,15 @@ void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands, c
         const DrawCommand& c = commands[i];
         if (only && FrameDiff::Intersect(drawn_[i].bounds, *only).empty()) continue;
         switch (c.kind) {
-            case DrawCommand::Kind::Image: DrawImage(c, steady_[i] != 0); break;
-            case DrawCommand::Kind::Text: DrawText(c); break;
-            case DrawCommand::Kind::Particle: DrawParticle(c); break;
+            case DrawCommand::Kind::Image:
+                DrawImage(c, steady_[i] != 0);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(c);
+                break;
+            case DrawCommand::Kind::Particle:
+                DrawParticle(c);
+                break;
         }
     }
     if (!only) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -194,8 +217,9 @@ bool SdlCanvasRenderer::SteadySize(const GameObject* object, int w, int h) {
 }
 
 FrameDiff::Box SdlCanvasRenderer::PixelBounds(const Affine& m, const Rect& r) const {
-    Vec2 pts[4] = {box_.ToPixels(m.Apply({r.xMin, r.yMin})), box_.ToPixels(m.Apply({r.xMax(), r.yMin})),
-                   box_.ToPixels(m.Apply({r.xMax(), r.yMax()})), box_.ToPixels(m.Apply({r.xMin, r.yMax()}))};
+    Vec2 pts[4] = {
+        box_.ToPixels(m.Apply({r.xMin, r.yMin})), box_.ToPixels(m.Apply({r.xMax(), r.yMin})),
+        box_.ToPixels(m.Apply({r.xMax(), r.yMax()})), box_.ToPixels(m.Apply({r.xMin, r.yMax()}))};
     float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
     for (const Vec2& p : pts) {
         x0 = std::min(x0, p.x);
@@ -205,7 +229,8 @@ FrameDiff::Box SdlCanvasRenderer::PixelBounds(const Affine& m, const Rect& r) co
     }
     if (!(x1 - x0 < 1e6f) || !(y1 - y0 < 1e6f)) return {-1000000, -1000000, 1000000, 1000000};
     // Two pixels of margin for rounding and smoothed edges.
-    return {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) + 2, int(std::ceil(y1)) + 2};
+    return {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) + 2,
+            int(std::ceil(y1)) + 2};
 }
 
 namespace {
@@ -217,7 +242,9 @@ struct Hasher {
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     template <class T>
-    void Add(const T& v) { Bytes(&v, sizeof v); }
+    void Add(const T& v) {
+        Bytes(&v, sizeof v);
+    }
     void Text(std::string_view s) {
         Add(s.size());
         Bytes(s.data(), s.size());
@@ -293,7 +320,8 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
                 bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
                                (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
                 if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects)) {
-                    int w = std::max(1, int(std::lround(px.x))), h = std::max(1, int(std::lround(px.y)));
+                    int w = std::max(1, int(std::lround(px.x))),
+                        h = std::max(1, int(std::lround(px.y)));
                     steady = SteadySize(c.object, w, h) || sprites_.Repeated(c.sprite, w, h);
                 }
             }
@@ -301,7 +329,8 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
         steady_[i] = steady;
         drawn_[i] = {LookOf(c, steady), bounds, c.object};
     }
-    std::sort(sizes_.begin(), sizes_.end(), [](const Size& a, const Size& b) { return a.object < b.object; });
+    std::sort(sizes_.begin(), sizes_.end(),
+              [](const Size& a, const Size& b) { return a.object < b.object; });
 }
 
 SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {
@@ -346,7 +375,7 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
 
     SetMods(q.texture, color, blend);
     if (axisAligned) {
-        bool flipH = c1.x < c0.x, flipV = c3.y > c0.y;
+        bool flipH = c1.x<c0.x, flipV = c3.y> c0.y;
         float x = std::min(c0.x, c1.x), y = std::min(c0.y, c3.y);
         SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), 0, 0};
         dst.w = int(std::lround(x + std::fabs(c1.x - c0.x))) - dst.x;
@@ -355,6 +384,14 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
         if (std::abs(dst.w - src.w) <= 1) dst.w = src.w;
         if (std::abs(dst.h - src.h) <= 1) dst.h = src.h;
         if (dst.w <= 0 || dst.h <= 0) return;
+        if (q.hasVisible && !flipH && !flipV && blend == SDL_BLENDMODE_BLEND && dst.w == src.w &&
+            dst.h == src.h) {
+            // Blending a fully transparent pixel changes nothing under it, tinted or faded.
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&src, &q.visible, &part)) return;
+            dst = {dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
+            src = part;
+        }
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         if (flip)
             SDL_RenderCopyEx(renderer_, q.texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
@@ -459,21 +496,24 @@ SDL_Texture* SdlCanvasRenderer::WithEffects(const DrawCommand& c, SDL_Texture* p
             if (t) result = effects_.Insert(key_, std::move(t), bytes).get();
             if (g) overlays.edge = effects_.Insert(edgeKey, std::move(g), bytes).get();
             // The second insert may have pushed out the first when the cache is tiny.
-            if (TexturePtr* again = effects_.Find(key_)) result = again->get();
-            else result = plain;
+            if (TexturePtr* again = effects_.Find(key_))
+                result = again->get();
+            else
+                result = plain;
         }
     }
     if (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f) {
         const UIShiny& sh = *c.shiny;
         key_.assign("S|").append(identity).append(size);
-        for (int v : {Quantize(c.shinyFactor, 200), Quantize(sh.width, 100), int(sh.rotation),
-                      Quantize(sh.softness, 100), int(sh.brightness * 100), Quantize(sh.gloss, 100)})
+        for (int v :
+             {Quantize(c.shinyFactor, 200), Quantize(sh.width, 100), int(sh.rotation),
+              Quantize(sh.softness, 100), int(sh.brightness * 100), Quantize(sh.gloss, 100)})
             key_.append(std::to_string(v)).push_back('|');
         if (TexturePtr* hit = effects_.Find(key_)) {
             overlays.shine = hit->get();
         } else {
-            SdlEffects::ShineParams p{c.shinyFactor, sh.width, sh.rotation, sh.softness,
-                                      sh.brightness, sh.gloss};
+            SdlEffects::ShineParams p{c.shinyFactor, sh.width,      sh.rotation,
+                                      sh.softness,   sh.brightness, sh.gloss};
             SurfacePtr s = SdlEffects::Shine(pixels, p);
             TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
             if (t) overlays.shine = effects_.Insert(key_, std::move(t), bytes).get();
@@ -485,6 +525,7 @@ SDL_Texture* SdlCanvasRenderer::WithEffects(const DrawCommand& c, SDL_Texture* p
 void SdlCanvasRenderer::DrawOverlays(const Overlays& o, const Quad& q, const Affine& m,
                                      const Rect& r, float alpha) {
     Quad oq = q;
+    oq.hasVisible = false;  // the overlays' pixels are not the picture's
     if (o.edge) {
         oq.texture = o.edge;
         DrawQuad(oq, m, r, {1, 1, 1, alpha});
@@ -503,18 +544,25 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
 
     Quad q;
     Overlays overlays;
-    bool opaque = false;
+    SdlSpriteCache::Facts facts;
     bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
                    (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
+    bool radial = c.imageType == Image::Type::Filled &&
+                  c.fillMethod == Image::FillMethod::Radial360 && Clamp01(c.fillAmount) < 1.f;
     // Plain colour without effects is a filled rectangle; otherwise a (white) picture.
     if (!c.sprite.empty() || effects) {
         // A size still changing draws from the source, scaled on the fly.
         if (steadySize || effects) {
             // The pixels first: asking for them may remake the entry and its texture.
             SDL_Surface* pixels = effects ? sprites_.ScaledSurface(c.sprite, w, h) : nullptr;
-            q.texture = sprites_.Scaled(c.sprite, w, h, &opaque);
+            // Only a straight copy (an opaque picture at full alpha) lays down the same colours
+            // from the output's format; blending, triangles and effects take ARGB8888.
+            bool copyable = c.color.a >= 1.f && !effects && !radial;
+            q.texture = sprites_.Scaled(c.sprite, w, h, &facts, copyable);
             q.texW = w;
             q.texH = h;
+            q.hasVisible = !effects;
+            q.visible = facts.visible;
             if (effects) {
                 q.texture = WithEffects(c, q.texture, pixels, std::string(c.sprite), overlays);
                 if (!q.texture) return;
@@ -531,10 +579,16 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
         if (f <= 0.f) return;
         switch (c.fillMethod) {
             case Image::FillMethod::Horizontal:
-                if (c.fillOrigin == Image::Right) q.u0 = 1.f - f; else q.u1 = f;
+                if (c.fillOrigin == Image::Right)
+                    q.u0 = 1.f - f;
+                else
+                    q.u1 = f;
                 break;
             case Image::FillMethod::Vertical:
-                if (c.fillOrigin == Image::Top) q.v0 = 1.f - f; else q.v1 = f;
+                if (c.fillOrigin == Image::Top)
+                    q.v0 = 1.f - f;
+                else
+                    q.v1 = f;
                 break;
             case Image::FillMethod::Radial360:
                 if (f < 1.f) {
@@ -545,7 +599,7 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
         }
     }
     // An opaque picture at full alpha needs no blending: a straight copy is much cheaper.
-    bool copy = opaque && c.color.a >= 1.f && !(c.dissolve && c.dissolveFactor > 0.f);
+    bool copy = facts.opaque && c.color.a >= 1.f && !(c.dissolve && c.dissolveFactor > 0.f);
     DrawQuad(q, c.transform, r, c.color, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     DrawOverlays(overlays, q, c.transform, r, c.color.a);
 }

@@ -47,7 +47,12 @@ public:
     FrameDiff::Box CanvasBox() const;
     // Redraws only the given rectangles of the frame Prepare saw: each is cleared and every
     // command that touches it drawn again, clipped to it. The pixels come out as Draw's.
-    void DrawRegions(const std::vector<DrawCommand>& commands, const std::vector<FrameDiff::Box>& regions);
+    void DrawRegions(const std::vector<DrawCommand>& commands,
+                     const std::vector<FrameDiff::Box>& regions);
+
+    // The pixel format drawn into, when the renderer draws into a surface of another format
+    // than ARGB8888 (a window's format is found by itself).
+    void SetOutputFormat(Uint32 format) { sprites_.SetOutputFormat(format); }
 
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
@@ -61,6 +66,10 @@ private:
         SDL_Texture* texture = nullptr;  // null: a solid colour
         int texW = 0, texH = 0;
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the part of the local rectangle to draw, y up
+        // Where the texture is not fully transparent, when known: a blended 1:1 copy leaves
+        // the pixels under the rest as they are, so it copies only this part.
+        bool hasVisible = false;
+        SDL_Rect visible{0, 0, 0, 0};
     };
 
     struct Size {
@@ -71,7 +80,8 @@ private:
     void DrawImage(const DrawCommand& c, bool steady);
     void DrawText(const DrawCommand& c);
     // Where a text command's rendered block sits, in its local units; false for nothing drawn.
-    bool TextBlock(const DrawCommand& c, const SdlTextCache::Rendered*& t, Rect& block, float& pixelScale);
+    bool TextBlock(const DrawCommand& c, const SdlTextCache::Rendered*& t, Rect& block,
+                   float& pixelScale);
     FrameDiff::Box PixelBounds(const Affine& m, const Rect& r) const;
     uint64_t LookOf(const DrawCommand& c, bool steady) const;
     bool SteadySize(const GameObject* object, int w, int h);
@@ -90,7 +100,8 @@ private:
     };
     SDL_Texture* WithEffects(const DrawCommand& c, SDL_Texture* plain, SDL_Surface* pixels,
                              const std::string& identity, Overlays& overlays);
-    void DrawOverlays(const Overlays& o, const Quad& q, const Affine& m, const Rect& r, float alpha);
+    void DrawOverlays(const Overlays& o, const Quad& q, const Affine& m, const Rect& r,
+                      float alpha);
     const std::vector<uint8_t>& NoiseFor(int w, int h);
 
     SDL_Renderer* renderer_;
@@ -114,8 +125,8 @@ private:
     // over the same commands copies them back instead of blending those layers again.
     struct Underlay {
         FrameDiff::Box box, canvas;
-        size_t count = 0;   // commands of the rectangle it holds
-        uint64_t looks = 0; // their looks and bounds
+        size_t count = 0;    // commands of the rectangle it holds
+        uint64_t looks = 0;  // their looks and bounds
         TexturePtr pixels;
         bool used = false;
     };
@@ -123,7 +134,8 @@ private:
     std::vector<size_t> touching_, lastTouching_;
     // The rectangles redrawn this frame and the last: only one that comes back is worth keeping.
     std::vector<FrameDiff::Box> redrawn_, lastRedrawn_;
-    static uint64_t LooksOf(const std::vector<FrameDiff::Drawn>& drawn, const std::vector<size_t>& which, size_t count);
+    static uint64_t LooksOf(const std::vector<FrameDiff::Drawn>& drawn,
+                            const std::vector<size_t>& which, size_t count);
     void DrawRegion(const std::vector<DrawCommand>& commands, const FrameDiff::Box& area);
     void DrawOne(const DrawCommand& c, size_t i);
     std::vector<char> steady_;

@@ -17,6 +17,32 @@ SurfacePtr ToArgb(SDL_Surface* s) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+// Whether every pixel is opaque, and the box of those that are not fully transparent.
+SdlSpriteCache::Facts FactsOf(const SDL_Surface* s) {
+    SdlSpriteCache::Facts f;
+    f.opaque = true;
+    int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 a = row[x] >> 24;
+            if (a != 255) f.opaque = false;
+            if (a == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (x1 > x0 && y1 > y0) f.visible = {x0, y0, x1 - x0, y1 - y0};
+    return f;
+}
+
 }  // namespace
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
@@ -27,7 +53,20 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
       sources_(maxSourceBytes),
       scaled_(maxScaledBytes),
       seen_(CacheBudgets::kSeenSizes),
-      scaledKey_{std::string(), 0, 0} {}
+      scaledKey_{std::string(), 0, 0} {
+    if (SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
+        if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) output_ = f;
+}
+
+Uint32 SdlSpriteCache::NativeOpaqueFormat() const {
+    if (output_ == SDL_PIXELFORMAT_ARGB8888) return 0;  // the ARGB8888 texture is native already
+    SDL_PixelFormat* f = SDL_AllocFormat(output_);
+    if (!f) return 0;
+    bool same = f->BytesPerPixel == 4 && f->Amask == 0 && f->Rmask == 0x00FF0000u &&
+                f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+    SDL_FreeFormat(f);
+    return same ? output_ : 0;
+}
 
 SurfacePtr SdlSpriteCache::MakePlaceholder() const {
     // Magenta and black squares: impossible to mistake for art.
@@ -65,15 +104,17 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         src.texture.reset(SDL_CreateTextureFromSurface(renderer_, src.surface.get()));
         if (src.texture) {
             SDL_SetTextureBlendMode(src.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(src.texture.get(), found ? SDL_ScaleModeLinear
-                                                             : SDL_ScaleModeNearest);
+            SDL_SetTextureScaleMode(src.texture.get(),
+                                    found ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
     }
     if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
     return sources_.Insert(sourceKey_, std::move(src), cost);
 }
 
-bool SdlSpriteCache::Has(std::string_view name) { return Load(name).surface != nullptr; }
+bool SdlSpriteCache::Has(std::string_view name) {
+    return Load(name).surface != nullptr;
+}
 
 bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
     scaledKey_.name.assign(name);
@@ -84,17 +125,22 @@ bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
     return false;
 }
 
-SDL_Texture* SdlSpriteCache::Source(std::string_view name) { return Load(name).texture.get(); }
+SDL_Texture* SdlSpriteCache::Source(std::string_view name) {
+    return Load(name).texture.get();
+}
 
-SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h, bool keepSurface) {
+SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h,
+                                               bool keepSurface, bool native) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     scaledKey_.name.assign(name);
     scaledKey_.w = w;
     scaledKey_.h = h;
     if (Scaled_* hit = scaled_.Find(scaledKey_)) {
-        if (!keepSurface || hit->surface) return *hit;
-        scaled_.Erase(scaledKey_);  // made without its pixels: make it again with them
+        // Made without its pixels, or in the output's format for a use that needs ARGB8888:
+        // make it again.
+        if ((!keepSurface || hit->surface) && (native || !hit->native)) return *hit;
+        scaled_.Erase(scaledKey_);
     }
     Key key = scaledKey_;
 
@@ -122,17 +168,22 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
         }
     }
     if (entry.surface) {
-        entry.opaque = true;
-        for (int y = 0; y < entry.surface->h && entry.opaque; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(
-                static_cast<const uint8_t*>(entry.surface->pixels) + y * entry.surface->pitch);
-            for (int x = 0; x < entry.surface->w; ++x)
-                if ((row[x] >> 24) != 255) {
-                    entry.opaque = false;
-                    break;
-                }
+        entry.facts = FactsOf(entry.surface.get());
+        Uint32 to = native && entry.facts.opaque && !keepSurface ? NativeOpaqueFormat() : 0;
+        if (to) {
+            // Every alpha is 255: dropping it changes none of the colours a copy lays down.
+            SurfacePtr converted(SDL_ConvertSurfaceFormat(entry.surface.get(), to, 0));
+            if (converted) {
+                entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, converted.get()));
+                Uint32 made = 0;
+                if (entry.texture)
+                    SDL_QueryTexture(entry.texture.get(), &made, nullptr, nullptr, nullptr);
+                entry.native = entry.texture && made == to;
+                if (!entry.native) entry.texture.reset();
+            }
         }
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
+        if (!entry.texture)
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         // The texture holds its own copy; the pixels stay only for effects.
         if (!keepSurface && entry.texture) entry.surface.reset();
@@ -141,14 +192,15 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
     return scaled_.Insert(std::move(key), std::move(entry), cost);
 }
 
-SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, bool* opaque) {
-    Scaled_& e = Entry(name, w, h, false);
-    if (opaque) *opaque = e.opaque;
+SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts,
+                                    bool native) {
+    Scaled_& e = Entry(name, w, h, false, native);
+    if (facts) *facts = e.facts;
     return e.texture.get();
 }
 
 SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h) {
-    return Entry(name, w, h, true).surface.get();
+    return Entry(name, w, h, true, false).surface.get();
 }
 
 }  // namespace engine

@@ -25,9 +25,20 @@ public:
                    size_t maxScaledBytes = CacheBudgets::kScaledPictures,
                    size_t maxSourceBytes = CacheBudgets::kSourcePictures);
 
-    // The picture at w x h pixels (1 x 1 at least); never null. `opaque`, when given, tells
-    // whether every pixel is opaque (such pictures are copied rather than blended).
-    SDL_Texture* Scaled(std::string_view name, int w, int h, bool* opaque = nullptr);
+    // What a scaled picture holds beside its texture.
+    struct Facts {
+        bool opaque = false;  // every pixel opaque (such pictures are copied rather than blended)
+        // The smallest rectangle of its pixels holding every one that is not fully transparent
+        // (empty for a picture that is transparent all over): a 1:1 copy need not touch the rest.
+        SDL_Rect visible{0, 0, 0, 0};
+    };
+    // The picture at w x h pixels (1 x 1 at least); never null. `facts`, when given, tells
+    // what its pixels hold. `native`: an opaque picture may be kept in the output's own pixel
+    // format (see SetOutputFormat), so that copying it is a copy of memory rather than a
+    // conversion of every pixel. Only a copy (no blending, no alpha) lays down the same colours
+    // from it: leave it off for anything else (fading, triangles, effects).
+    SDL_Texture* Scaled(std::string_view name, int w, int h, Facts* facts = nullptr,
+                        bool native = false);
     // The same as a surface (ARGB8888), for effects computed on the pixels; never null.
     SDL_Surface* ScaledSurface(std::string_view name, int w, int h);
     // The picture at its own size, for things drawn at ever-changing sizes (particles).
@@ -44,6 +55,11 @@ public:
     size_t sourceBytes() const { return sources_.cost(); }
     // Scaled textures made so far (each one a rescale).
     int scaleCount() const { return scaleCount_; }
+
+    // The pixel format of what the renderer draws into. Taken from the renderer's window when
+    // it has one; a renderer on a surface of another format than ARGB8888 is told here.
+    void SetOutputFormat(Uint32 format) { output_ = format; }
+    Uint32 outputFormat() const { return output_; }
 
 private:
     struct Source_ {
@@ -64,11 +80,15 @@ private:
     struct Scaled_ {
         TexturePtr texture;
         SurfacePtr surface;  // kept only once effects asked for the pixels
-        bool opaque = false;
+        Facts facts;
+        bool native = false;  // the texture is in the output's format, not ARGB8888
     };
 
     Source_& Load(std::string_view name);
-    Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface);
+    Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native);
+    // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
+    // the same colour masks, no alpha); 0 when they cannot or need not.
+    Uint32 NativeOpaqueFormat() const;
     SurfacePtr MakePlaceholder() const;
 
     SDL_Renderer* renderer_;
@@ -83,6 +103,7 @@ private:
     // Names already warned about, so an evicted missing picture does not warn again.
     std::unordered_set<std::string> missing_;
     int scaleCount_ = 0;
+    Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace engine

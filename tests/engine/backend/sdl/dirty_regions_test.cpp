@@ -84,7 +84,8 @@ TEST(FrameDiff, BigOrManyChangesDrawTheWholeFrame) {
     EXPECT_EQ(d.Compare(frame, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Full);
     // Twenty small changes merge into at most kMaxRegions rectangles.
     std::vector<Drawn> many;
-    for (int i = 0; i < 20; ++i) many.push_back({uint64_t(i), {i * 5, i * 5, i * 5 + 2, i * 5 + 2}});
+    for (int i = 0; i < 20; ++i)
+        many.push_back({uint64_t(i), {i * 5, i * 5, i * 5 + 2, i * 5 + 2}});
     d.Compare(many, {0, 0, 100, 100}, regions);
     for (auto& m : many) m.look += 100;
     ASSERT_EQ(d.Compare(many, {0, 0, 100, 100}, regions), FrameDiff::Outcome::Regions);
@@ -96,24 +97,41 @@ TEST(FrameDiff, BigOrManyChangesDrawTheWholeFrame) {
     }
 }
 
-// Two software renderers the size of the default window: one draws every frame whole, the
-// other only what FrameDiff says changed.
+// Software renderers the size of the default window: one draws every frame whole, the others
+// only what FrameDiff says changed, in ARGB8888 and in a window's XRGB8888.
 struct Target {
     SurfacePtr surface;
     RendererPtr renderer;
     std::unique_ptr<SdlCanvasRenderer> canvas;
-    Target(const SdlOptions& o, Log& log) {
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+    FrameDiff diff;
+    Target(const SdlOptions& o, Log& log, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), o, log);
+        canvas->SetOutputFormat(format);
     }
 };
+
+// Pixels whose colours differ (a window's fourth byte is padding).
+long DifferentColours(SDL_Surface* a, SDL_Surface* b) {
+    long n = 0;
+    for (int y = 0; y < a->h; ++y) {
+        auto* pa =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+        auto* pb =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) n += Rgb(pa[x]) != Rgb(pb[x]);
+    }
+    return n;
+}
 
 long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     long n = 0;
     for (int y = 0; y < a->h; ++y) {
-        auto* pa = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
-        auto* pb = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+        auto* pa =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+        auto* pb =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
         for (int x = 0; x < a->w; ++x) n += pa[x] != pb[x];
     }
     return n;
@@ -127,7 +145,7 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     if (!e.Get<SpriteRegistry>().Has("bg_loading"))
         GTEST_SKIP() << "the generated art is not built (target game_art)";
     SdlOptions o = SdlOptions{}.Resolved();
-    Target full(o, e.log()), partial(o, e.log());
+    Target full(o, e.log()), partial(o, e.log()), window(o, e.log(), SDL_PIXELFORMAT_RGB888);
     Letterbox box = Letterbox::Fit(540, 960);
     DrawList list;
     FrameDiff diff;
@@ -141,10 +159,19 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
         full.canvas->Draw(list.commands(), box);
         SDL_RenderFlush(full.renderer.get());
         partial.canvas->Prepare(list.commands(), box);
-        auto outcome = diff.Compare(partial.canvas->prepared(), partial.canvas->CanvasBox(), regions);
+        auto outcome =
+            diff.Compare(partial.canvas->prepared(), partial.canvas->CanvasBox(), regions);
         if (outcome == FrameDiff::Outcome::Full) partial.canvas->DrawPrepared(list.commands());
-        if (outcome == FrameDiff::Outcome::Regions) partial.canvas->DrawRegions(list.commands(), regions);
+        if (outcome == FrameDiff::Outcome::Regions)
+            partial.canvas->DrawRegions(list.commands(), regions);
         SDL_RenderFlush(partial.renderer.get());
+        window.canvas->Prepare(list.commands(), box);
+        auto windowOutcome =
+            window.diff.Compare(window.canvas->prepared(), window.canvas->CanvasBox(), regions);
+        if (windowOutcome == FrameDiff::Outcome::Full) window.canvas->DrawPrepared(list.commands());
+        if (windowOutcome == FrameDiff::Outcome::Regions)
+            window.canvas->DrawRegions(list.commands(), regions);
+        SDL_RenderFlush(window.renderer.get());
         ++counts[int(outcome)];
         auto* ui = e.FindObjectOfType<UIManager>();
         ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
@@ -152,6 +179,8 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
         if (homeSeen && ++homeFrames > 120) ++idleCounts[int(outcome)];
         long off = DifferentPixels(full.surface.get(), partial.surface.get());
         ASSERT_EQ(off, 0) << "frame " << frame << " (" << int(outcome) << ")";
+        ASSERT_EQ(DifferentColours(full.surface.get(), window.surface.get()), 0)
+            << "frame " << frame << " in the window's format (" << int(windowOutcome) << ")";
     }
     ::testing::Test::RecordProperty("idle_regions", idleCounts[1]);
     ASSERT_TRUE(homeSeen);
@@ -161,7 +190,8 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     int idle = idleCounts[0] + idleCounts[1] + idleCounts[2];
     EXPECT_GT(idle, 300);
     EXPECT_LT(idleCounts[int(FrameDiff::Outcome::Full)] * 10, idle)
-        << "unchanged " << idleCounts[0] << ", regions " << idleCounts[1] << ", full " << idleCounts[2];
+        << "unchanged " << idleCounts[0] << ", regions " << idleCounts[1] << ", full "
+        << idleCounts[2];
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 // budgets; pictures dropped come back on the next use.
 TEST(SdlSpriteCache, PicturesStayWithinTheirBudgets) {
     auto dir = TestFolder("SpriteCacheBudgets");
-    for (int i = 0; i < 30; ++i) WritePng(dir / ("pic" + std::to_string(i) + ".png"), 128, 128, 0x102030u + Uint32(i));
+    for (int i = 0; i < 30; ++i)
+        WritePng(dir / ("pic" + std::to_string(i) + ".png"), 128, 128, 0x102030u + Uint32(i));
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     ASSERT_TRUE(renderer);
@@ -32,9 +33,9 @@ TEST(SdlSpriteCache, PicturesStayWithinTheirBudgets) {
     // The first one went long ago and comes back whole.
     int before = cache.scaleCount();
     EXPECT_TRUE(cache.Has("pic0"));
-    bool opaque = false;
-    EXPECT_NE(cache.Scaled("pic0", 100, 100, &opaque), nullptr);
-    EXPECT_TRUE(opaque);
+    SdlSpriteCache::Facts facts;
+    EXPECT_NE(cache.Scaled("pic0", 100, 100, &facts), nullptr);
+    EXPECT_TRUE(facts.opaque);
     EXPECT_EQ(cache.scaleCount(), before + 1);
     // The pixels for effects match the size asked for.
     SDL_Surface* px = cache.ScaledSurface("pic0", 100, 100);
@@ -45,7 +46,8 @@ TEST(SdlSpriteCache, PicturesStayWithinTheirBudgets) {
 
 TEST(SdlSpriteCache, AMissingPictureWarnsOnceEvenAfterItWasDropped) {
     auto dir = TestFolder("SpriteCacheMissing");
-    for (int i = 0; i < 5; ++i) WritePng(dir / ("pic" + std::to_string(i) + ".png"), 128, 128, 0x405060u);
+    for (int i = 0; i < 5; ++i)
+        WritePng(dir / ("pic" + std::to_string(i) + ".png"), 128, 128, 0x405060u);
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     Log log;
