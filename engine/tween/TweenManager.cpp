@@ -184,7 +184,7 @@ int TweenManager::activeCount() const {
     return n;
 }
 
-inline void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
+[[gnu::always_inline]] inline void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
     Ticks now = t->realTime_ ? real : game;
     Ticks delta = now - t->lastClock_;
     t->lastClock_ = now;
