@@ -98,6 +98,9 @@ protected:
     // call or an out-of-line render (defined below the class).
     template <class ApplyFn>
     bool StepWith(Ticks& remaining, ApplyFn&& apply);
+    // The plain run alone: true when it took the step (never the last one of the tween).
+    template <class ApplyFn>
+    bool PlainStepWith(Ticks& remaining, ApplyFn&& apply);
     template <class ApplyFn>
     void RenderWith(ApplyFn&& apply);
 
@@ -224,21 +227,26 @@ private:
 };
 
 template <class ApplyFn>
-[[gnu::always_inline]] inline bool TweenCore::StepWith(Ticks& remaining, ApplyFn&& apply) {
+[[gnu::always_inline]] inline bool TweenCore::PlainStepWith(Ticks& remaining, ApplyFn&& apply) {
     // Nearly every step lands inside the loop it started in: no delay, no boundary, no end.
-    // It then does what the slow way below does for such a step, to the bit.
+    // It then does what the full step does for such a step, to the bit.
     const Ticks next = elapsed_ + remaining;
-    if (next > loopStart_ && next < plainUntil_ && delay == plainDelay_ && loops == plainLoops_ &&
-        loopType == plainLoopType_ && ease == cachedEase_) {
-        elapsed_ = next;
-        remaining = 0;
-        double fraction = double(next - loopStart_) * inverseDuration_;
-        if (reversed_) fraction = 1 - fraction;
-        float t = float(fraction);
-        apply(t <= 0 ? 0.f : t >= 1 ? 1.f : easeFn_(t));
-        Fire(onUpdate, "OnUpdate");
+    if (!(next > loopStart_ && next < plainUntil_ && delay == plainDelay_ &&
+          loops == plainLoops_ && loopType == plainLoopType_ && ease == cachedEase_))
         return false;
-    }
+    elapsed_ = next;
+    remaining = 0;
+    double fraction = double(next - loopStart_) * inverseDuration_;
+    if (reversed_) fraction = 1 - fraction;
+    float t = float(fraction);
+    apply(t <= 0 ? 0.f : t >= 1 ? 1.f : easeFn_(t));
+    Fire(onUpdate, "OnUpdate");
+    return true;
+}
+
+template <class ApplyFn>
+[[gnu::always_inline]] inline bool TweenCore::StepWith(Ticks& remaining, ApplyFn&& apply) {
+    if (PlainStepWith(remaining, apply)) return false;
     if (!begun_ && !StepDelay(remaining)) return false;
     Ticks total = OwnTotalTicks();
     Ticks to =

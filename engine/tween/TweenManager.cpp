@@ -201,12 +201,16 @@ int TweenManager::activeCount() const {
         // The value tweens (nearly all of them) by their concrete kind: a direct call with
         // everything inlined, not a virtual one.
         switch (t->kind_) {
-            case TweenCore::Kind::Float:
-                finished = static_cast<ValueTween<float>*>(t)->ValueTween<float>::Step(delta);
+            case TweenCore::Kind::Float: {
+                auto* v = static_cast<ValueTween<float>*>(t);
+                if (!v->PlainStep(delta)) finished = v->ValueTween<float>::Step(delta);
                 break;
-            case TweenCore::Kind::Vec3:
-                finished = static_cast<ValueTween<Vec3>*>(t)->ValueTween<Vec3>::Step(delta);
+            }
+            case TweenCore::Kind::Vec3: {
+                auto* v = static_cast<ValueTween<Vec3>*>(t);
+                if (!v->PlainStep(delta)) finished = v->ValueTween<Vec3>::Step(delta);
                 break;
+            }
             default: finished = t->Step(delta); break;
         }
     } catch (const std::exception& ex) {

@@ -30,6 +30,10 @@ public:
     bool Step(Ticks& remaining) final {
         return StepWith(remaining, [this](float e) { ApplyValue(e); });
     }
+    // The plain run of Step, inlined where the manager steps; false leaves it to Step.
+    [[gnu::always_inline]] bool PlainStep(Ticks& remaining) {
+        return PlainStepWith(remaining, [this](float e) { ApplyValue(e); });
+    }
 
     const T& startValue() const { return Start(); }
     const T& endValue() const { return To(); }
