@@ -130,8 +130,7 @@ void BM_StepFloatTweens(benchmark::State& state) {
     for (int i = 0; i < kStepTweens; ++i) {
         float* v = &values[size_t(i)];
         TweenFloat(
-            e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 0.f,
-            float(kStepSeconds + i))
+            e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 0.f, float(kStepSeconds + i))
             .SetEase(Ease::OutQuad);
     }
     TweenManager& m = e.Get<TweenManager>();

@@ -58,7 +58,6 @@ public:
     }
     Engine& engine() const { return engine_; }
 
-
     void SetDurationSeconds(float seconds);
     // The duration argument is then a speed; the length is known once the tween starts.
     void SetSpeedBased(bool on);
@@ -231,8 +230,8 @@ template <class ApplyFn>
     // Nearly every step lands inside the loop it started in: no delay, no boundary, no end.
     // It then does what the full step does for such a step, to the bit.
     const Ticks next = elapsed_ + remaining;
-    if (!(next > loopStart_ && next < plainUntil_ && delay == plainDelay_ &&
-          loops == plainLoops_ && loopType == plainLoopType_ && ease == cachedEase_))
+    if (!(next > loopStart_ && next < plainUntil_ && delay == plainDelay_ && loops == plainLoops_ &&
+          loopType == plainLoopType_ && ease == cachedEase_))
         return false;
     elapsed_ = next;
     remaining = 0;

@@ -211,7 +211,9 @@ int TweenManager::activeCount() const {
                 if (!v->PlainStep(delta)) finished = v->ValueTween<Vec3>::Step(delta);
                 break;
             }
-            default: finished = t->Step(delta); break;
+            default:
+                finished = t->Step(delta);
+                break;
         }
     } catch (const std::exception& ex) {
         engine_.log().Error(std::string("Exception in tween: ") + ex.what());
@@ -233,6 +235,13 @@ void TweenManager::Update() {
     updating_ = true;
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
+        // The tweens live apart on the heap: ask for one a few places ahead while this one steps.
+        if (i + 4 < n)
+            if (const TweenCore* ahead = active_[i + 4].get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+            }
         TweenCore* t = active_[i].get();
         if (t && !t->killed_) StepOne(t, game, real);
     }

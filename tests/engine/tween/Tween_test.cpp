@@ -86,24 +86,26 @@ struct UnevenCase {
 // loop and one across a boundary agree to the tick.
 TEST_F(Loops, UnevenFramesMatchTheLoopArithmetic) {
     const UnevenCase cases[] = {
-        {LoopType::Restart, 3, 0, Ease::Linear},  {LoopType::Yoyo, 3, 0.25, Ease::OutQuad},
+        {LoopType::Restart, 3, 0, Ease::Linear},        {LoopType::Yoyo, 3, 0.25, Ease::OutQuad},
         {LoopType::Restart, -1, 0.5, Ease::InOutCubic}, {LoopType::Yoyo, -1, 0, Ease::InQuad},
         {LoopType::Yoyo, 4, 0.1, Ease::OutBounce},
     };
-    const Ticks frames[] = {12000, 0,     1,     12000,   7919, 360000, 359999, 1,
-                            2,     12000, 0,     1440005, 5000, 719999, 12000,  11999};
+    const Ticks frames[] = {12000, 0,     1, 12000,   7919, 360000, 359999, 1,
+                            2,     12000, 0, 1440005, 5000, 719999, 12000,  11999};
     const float scales[] = {1, 1, 1, 0.37f, 1, 0, 1, 1, 1, 2.5f, 1, 1, 1, 1, 0.5f, 1};
     const Ticks loopTicks = kTicksPerSecond;
     for (const UnevenCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.type == LoopType::Yoyo ? "yoyo " : "restart ")
-                                        << c.loops << " loops, delay " << c.delay << ", "
-                                        << EaseName(c.ease));
+        SCOPED_TRACE(testing::Message()
+                     << (c.type == LoopType::Yoyo ? "yoyo " : "restart ") << c.loops
+                     << " loops, delay " << c.delay << ", " << EaseName(c.ease));
         tweens.KillAll();
         tf->localPosition = {0, 0, 0};
         const Ticks made = engine.time().gameTicks();
         const Ticks delay = SecondsToTicks(c.delay);
-        DoLocalMoveX(tf, 60, 1.0f).SetEase(c.ease).SetDelay(float(c.delay)).SetLoops(c.loops,
-                                                                                       c.type);
+        DoLocalMoveX(tf, 60, 1.0f)
+            .SetEase(c.ease)
+            .SetDelay(float(c.delay))
+            .SetLoops(c.loops, c.type);
         for (int round = 0; round < 3; ++round) {
             for (size_t i = 0; i < std::size(frames); ++i) {
                 engine.time().timeScale = scales[i];
@@ -112,9 +114,8 @@ TEST_F(Loops, UnevenFramesMatchTheLoopArithmetic) {
                 SCOPED_TRACE(testing::Message() << "at tick " << played);
                 ASSERT_FLOAT_EQ(tf->localPosition.x,
                                 ExpectedX(played, delay, loopTicks, c.loops, c.type, c.ease));
-                ASSERT_EQ(tweens.CountOf(tf), c.loops < 0 || played < delay + c.loops * loopTicks
-                                                  ? 1
-                                                  : 0);
+                ASSERT_EQ(tweens.CountOf(tf),
+                          c.loops < 0 || played < delay + c.loops * loopTicks ? 1 : 0);
             }
         }
         engine.time().timeScale = 1;
