@@ -105,12 +105,24 @@ BENCHMARK(BM_PauseResumeByTarget);
 
 }  // namespace
 
-// The tween step against tweeny's, in the same program: 1,000 float tweens (OutQuad, far from
-// their end, so neither side loops) stepped one 1/60 s frame at a time, each value written to
-// its own float. The figure is the time per tween and frame.
+// The tween step against tweeny's, in the same program, like with like: on each side 1,000 float
+// tweens from 1 to 0 with the same ease (out-quad), of the same lengths (100,000 s plus i s, so
+// none reaches its end or loops however long the run), stepped by one frame per iteration
+// through the library's own frame step (ours: the clock moves 1/60 s and the manager updates;
+// tweeny: step() by 16 ms of its integer milliseconds), each new value written to its own float.
+// Every frame ends with a memory clobber and both value arrays are used after the loop, so no
+// write is optimised away; ours checks all 1,000 tweens still run. The figure is the time per
+// tween and frame; compare the two in the same run.
 namespace {
 
 constexpr int kStepTweens = 1000;
+constexpr double kStepSeconds = 100000;
+
+void PerTween(benchmark::State& state) {
+    state.counters["ns_per_tween"] =
+        benchmark::Counter(double(state.iterations()) * kStepTweens,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 
 void BM_StepFloatTweens(benchmark::State& state) {
     Engine e;
@@ -118,7 +130,7 @@ void BM_StepFloatTweens(benchmark::State& state) {
     for (int i = 0; i < kStepTweens; ++i) {
         float* v = &values[size_t(i)];
         TweenFloat(
-            e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 0.f, 10000.f + float(i))
+            e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 0.f, float(kStepSeconds + i))
             .SetEase(Ease::OutQuad);
     }
     TweenManager& m = e.Get<TweenManager>();
@@ -127,10 +139,12 @@ void BM_StepFloatTweens(benchmark::State& state) {
     for (auto _ : state) {
         e.time().Advance(e.fixedDelta);
         m.Update();
+        benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(values.data());
-    state.counters["ns_per_tween"] = benchmark::Counter(double(state.iterations()) * kStepTweens,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (m.activeCount() != kStepTweens || values.back() >= 1.f)
+        state.SkipWithError("the tweens did not all run: no comparison");
+    PerTween(state);
 }
 BENCHMARK(BM_StepFloatTweens);
 
@@ -146,12 +160,18 @@ void BM_TweenyStepFloat(benchmark::State& state) {
     std::vector<tweeny::tween<float>> tweens;
     tweens.reserve(kStepTweens);
     for (int i = 0; i < kStepTweens; ++i)
-        tweens.push_back(tweeny::from(1.f).to(0.f).during(10000000 + i * 1000).via(tweeny::easing::quadraticOut));
-    for (auto _ : state)
-        for (int i = 0; i < kStepTweens; ++i) values[size_t(i)] = tweens[size_t(i)].step(16.6667f / (10000000.f + float(i) * 1000.f));
+        tweens.push_back(tweeny::from(1.f)
+                             .to(0.f)
+                             .during(uint32_t((kStepSeconds + i) * 1000))
+                             .via(tweeny::easing::quadraticOut));
+    for (auto _ : state) {
+        for (int i = 0; i < kStepTweens; ++i)
+            values[size_t(i)] = tweens[size_t(i)].step(int32_t(16));
+        benchmark::ClobberMemory();
+    }
     benchmark::DoNotOptimize(values.data());
-    state.counters["ns_per_tween"] = benchmark::Counter(double(state.iterations()) * kStepTweens,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (values.back() >= 1.f) state.SkipWithError("the tweens did not run: no comparison");
+    PerTween(state);
 }
 BENCHMARK(BM_TweenyStepFloat);
 

@@ -19,11 +19,13 @@ TweenCore::~TweenCore() = default;
 void TweenCore::SetDurationSeconds(float seconds) {
     durationArg_ = seconds > 0 ? seconds : 0;
     if (!speedBased) duration_ = SecondsToTicks(durationArg_);
+    plainUntil_ = loopStart_;
 }
 
 void TweenCore::SetSpeedBased(bool on) {
     speedBased = on;
     if (!on) duration_ = SecondsToTicks(durationArg_);
+    plainUntil_ = loopStart_;
 }
 
 void TweenCore::SetRealTime(bool realTime) {
@@ -68,6 +70,7 @@ Ticks TweenCore::TotalTicks() const {
 void TweenCore::ResolveSpeed(double distance) {
     if (!speedBased) return;
     duration_ = durationArg_ > 0 ? SecondsToTicks(distance / durationArg_) : 0;
+    plainUntil_ = loopStart_;
 }
 
 void TweenCore::FireNow(const std::function<void()>& fn, const char* what) {
@@ -131,6 +134,7 @@ void TweenCore::Rewind() {
     if (captured_) Apply(Evaluate(ease, 0));
     elapsed_ = 0;
     begun_ = false;
+    plainUntil_ = loopStart_;
 }
 
 int TweenCore::LoopsThroughCurrent() const {

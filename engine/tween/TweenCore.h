@@ -58,7 +58,6 @@ public:
     }
     Engine& engine() const { return engine_; }
 
-
     void SetDurationSeconds(float seconds);
     // The duration argument is then a speed; the length is known once the tween starts.
     void SetSpeedBased(bool on);
@@ -98,12 +97,14 @@ protected:
     // call or an out-of-line render (defined below the class).
     template <class ApplyFn>
     bool StepWith(Ticks& remaining, ApplyFn&& apply);
+    // The plain run alone: true when it took the step (never the last one of the tween).
+    template <class ApplyFn>
+    bool PlainStepWith(Ticks& remaining, ApplyFn&& apply);
     template <class ApplyFn>
     void RenderWith(ApplyFn&& apply);
 
     // What the manager steps without a virtual call: the value tweens' own Step is final.
     enum class Kind : unsigned char { Other, Float, Vec3 };
-    Kind kind_ = Kind::Other;
 
 private:
     friend class TweenManager;
@@ -142,40 +143,69 @@ private:
     bool hasObject_ = false;
     bool nested_ = false;
     bool indexed_ = false;
-    Ease cachedEase_ = Ease::Count;
-    EaseFunction easeFn_ = nullptr;
-    Ticks lastClock_ = 0;
-    Ticks cachedPlay_ = -1, cachedLoop_ = 0, cachedPos_ = 0, cachedDuration_ = 0;
-    double inverseDuration_ = 0;
-
-public:
-    // Settings; the Tween handle exposes them fluently.
-    Ease ease = Ease::OutQuad;
-    int loops = 1;
-    Ticks delay = 0;
-    LoopType loopType = LoopType::Restart;
-    bool speedBased = false;
-    bool relative = false;
-    int id = 0;
 
 protected:
-    Ticks duration_ = 0;
-    Ticks elapsed_ = 0;      // since creation, delay included
+    Kind kind_ = Kind::Other;
+
+private:
+    Ticks lastClock_ = 0;
+
+protected:
+    Ticks elapsed_ = 0;  // since creation, delay included
+
+private:
+    // The plain run: a step that ends strictly inside the current loop (after loopStart_, before
+    // plainUntil_) is only a position times the reciprocal, eased and applied. The slow step
+    // sets it up and notes the settings it holds for; an empty range (plainUntil_ <=
+    // loopStart_) sends every step the slow way.
+    Ticks loopStart_ = 0, plainUntil_ = 0;
+    double inverseDuration_ = 0;
+    EaseFunction easeFn_ = nullptr;
+    Ticks plainDelay_ = 0;
+    int plainLoops_ = 0;
+    LoopType plainLoopType_ = LoopType::Restart;
+    Ease cachedEase_ = Ease::Count;
+    bool reversed_ = false;  // the plain run's loop plays backwards (yoyo)
+
+public:
+    // Rounds every value a value tween writes to whole units.
+    bool snapping = false;
+
+protected:
     bool begun_ = false;     // past the delay in the current run
     bool captured_ = false;  // start values read (kept across rewinds)
     bool started_ = false;   // OnStart fired
 
 public:
-    std::function<void()> onUpdate;
-    // Rounds every value a value tween writes to whole units.
-    bool snapping = false;
+    // Settings; the Tween handle exposes them fluently.
+    bool speedBased = false;
+    bool relative = false;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ticks delay = 0;
 
 protected:
-    // A value tween's setter and ends live here, beside the rest of what a step reads, so a
-    // step touches four cache lines and not the cold ones below (only one setter is used).
-    std::function<void(float)> setFloat_;
-    std::function<void(Vec3)> setVec3_;
+    // A value tween's ends and setter live here, beside the rest of what a step reads, so a
+    // float step touches three cache lines and not the cold ones below (only one setter is
+    // used).
     Vec3 valueStart_{}, valueTo_{};
+    std::function<void(float)> setFloat_;
+
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    std::function<void(Vec3)> setVec3_;
+
+private:
+    Ticks cachedPlay_ = -1, cachedLoop_ = 0, cachedPos_ = 0, cachedDuration_ = 0;
+
+protected:
+    Ticks duration_ = 0;
+
+public:
+    int id = 0;
 
 public:
     std::function<void()> onStart, onComplete, onKill;
@@ -196,7 +226,26 @@ private:
 };
 
 template <class ApplyFn>
+[[gnu::always_inline]] inline bool TweenCore::PlainStepWith(Ticks& remaining, ApplyFn&& apply) {
+    // Nearly every step lands inside the loop it started in: no delay, no boundary, no end.
+    // It then does what the full step does for such a step, to the bit.
+    const Ticks next = elapsed_ + remaining;
+    if (!(next > loopStart_ && next < plainUntil_ && delay == plainDelay_ && loops == plainLoops_ &&
+          loopType == plainLoopType_ && ease == cachedEase_))
+        return false;
+    elapsed_ = next;
+    remaining = 0;
+    double fraction = double(next - loopStart_) * inverseDuration_;
+    if (reversed_) fraction = 1 - fraction;
+    float t = float(fraction);
+    apply(t <= 0 ? 0.f : t >= 1 ? 1.f : easeFn_(t));
+    Fire(onUpdate, "OnUpdate");
+    return true;
+}
+
+template <class ApplyFn>
 [[gnu::always_inline]] inline bool TweenCore::StepWith(Ticks& remaining, ApplyFn&& apply) {
+    if (PlainStepWith(remaining, apply)) return false;
     if (!begun_ && !StepDelay(remaining)) return false;
     Ticks total = OwnTotalTicks();
     Ticks to =
@@ -213,6 +262,7 @@ template <class ApplyFn>
     Ticks play = elapsed_ - delay;
     Ticks loop = 0;
     double fraction = 1;
+    plainUntil_ = loopStart_;
     if (duration_ > 0) {
         Ticks pos = 0;
         LoopAt(play, loop, pos);
@@ -229,6 +279,15 @@ template <class ApplyFn>
         // division's latency was a third of a step. Checked over 1.8 million positions of
         // 0.02-10 s loops, the float handed to the ease is the same; the end stays exact.
         fraction = pos >= duration_ ? 1.0 : double(pos) * inverseDuration_;
+        // Strictly inside a loop that plays: the following steps in it can take the plain run.
+        if (begun_ && pos > 0 && pos < duration_) {
+            loopStart_ = elapsed_ - pos;
+            plainUntil_ = loopStart_ + duration_;
+            plainDelay_ = delay;
+            plainLoops_ = loops;
+            plainLoopType_ = loopType;
+            reversed_ = loopType == LoopType::Yoyo && loop % 2 == 1;
+        }
     } else if (loops > 0) {
         loop = loops - 1;
     }

@@ -184,7 +184,7 @@ int TweenManager::activeCount() const {
     return n;
 }
 
-inline void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
+[[gnu::always_inline]] inline void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
     Ticks now = t->realTime_ ? real : game;
     Ticks delta = now - t->lastClock_;
     t->lastClock_ = now;
@@ -201,13 +201,19 @@ inline void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
         // The value tweens (nearly all of them) by their concrete kind: a direct call with
         // everything inlined, not a virtual one.
         switch (t->kind_) {
-            case TweenCore::Kind::Float:
-                finished = static_cast<ValueTween<float>*>(t)->ValueTween<float>::Step(delta);
+            case TweenCore::Kind::Float: {
+                auto* v = static_cast<ValueTween<float>*>(t);
+                if (!v->PlainStep(delta)) finished = v->ValueTween<float>::Step(delta);
                 break;
-            case TweenCore::Kind::Vec3:
-                finished = static_cast<ValueTween<Vec3>*>(t)->ValueTween<Vec3>::Step(delta);
+            }
+            case TweenCore::Kind::Vec3: {
+                auto* v = static_cast<ValueTween<Vec3>*>(t);
+                if (!v->PlainStep(delta)) finished = v->ValueTween<Vec3>::Step(delta);
                 break;
-            default: finished = t->Step(delta); break;
+            }
+            default:
+                finished = t->Step(delta);
+                break;
         }
     } catch (const std::exception& ex) {
         engine_.log().Error(std::string("Exception in tween: ") + ex.what());
@@ -229,6 +235,13 @@ void TweenManager::Update() {
     updating_ = true;
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
+        // The tweens live apart on the heap: ask for one a few places ahead while this one steps.
+        if (i + 4 < n)
+            if (const TweenCore* ahead = active_[i + 4].get()) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+            }
         TweenCore* t = active_[i].get();
         if (t && !t->killed_) StepOne(t, game, real);
     }

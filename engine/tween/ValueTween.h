@@ -30,6 +30,10 @@ public:
     bool Step(Ticks& remaining) final {
         return StepWith(remaining, [this](float e) { ApplyValue(e); });
     }
+    // The plain run of Step, inlined where the manager steps; false leaves it to Step.
+    [[gnu::always_inline]] bool PlainStep(Ticks& remaining) {
+        return PlainStepWith(remaining, [this](float e) { ApplyValue(e); });
+    }
 
     const T& startValue() const { return Start(); }
     const T& endValue() const { return To(); }
@@ -62,10 +66,16 @@ protected:
     static Vec3 Snap(Vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
     T& Start() {
-        if constexpr (std::is_same_v<T, float>) return valueStart_.x; else return valueStart_;
+        if constexpr (std::is_same_v<T, float>)
+            return valueStart_.x;
+        else
+            return valueStart_;
     }
     T& To() {
-        if constexpr (std::is_same_v<T, float>) return valueTo_.x; else return valueTo_;
+        if constexpr (std::is_same_v<T, float>)
+            return valueTo_.x;
+        else
+            return valueTo_;
     }
     const T& Start() const { return const_cast<ValueTween*>(this)->Start(); }
     const T& To() const { return const_cast<ValueTween*>(this)->To(); }

@@ -55,6 +55,103 @@ TEST_F(Loops, LongFramesCrossSeveralBoundariesExactly) {
     EXPECT_EQ(tweens.CountOf(tf), 1);
 }
 
+// The value a 0 -> 60 tween of `loopTicks` per loop shows `ticks` after it was made, worked
+// out from the loop arithmetic alone.
+float ExpectedX(Ticks ticks, Ticks delay, Ticks loopTicks, int loops, LoopType type, Ease ease) {
+    Ticks play = ticks - delay;
+    if (play <= 0) return 0;
+    Ticks loop = play / loopTicks, pos = play % loopTicks;
+    if (pos == 0) {
+        --loop;
+        pos = loopTicks;
+    }
+    if (loops > 0 && loop >= loops) {
+        loop = loops - 1;
+        pos = loopTicks;
+    }
+    double fraction = double(pos) / double(loopTicks);
+    if (type == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    return 60 * Evaluate(ease, float(fraction));
+}
+
+struct UnevenCase {
+    LoopType type;
+    int loops;
+    double delay;
+    Ease ease;
+};
+
+// Frames of every length (none, one tick, past several loops, a slowed clock) in a row: the
+// value after each is the one the loop arithmetic gives for the time played, so a step inside a
+// loop and one across a boundary agree to the tick.
+TEST_F(Loops, UnevenFramesMatchTheLoopArithmetic) {
+    const UnevenCase cases[] = {
+        {LoopType::Restart, 3, 0, Ease::Linear},        {LoopType::Yoyo, 3, 0.25, Ease::OutQuad},
+        {LoopType::Restart, -1, 0.5, Ease::InOutCubic}, {LoopType::Yoyo, -1, 0, Ease::InQuad},
+        {LoopType::Yoyo, 4, 0.1, Ease::OutBounce},
+    };
+    const Ticks frames[] = {12000, 0,     1, 12000,   7919, 360000, 359999, 1,
+                            2,     12000, 0, 1440005, 5000, 719999, 12000,  11999};
+    const float scales[] = {1, 1, 1, 0.37f, 1, 0, 1, 1, 1, 2.5f, 1, 1, 1, 1, 0.5f, 1};
+    const Ticks loopTicks = kTicksPerSecond;
+    for (const UnevenCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.type == LoopType::Yoyo ? "yoyo " : "restart ") << c.loops
+                     << " loops, delay " << c.delay << ", " << EaseName(c.ease));
+        tweens.KillAll();
+        tf->localPosition = {0, 0, 0};
+        const Ticks made = engine.time().gameTicks();
+        const Ticks delay = SecondsToTicks(c.delay);
+        DoLocalMoveX(tf, 60, 1.0f)
+            .SetEase(c.ease)
+            .SetDelay(float(c.delay))
+            .SetLoops(c.loops, c.type);
+        for (int round = 0; round < 3; ++round) {
+            for (size_t i = 0; i < std::size(frames); ++i) {
+                engine.time().timeScale = scales[i];
+                engine.Step(frames[i]);
+                const Ticks played = engine.time().gameTicks() - made;
+                SCOPED_TRACE(testing::Message() << "at tick " << played);
+                ASSERT_FLOAT_EQ(tf->localPosition.x,
+                                ExpectedX(played, delay, loopTicks, c.loops, c.type, c.ease));
+                ASSERT_EQ(tweens.CountOf(tf),
+                          c.loops < 0 || played < delay + c.loops * loopTicks ? 1 : 0);
+            }
+        }
+        engine.time().timeScale = 1;
+    }
+}
+
+struct ChangeCase {
+    const char* what;
+    std::function<void(Tween&)> change;
+    float x;  // one frame after the change
+    bool running;
+};
+
+// A setting changed while a tween plays (in the middle of its second loop, 1 s each, 0 -> 60
+// linear, restart) shows from the next frame on, never the position the old setting gave.
+TEST_F(Loops, SettingsChangedMidLoopShowOnTheNextFrame) {
+    const ChangeCase cases[] = {
+        {"ease", [](Tween& t) { t.SetEase(Ease::InQuad); }, 60 * (31.f / 60) * (31.f / 60), true},
+        {"yoyo", [](Tween& t) { t.SetLoops(3, LoopType::Yoyo); }, 29, true},
+        {"delay", [](Tween& t) { t.SetDelay(0.25f); }, 16, true},
+        {"fewer loops", [](Tween& t) { t.SetLoops(1); }, 60, false},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        tweens.KillAll();
+        tf->localPosition = {0, 0, 0};
+        Tween t = DoLocalMoveX(tf, 60, 1.0f).SetEase(Ease::Linear).SetLoops(3);
+        Frames(90);
+        ASSERT_FLOAT_EQ(tf->localPosition.x, 30);
+        c.change(t);
+        Frames(1);
+        EXPECT_FLOAT_EQ(tf->localPosition.x, c.x);
+        EXPECT_EQ(t.IsActive(), c.running);
+    }
+}
+
 using Delays = TweenTest;
 
 TEST_F(Delays, StartValueIsReadWhenTheDelayEnds) {
