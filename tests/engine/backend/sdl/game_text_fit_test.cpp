@@ -162,7 +162,7 @@ Vec2 FrameInset(const Image& img) {
 }
 
 bool IsPillButton(const Image& img) {
-    const std::string& s = img.sprite.name;
+    std::string_view s = img.sprite.name;
     return s.rfind("button_", 0) == 0 && s.rfind("button_round", 0) != 0 && img.sprite.width > 0;
 }
 
