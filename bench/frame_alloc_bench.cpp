@@ -2,10 +2,18 @@
 // the global allocator: the engine's frame alone, and the frame drawn as the window draws it
 // (only what changed) beside the frame drawn whole. SDL's own allocations go through malloc
 // and are not counted: the figure is what our code allocates. Frames run on the fixed clock,
-// 600 of them (10 s of play, five changes of the showcase picture).
+// 600 of them (10 s of play, five changes of the showcase picture), and 3600 (60 s) for the
+// advertisement retries, whose back-off grows to a minute. Each reports the worst frame and the
+// total beside the mean, so a single allocating frame cannot hide in an average.
+//
+// CHIMERA_ALLOC_TRACE=1 prints a backtrace of every counted allocation to stderr; the frames
+// are addresses (binary+offset) that `addr2line -Cfe bench/frame_alloc_bench` turns into lines.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -20,8 +28,25 @@
 
 namespace {
 std::atomic<long> g_allocs{0};
+// Set while a measured frame runs with tracing on.
+std::atomic<bool> g_trace{false};
+// Guards against the trace's own allocations (none expected once the unwinder is loaded).
+std::atomic<bool> g_inTrace{false};
+
+void Trace(std::size_t size) {
+    if (g_inTrace.exchange(true)) return;
+    void* frames[32];
+    int n = backtrace(frames, 32);
+    char head[64];
+    int len = std::snprintf(head, sizeof head, "-- allocation of %zu bytes\n", size);
+    if (len > 0) (void)!write(2, head, size_t(len));
+    backtrace_symbols_fd(frames + 1, n - 1, 2);
+    g_inTrace = false;
+}
+
 [[gnu::noinline]] void* Take(std::size_t size) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (g_trace.load(std::memory_order_relaxed)) Trace(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -40,6 +65,16 @@ namespace {
 using namespace engine;
 
 constexpr int kFrames = 600;
+constexpr int kLongFrames = 60 * 60;
+
+bool TraceWanted() {
+    const char* v = std::getenv("CHIMERA_ALLOC_TRACE");
+    if (!v || !*v || *v == '0') return false;
+    // The unwinder loads on its first use; let that happen outside the measured frames.
+    void* frames[2];
+    backtrace(frames, 2);
+    return true;
+}
 
 // The game opened headless until the home screen shows and settles, with a software renderer
 // the size of the default window.
@@ -96,17 +131,22 @@ void Count(benchmark::State& state, IdleHome& home, int mode) {
         return;
     }
     home.redrawnPixels = 0;
+    const bool trace = TraceWanted();
     long before = g_allocs.load();
     long worst = 0, framesAllocating = 0;
     for (auto _ : state) {
         long start = g_allocs.load();
+        g_trace = trace;
         if (mode == 0) home.e.StepFrame();
         else home.Frame(mode == 1);
+        g_trace = false;
         long n = g_allocs.load() - start;
         worst = std::max(worst, n);
         framesAllocating += n > 0;
     }
-    state.counters["allocs_per_frame"] = double(g_allocs.load() - before) / double(state.iterations());
+    const long total = g_allocs.load() - before;
+    state.counters["allocs_per_frame"] = double(total) / double(state.iterations());
+    state.counters["allocs_total"] = double(total);
     state.counters["worst_frame"] = double(worst);
     state.counters["frames_allocating"] = double(framesAllocating);
     if (mode == 1)
@@ -131,5 +171,12 @@ void BM_IdleHomeFrameDrawnWhole(benchmark::State& state) {
     Count(state, home, 2);
 }
 BENCHMARK(BM_IdleHomeFrameDrawnWhole)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// A minute: the advertisement retries back off to 64 s, so the 10 s window sees only the first.
+BENCHMARK(BM_IdleHomeEngineFrame)->Name("BM_IdleHomeEngineFrame/60s")->Iterations(kLongFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleHomeFrameDrawnWhereChanged)
+    ->Name("BM_IdleHomeFrameDrawnWhereChanged/60s")
+    ->Iterations(kLongFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
