@@ -22,13 +22,14 @@ bool SpriteRegistry::LoadJson(std::string_view json, std::string_view origin) {
         engine_.log().Error("Sprite manifest is not a JSON object: " + std::string(origin));
         return false;
     }
-    auto add = [&](const std::string& name, const nlohmann::json& v, const char* wKey, const char* hKey) {
+    auto add = [&](const std::string& name, const nlohmann::json& v, const char* wKey,
+                   const char* hKey) {
         bool ok = !name.empty() && v.is_object() && v.contains(wKey) && v.contains(hKey) &&
                   v[wKey].is_number_integer() && v[hKey].is_number_integer() &&
                   v[wKey].get<int>() >= 0 && v[hKey].get<int>() >= 0;
         if (!ok) {
-            engine_.log().Warning("Sprite manifest " + std::string(origin) + ": bad entry '" + name +
-                                  "' skipped");
+            engine_.log().Warning("Sprite manifest " + std::string(origin) + ": bad entry '" +
+                                  name + "' skipped");
             return;
         }
         Register(name, v[wKey].get<int>(), v[hKey].get<int>());
