@@ -50,15 +50,29 @@ void Trace(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void Give(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Give(void* p) noexcept {
+    std::free(p);
+}
 }  // namespace
 
-void* operator new(std::size_t size) { return Take(size); }
-void* operator new[](std::size_t size) { return Take(size); }
-void operator delete(void* p) noexcept { Give(p); }
-void operator delete[](void* p) noexcept { Give(p); }
-void operator delete(void* p, std::size_t) noexcept { Give(p); }
-void operator delete[](void* p, std::size_t) noexcept { Give(p); }
+void* operator new(std::size_t size) {
+    return Take(size);
+}
+void* operator new[](std::size_t size) {
+    return Take(size);
+}
+void operator delete(void* p) noexcept {
+    Give(p);
+}
+void operator delete[](void* p) noexcept {
+    Give(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Give(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Give(p);
+}
 
 namespace {
 
@@ -98,7 +112,8 @@ struct IdleHome {
         shown = headless_game::StepUntilHome(e);
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
+        canvas =
+            std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
         // Past the entrance and through a few showcase changes, so every cache and buffer grew.
         for (int i = 0; i < 60 * 8; ++i) Frame(true);
     }
@@ -110,7 +125,8 @@ struct IdleHome {
         } else {
             canvas->Prepare(list.commands(), box);
             switch (diff.Compare(canvas->prepared(), canvas->CanvasBox(), regions)) {
-                case FrameDiff::Outcome::Unchanged: break;
+                case FrameDiff::Outcome::Unchanged:
+                    break;
                 case FrameDiff::Outcome::Regions:
                     canvas->DrawRegions(list.commands(), regions);
                     for (const auto& r : regions) redrawnPixels += r.area();
@@ -137,8 +153,10 @@ void Count(benchmark::State& state, IdleHome& home, int mode) {
     for (auto _ : state) {
         long start = g_allocs.load();
         g_trace = trace;
-        if (mode == 0) home.e.StepFrame();
-        else home.Frame(mode == 1);
+        if (mode == 0)
+            home.e.StepFrame();
+        else
+            home.Frame(mode == 1);
         g_trace = false;
         long n = g_allocs.load() - start;
         worst = std::max(worst, n);
@@ -150,8 +168,8 @@ void Count(benchmark::State& state, IdleHome& home, int mode) {
     state.counters["worst_frame"] = double(worst);
     state.counters["frames_allocating"] = double(framesAllocating);
     if (mode == 1)
-        state.counters["redrawn_share"] =
-            double(home.redrawnPixels) / double(state.iterations()) / double(home.canvas->CanvasBox().area());
+        state.counters["redrawn_share"] = double(home.redrawnPixels) / double(state.iterations()) /
+                                          double(home.canvas->CanvasBox().area());
 }
 
 void BM_IdleHomeEngineFrame(benchmark::State& state) {
@@ -173,7 +191,10 @@ void BM_IdleHomeFrameDrawnWhole(benchmark::State& state) {
 BENCHMARK(BM_IdleHomeFrameDrawnWhole)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 // A minute: the advertisement retries back off to 64 s, so the 10 s window sees only the first.
-BENCHMARK(BM_IdleHomeEngineFrame)->Name("BM_IdleHomeEngineFrame/60s")->Iterations(kLongFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleHomeEngineFrame)
+    ->Name("BM_IdleHomeEngineFrame/60s")
+    ->Iterations(kLongFrames)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleHomeFrameDrawnWhereChanged)
     ->Name("BM_IdleHomeFrameDrawnWhereChanged/60s")
     ->Iterations(kLongFrames)

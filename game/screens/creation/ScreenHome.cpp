@@ -16,8 +16,8 @@
 #include "game/screens/creation/ScreenInGame.h"
 #include "game/screens/prompts/PopupSetting.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/ScreenCalls.h"
 #include "game/shell/ButtonEffectV2.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
 void ScreenHome::OnInit() {
