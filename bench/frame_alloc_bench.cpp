@@ -2,10 +2,18 @@
 // the global allocator: the engine's frame alone, and the frame drawn as the window draws it
 // (only what changed) beside the frame drawn whole. SDL's own allocations go through malloc
 // and are not counted: the figure is what our code allocates. Frames run on the fixed clock,
-// 600 of them (10 s of play, five changes of the showcase picture).
+// 600 of them (10 s of play, five changes of the showcase picture), and 3600 (60 s) for the
+// advertisement retries, whose back-off grows to a minute. Each reports the worst frame and the
+// total beside the mean, so a single allocating frame cannot hide in an average.
+//
+// CHIMERA_ALLOC_TRACE=1 prints a backtrace of every counted allocation to stderr; the frames
+// are addresses (binary+offset) that `addr2line -Cfe bench/frame_alloc_bench` turns into lines.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -20,26 +28,67 @@
 
 namespace {
 std::atomic<long> g_allocs{0};
+// Set while a measured frame runs with tracing on.
+std::atomic<bool> g_trace{false};
+// Guards against the trace's own allocations (none expected once the unwinder is loaded).
+std::atomic<bool> g_inTrace{false};
+
+void Trace(std::size_t size) {
+    if (g_inTrace.exchange(true)) return;
+    void* frames[32];
+    int n = backtrace(frames, 32);
+    char head[64];
+    int len = std::snprintf(head, sizeof head, "-- allocation of %zu bytes\n", size);
+    if (len > 0) (void)!write(2, head, size_t(len));
+    backtrace_symbols_fd(frames + 1, n - 1, 2);
+    g_inTrace = false;
+}
+
 [[gnu::noinline]] void* Take(std::size_t size) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (g_trace.load(std::memory_order_relaxed)) Trace(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void Give(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Give(void* p) noexcept {
+    std::free(p);
+}
 }  // namespace
 
-void* operator new(std::size_t size) { return Take(size); }
-void* operator new[](std::size_t size) { return Take(size); }
-void operator delete(void* p) noexcept { Give(p); }
-void operator delete[](void* p) noexcept { Give(p); }
-void operator delete(void* p, std::size_t) noexcept { Give(p); }
-void operator delete[](void* p, std::size_t) noexcept { Give(p); }
+void* operator new(std::size_t size) {
+    return Take(size);
+}
+void* operator new[](std::size_t size) {
+    return Take(size);
+}
+void operator delete(void* p) noexcept {
+    Give(p);
+}
+void operator delete[](void* p) noexcept {
+    Give(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Give(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Give(p);
+}
 
 namespace {
 
 using namespace engine;
 
 constexpr int kFrames = 600;
+constexpr int kLongFrames = 60 * 60;
+
+bool TraceWanted() {
+    const char* v = std::getenv("CHIMERA_ALLOC_TRACE");
+    if (!v || !*v || *v == '0') return false;
+    // The unwinder loads on its first use; let that happen outside the measured frames.
+    void* frames[2];
+    backtrace(frames, 2);
+    return true;
+}
 
 // The game opened headless until the home screen shows and settles, with a software renderer
 // the size of the default window.
@@ -63,7 +112,8 @@ struct IdleHome {
         shown = headless_game::StepUntilHome(e);
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
+        canvas =
+            std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
         // Past the entrance and through a few showcase changes, so every cache and buffer grew.
         for (int i = 0; i < 60 * 8; ++i) Frame(true);
     }
@@ -75,7 +125,8 @@ struct IdleHome {
         } else {
             canvas->Prepare(list.commands(), box);
             switch (diff.Compare(canvas->prepared(), canvas->CanvasBox(), regions)) {
-                case FrameDiff::Outcome::Unchanged: break;
+                case FrameDiff::Outcome::Unchanged:
+                    break;
                 case FrameDiff::Outcome::Regions:
                     canvas->DrawRegions(list.commands(), regions);
                     for (const auto& r : regions) redrawnPixels += r.area();
@@ -96,22 +147,29 @@ void Count(benchmark::State& state, IdleHome& home, int mode) {
         return;
     }
     home.redrawnPixels = 0;
+    const bool trace = TraceWanted();
     long before = g_allocs.load();
     long worst = 0, framesAllocating = 0;
     for (auto _ : state) {
         long start = g_allocs.load();
-        if (mode == 0) home.e.StepFrame();
-        else home.Frame(mode == 1);
+        g_trace = trace;
+        if (mode == 0)
+            home.e.StepFrame();
+        else
+            home.Frame(mode == 1);
+        g_trace = false;
         long n = g_allocs.load() - start;
         worst = std::max(worst, n);
         framesAllocating += n > 0;
     }
-    state.counters["allocs_per_frame"] = double(g_allocs.load() - before) / double(state.iterations());
+    const long total = g_allocs.load() - before;
+    state.counters["allocs_per_frame"] = double(total) / double(state.iterations());
+    state.counters["allocs_total"] = double(total);
     state.counters["worst_frame"] = double(worst);
     state.counters["frames_allocating"] = double(framesAllocating);
     if (mode == 1)
-        state.counters["redrawn_share"] =
-            double(home.redrawnPixels) / double(state.iterations()) / double(home.canvas->CanvasBox().area());
+        state.counters["redrawn_share"] = double(home.redrawnPixels) / double(state.iterations()) /
+                                          double(home.canvas->CanvasBox().area());
 }
 
 void BM_IdleHomeEngineFrame(benchmark::State& state) {
@@ -131,5 +189,15 @@ void BM_IdleHomeFrameDrawnWhole(benchmark::State& state) {
     Count(state, home, 2);
 }
 BENCHMARK(BM_IdleHomeFrameDrawnWhole)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// A minute: the advertisement retries back off to 64 s, so the 10 s window sees only the first.
+BENCHMARK(BM_IdleHomeEngineFrame)
+    ->Name("BM_IdleHomeEngineFrame/60s")
+    ->Iterations(kLongFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleHomeFrameDrawnWhereChanged)
+    ->Name("BM_IdleHomeFrameDrawnWhereChanged/60s")
+    ->Iterations(kLongFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

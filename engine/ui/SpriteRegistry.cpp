@@ -22,13 +22,14 @@ bool SpriteRegistry::LoadJson(std::string_view json, std::string_view origin) {
         engine_.log().Error("Sprite manifest is not a JSON object: " + std::string(origin));
         return false;
     }
-    auto add = [&](const std::string& name, const nlohmann::json& v, const char* wKey, const char* hKey) {
+    auto add = [&](const std::string& name, const nlohmann::json& v, const char* wKey,
+                   const char* hKey) {
         bool ok = !name.empty() && v.is_object() && v.contains(wKey) && v.contains(hKey) &&
                   v[wKey].is_number_integer() && v[hKey].is_number_integer() &&
                   v[wKey].get<int>() >= 0 && v[hKey].get<int>() >= 0;
         if (!ok) {
-            engine_.log().Warning("Sprite manifest " + std::string(origin) + ": bad entry '" + name +
-                                  "' skipped");
+            engine_.log().Warning("Sprite manifest " + std::string(origin) + ": bad entry '" +
+                                  name + "' skipped");
             return;
         }
         Register(name, v[wKey].get<int>(), v[hKey].get<int>());
@@ -49,18 +50,20 @@ bool SpriteRegistry::LoadJson(std::string_view json, std::string_view origin) {
 }
 
 void SpriteRegistry::Register(std::string name, int width, int height) {
-    Sprite s{name, width, height};
-    sprites_[std::move(name)] = std::move(s);
+    auto it = sprites_.try_emplace(std::move(name)).first;
+    it->second = Sprite{it->first, width, height};
 }
 
 bool SpriteRegistry::Has(std::string_view name) const {
-    return sprites_.find(std::string(name)) != sprites_.end();
+    return sprites_.find(name) != sprites_.end();
 }
 
 Sprite SpriteRegistry::Get(std::string_view name) const {
-    auto it = sprites_.find(std::string(name));
-    if (it != sprites_.end()) return it->second;
-    return Sprite{std::string(name), 0, 0};
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    if (name.empty()) return Sprite{};
+    auto it = unknown_.find(name);
+    if (it == unknown_.end()) it = unknown_.emplace(name).first;
+    return Sprite{*it, 0, 0};
 }
 
 }  // namespace engine

@@ -6,11 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
+#include "game/base/ClassInstance.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/base/ClassInstance.h"
 
 namespace {
 
@@ -18,6 +18,12 @@ namespace {
 void RunAndClear(std::function<void()>& action) {
     auto run = std::exchange(action, nullptr);
     if (run) run();
+}
+
+// A kept request brought up to the settings; the unit is assigned only when it changed.
+const engine::AdRequest& Updated(engine::AdRequest& request, const std::string& unit) {
+    if (request.unitId != unit) request.unitId = unit;
+    return request;
 }
 
 }  // namespace
@@ -94,11 +100,13 @@ void AdsManager::OnSdkInitialized() {
 }
 
 void AdsManager::LoadInterstitial() {
-    engine().log().Info("Load Full Ads");
+    // A retry after a failure is not announced again: the failure was reported.
+    const bool retry = interstitialRetryAttempt > 0;
+    if (!retry) engine().log().Info("Load Full Ads");
     auto& sdk = services().mediation();
     if (!sdk.IsInitialized()) {
         ++interstitialRetryAttempt;
-        engine().log().Info("Load Full Ads - SDK not initialized - retry later");
+        if (!retry) engine().log().Info("Load Full Ads - SDK not initialized - retry later");
         Invoke([this] { LoadInterstitial(); }, BackOffSeconds(interstitialRetryAttempt));
         return;
     }
@@ -106,14 +114,15 @@ void AdsManager::LoadInterstitial() {
         engine().log().Info("Load Full Ads - AdsIsReady - Not Load");
         return;
     }
-    sdk.interstitial().Load({engine().Get<AdsConfig>().interstitialUnit, {}, {}});
+    sdk.interstitial().Load(
+        Updated(interstitialRequest_, engine().Get<AdsConfig>().interstitialUnit));
     tracking_timeLoadAds = int(engine().time().time());
 }
 
 void AdsManager::LoadRewardedAd() {
     auto& sdk = services().mediation();
     if (sdk.IsInitialized() && !sdk.rewarded().IsReady())
-        sdk.rewarded().Load({engine().Get<AdsConfig>().rewardedUnit, {}, {}});
+        sdk.rewarded().Load(Updated(rewardedRequest_, engine().Get<AdsConfig>().rewardedUnit));
 }
 
 void AdsManager::ShowAdUnit(Action actionDone, const std::string& position, Action hasAd,
@@ -210,6 +219,7 @@ void AdsManager::ShowMessage(const std::string& msg) {
 
 void AdsManager::OnInterstitialLoadedEvent() {
     interstitialRetryAttempt = 0;
+    interstitialFailures_.Succeeded();
     LogAdEvent("inter_ad", "InterstitialAdLoadedEvent");
     const int seconds = int(engine().time().time()) - tracking_timeLoadAds;
     LogAdEvent("inter_ad", "InterstitialAdLoadedEvent_TimeLoad_" + std::to_string(seconds));
@@ -218,7 +228,8 @@ void AdsManager::OnInterstitialLoadedEvent() {
 void AdsManager::OnInterstitialLoadFailedEvent(const engine::AdError& error) {
     ++interstitialRetryAttempt;
     Invoke([this] { LoadInterstitial(); }, BackOffSeconds(interstitialRetryAttempt));
-    LogAdEvent("inter_ad", "InterstitialAdLoadFailedEvent", error.message);
+    if (interstitialFailures_.ShouldReport(error.message))
+        LogAdEvent("inter_ad", "InterstitialAdLoadFailedEvent", error.message);
 }
 
 void AdsManager::OnInterstitialDisplayedEvent() {
@@ -293,13 +304,15 @@ void AdsManager::OnAdRevenuePaidEvent(const engine::AdRevenue& revenue) {
 
 void AdsManager::OnRewardedAdLoadedEvent() {
     rewardedRetryAttempt = 0;
+    rewardedFailures_.Succeeded();
     LogAdEvent("reward_ad", "RewardedVideoAdLoadSuccessEvent");
 }
 
 void AdsManager::OnRewardedAdLoadFailedEvent(const engine::AdError& error) {
     ++rewardedRetryAttempt;
     Invoke([this] { LoadRewardedAd(); }, BackOffSeconds(rewardedRetryAttempt));
-    LogAdEvent("reward_ad", "RewardedVideoAdLoadFailedEvent", error.message);
+    if (rewardedFailures_.ShouldReport(error.message))
+        LogAdEvent("reward_ad", "RewardedVideoAdLoadFailedEvent", error.message);
 }
 
 void AdsManager::OnRewardedAdDisplayedEvent() {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/services/AdTypes.h"
+#include "game/services/LoadFailureReport.h"
 
 namespace engine {
 class Services;
@@ -90,4 +92,8 @@ private:
     RewardSource rewardSource_ = RewardSource::None;
     bool standInShown_ = false;
     bool standInClosed_ = false;
+    // A unit without fill retries forever: its failures are reported once, then on a change.
+    LoadFailureReport interstitialFailures_, rewardedFailures_;
+    // The requests, kept between loads so that a retry copies nothing.
+    engine::AdRequest interstitialRequest_, rewardedRequest_;
 };

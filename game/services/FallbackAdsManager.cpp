@@ -6,14 +6,25 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Services.h"
+#include "game/base/ClassInstance.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/base/ClassInstance.h"
 
 namespace {
 float BackOffSeconds(int attempt) {
     return float(1 << std::clamp(attempt, 0, 6));
+}
+
+// Brings a kept request up to the settings; only what changed is assigned.
+void UpdateRequest(engine::AdRequest& request, const std::string& unit) {
+    if (request.unitId != unit) request.unitId = unit;
+}
+void UpdateRequest(engine::AdRequest& request, const std::string& unit,
+                   const std::string& keyword) {
+    UpdateRequest(request, unit);
+    if (request.keywords.size() != 1 || request.keywords[0] != keyword)
+        request.keywords = {keyword};
 }
 }  // namespace
 
@@ -59,11 +70,22 @@ void FallbackAdsManager::LoadInterstitialAd() {
         interstitialAd = nullptr;
     }
     const auto& config = engine().Get<AdsConfig>();
+    if (interstitialEventsOf_ != &unit) {
+        interstitialEventsOf_ = &unit;
+        BindInterstitialLoadEvents(unit);
+    }
+    UpdateRequest(interstitialRequest_, config.fallbackInterstitialUnit,
+                  config.interstitialKeyword);
+    unit.Load(interstitialRequest_);
+}
+
+void FallbackAdsManager::BindInterstitialLoadEvents(engine::AdUnit& unit) {
     auto self = GetHandleAs(this);
     unit.events.onLoaded = [self, &unit] {
         auto* me = self.Get();
         if (!me) return;
         me->interstitialRetryAttempt = 0;
+        me->interstitialFailures_.Succeeded();
         me->interstitialAd = &unit;
         unit.events.onHidden = [self] {
             if (auto* m = self.Get()) m->OnInterstitialClosed();
@@ -75,12 +97,13 @@ void FallbackAdsManager::LoadInterstitialAd() {
     unit.events.onLoadFailed = [self](const engine::AdError& e) {
         auto* me = self.Get();
         if (!me) return;
-        me->engine().log().Error("interstitial ad failed to load an ad with error : " + e.message);
+        if (me->interstitialFailures_.ShouldReport(e.message))
+            me->engine().log().Error("interstitial ad failed to load an ad with error : " +
+                                     e.message);
         ++me->interstitialRetryAttempt;
         me->Invoke([me] { me->LoadInterstitialAd(); },
                    BackOffSeconds(me->interstitialRetryAttempt));
     };
-    unit.Load({config.fallbackInterstitialUnit, {config.interstitialKeyword}, {}});
 }
 
 void FallbackAdsManager::ShowAdInter(std::function<void()> action) {
@@ -151,18 +174,23 @@ void FallbackAdsManager::LoadBannerAds() {
             if (auto* m = self.Get()) m->engine().log().Info("Banner view opened.");
         };
     }
-    engine().log().Info("Loading banner ad.");
-    bannerViewAd->Load({config.bannerUnit, {}, {{"collapsible", "bottom"}}});
+    // A retry after a failure is not announced again: the failure was logged.
+    if (bannerRetryAttempt == 0) engine().log().Info("Loading banner ad.");
+    UpdateRequest(bannerRequest_, config.bannerUnit);
+    if (bannerRequest_.extras.empty()) bannerRequest_.extras = {{"collapsible", "bottom"}};
+    bannerViewAd->Load(bannerRequest_);
 }
 
 void FallbackAdsManager::OnBannerLoaded() {
     bannerRetryAttempt = 0;
+    bannerFailures_.Succeeded();
 }
 
 void FallbackAdsManager::OnBannerLoadFailed(const engine::AdError& error) {
-    engine().log().Error(
-        "================================Banner view failed to load an ad with error : " +
-        error.message);
+    if (bannerFailures_.ShouldReport(error.message))
+        engine().log().Error(
+            "================================Banner view failed to load an ad with error : " +
+            error.message);
     ++bannerRetryAttempt;
     Invoke([this] { LoadBannerAds(); }, BackOffSeconds(bannerRetryAttempt));
 }

@@ -3,6 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/services/AdTypes.h"
+#include "game/services/LoadFailureReport.h"
 
 namespace engine {
 class AdUnit;
@@ -49,6 +51,13 @@ public:
 private:
     engine::AdNetwork& network() const;
     void FinishInterstitial();
+    void BindInterstitialLoadEvents(engine::AdUnit& unit);
     engine::Routine IEWaitInterval();
     engine::RoutineHandle intervalRoutine_;
+    // A unit without fill retries forever: its failures are logged once, then on a change.
+    LoadFailureReport interstitialFailures_, bannerFailures_;
+    // The requests, kept between loads so that a retry copies nothing.
+    engine::AdRequest interstitialRequest_, bannerRequest_;
+    // The unit whose load events are bound; they stay the same from one load to the next.
+    engine::AdUnit* interstitialEventsOf_ = nullptr;
 };

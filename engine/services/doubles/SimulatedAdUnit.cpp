@@ -22,6 +22,7 @@ SimulatedAdUnit::SimulatedAdUnit(Engine& engine, AdFormat format, std::string ne
     : AdUnit(format), engine_(engine), network_(std::move(networkName)) {}
 
 SimulatedAdUnit::~SimulatedAdUnit() {
+    CancelPendingLoad();
     if (covering_) engine_.input().Uncover();
 }
 
@@ -47,23 +48,34 @@ void SimulatedAdUnit::Load(const AdRequest& request) {
     loads.push_back({engine_.time().gameTicks(), request});
     if (state_ == State::Showing) return;  // a network loads the next one after the close
     if (!isBanner()) state_ = State::Loading;
-    const uint64_t generation = ++loadGeneration_;
-    Later(loadSeconds, [this, generation] {
-        if (generation != loadGeneration_) return;  // destroyed or superseded meanwhile
-        if (fill) {
-            if (isBanner())
-                loaded_ = true;
-            else
-                state_ = State::Ready;
-            OnStateChanged();
-            if (events.onLoaded) events.onLoaded();
-        } else {
-            if (!isBanner()) state_ = State::Empty;
-            loadFailureTicks.push_back(engine_.time().gameTicks());
-            OnStateChanged();
-            if (events.onLoadFailed) events.onLoadFailed({3, "No fill"});
-        }
-    });
+    // A load destroyed or superseded meanwhile never reports: its call is cancelled, here, in
+    // Destroy and with the unit. So the call holds a bare pointer, which std::function keeps
+    // without a heap block of its own.
+    CancelPendingLoad();
+    pendingLoad_ = engine_.DelayedCall(
+        float(loadSeconds), [this] { FinishLoad(); }, true);
+}
+
+void SimulatedAdUnit::CancelPendingLoad() {
+    if (pendingLoad_) engine_.CancelDelayedCall(pendingLoad_);
+    pendingLoad_ = 0;
+}
+
+void SimulatedAdUnit::FinishLoad() {
+    pendingLoad_ = 0;
+    if (fill) {
+        if (isBanner())
+            loaded_ = true;
+        else
+            state_ = State::Ready;
+        OnStateChanged();
+        if (events.onLoaded) events.onLoaded();
+    } else {
+        if (!isBanner()) state_ = State::Empty;
+        loadFailureTicks.push_back(engine_.time().gameTicks());
+        OnStateChanged();
+        if (events.onLoadFailed) events.onLoadFailed({3, "No fill"});
+    }
 }
 
 void SimulatedAdUnit::Show(std::string_view placement) {
@@ -119,7 +131,7 @@ void SimulatedAdUnit::Hide() {
 
 void SimulatedAdUnit::Destroy() {
     ++destroyCount;
-    ++loadGeneration_;
+    CancelPendingLoad();
     loaded_ = false;
     visible_ = false;
     if (state_ != State::Showing) state_ = State::Empty;

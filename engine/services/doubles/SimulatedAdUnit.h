@@ -79,7 +79,10 @@ private:
     bool loaded_ = false;   // banner: an advertisement is loaded
     bool visible_ = false;  // banner: shown
     uint64_t showSerial_ = 0;
-    uint64_t loadGeneration_ = 0;
+    // The delayed call that ends the load under way, or 0.
+    uint64_t pendingLoad_ = 0;
+    void CancelPendingLoad();
+    void FinishLoad();
     LifeToken life_ = MakeLifeToken();
 };
 

@@ -27,7 +27,8 @@ engine::ParticleEffect* Particles(GameObject* parent, std::string name, Vec2 pos
                                   std::string_view sprite) {
     GameObject* go = ui::Rect(parent, std::move(name), pos, {100, 100});
     auto* fx = go->AddComponent<engine::ParticleEffect>();
-    fx->sprite.name = std::string(sprite);
+    // The name only, as the particles are drawn at their own size; the registry keeps the text.
+    fx->sprite.name = go->engine().Get<engine::SpriteRegistry>().Get(sprite).name;
     return fx;
 }
 

@@ -16,8 +16,8 @@
 #include "game/screens/creation/ScreenInGame.h"
 #include "game/screens/prompts/PopupSetting.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/ScreenCalls.h"
 #include "game/shell/ButtonEffectV2.h"
+#include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
 void ScreenHome::OnInit() {
@@ -63,18 +63,21 @@ void ScreenHome::StopShowcase() {
 
 engine::Routine ScreenHome::IEShowcase() {
     if (!imgCreature) co_return;
-    engine::DoKill(imgCreature);
-    imgCreature->SetAlpha(1.f);
-    co_await engine::WaitForSeconds(kShowSeconds);
-    engine::DoFade(imgCreature, 0.f, kFadeSeconds);
-    co_await engine::WaitForSeconds(kFadeSeconds);
-    if (!mix2AnimalItemList.empty()) {
-        int i = engine().random().Range(0, int(mix2AnimalItemList.size()));
-        imgCreature->SetSprite(mix2AnimalItemList[size_t(i)]->Icon);
-    }
-    engine::DoFade(imgCreature, 1.f, kFadeSeconds);
-    co_await engine::WaitForSeconds(kFadeSeconds);
-    if (isShowing) showcaseRoutine = StartRoutine(IEShowcase());
+    // One routine for the whole visit: the next run follows in the same frame, with no new
+    // routine made every two seconds.
+    do {
+        engine::DoKill(imgCreature);
+        imgCreature->SetAlpha(1.f);
+        co_await engine::WaitForSeconds(kShowSeconds);
+        engine::DoFade(imgCreature, 0.f, kFadeSeconds);
+        co_await engine::WaitForSeconds(kFadeSeconds);
+        if (!mix2AnimalItemList.empty()) {
+            int i = engine().random().Range(0, int(mix2AnimalItemList.size()));
+            imgCreature->SetSprite(mix2AnimalItemList[size_t(i)]->Icon);
+        }
+        engine::DoFade(imgCreature, 1.f, kFadeSeconds);
+        co_await engine::WaitForSeconds(kFadeSeconds);
+    } while (isShowing);
 }
 
 void ScreenHome::OnBtnCreateClick() {

@@ -44,7 +44,7 @@ public:
     void OnBtnMix3Click();
     void OnBtnSettingClick();
 
-    // One run of the showcase; it starts the next run while the screen is showing.
+    // The showcase, one run after another while the screen is showing.
     engine::Routine IEShowcase();
 
 private:

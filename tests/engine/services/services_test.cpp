@@ -5,18 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
+#include "engine/services/MainThreadDispatcher.h"
 #include "engine/services/desktop/DesktopAdUnit.h"
 #include "engine/services/desktop/DesktopToast.h"
 #include "engine/services/desktop/EventLogFile.h"
 #include "engine/services/desktop/FileRemoteConfig.h"
 #include "engine/services/desktop/JsonLinesAnalytics.h"
 #include "engine/services/desktop/JsonLinesAttribution.h"
-#include "engine/services/MainThreadDispatcher.h"
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "engine/services/doubles/TestToast.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,31 @@ TEST(Services, StartsWithTheTestDoubles) {
     EXPECT_NE(s.testReachability(), nullptr);
     s.SetToast(nullptr);
     EXPECT_NE(s.testToast(), nullptr) << "a null replacement is ignored";
+}
+
+// A load that no longer stands (a newer load took its place, the unit was destroyed or is
+// gone altogether) never reports, whatever happens to the unit before the load would end.
+TEST(SimulatedAdUnit, ALoadThatNoLongerStandsNeverReports) {
+    enum class Then { LoadAgain, Destroy, Delete };
+    const struct {
+        Then then;
+        int reports;
+    } cases[] = {{Then::LoadAgain, 1}, {Then::Destroy, 0}, {Then::Delete, 0}};
+    for (const auto& c : cases) {
+        Engine e;
+        int reports = 0;
+        auto unit = std::make_unique<SimulatedAdUnit>(e, AdFormat::Interstitial, "sim");
+        unit->loadSeconds = 0.5;
+        unit->events.onLoadFailed = [&reports](const AdError&) { ++reports; };
+        unit->Load({"unit", {}, {}});
+        Frames(e, 10);
+        if (c.then == Then::LoadAgain) unit->Load({"unit", {}, {}});
+        if (c.then == Then::Destroy) unit->Destroy();
+        if (c.then == Then::Delete) unit.reset();
+        Frames(e, 120);
+        EXPECT_EQ(reports, c.reports) << int(c.then);
+        if (unit) EXPECT_EQ(unit->loadFailureTicks.size(), size_t(c.reports)) << int(c.then);
+    }
 }
 
 TEST(MainThreadDispatcher, RunsQueuedActionsInTheNextFrameUpdate) {
@@ -234,7 +260,8 @@ TEST(FileRemoteConfig, ADeviceAHugeFileOrTrailingBytesFailTheFetch) {
          "is larger than"},
         {"nul",
          [](const fs::path& f) {
-             std::ofstream(f, std::ios::binary) << std::string("{\"ads_interval_android\": 40}\0x", 30);
+             std::ofstream(f, std::ios::binary)
+                 << std::string("{\"ads_interval_android\": 40}\0x", 30);
          },
          "is not a JSON object"},
     };

@@ -175,7 +175,8 @@ TEST_P(RewardOrderTest, RewardRunsOnlyWhenEarned) {
     const engine::AdError error{-2, "broken"};
     for (const std::string& e : c.events) {
         if (e == "displayed") {
-            c.rewardedReady ? ads->OnRewardedAdDisplayedEvent() : ads->OnInterstitialDisplayedEvent();
+            c.rewardedReady ? ads->OnRewardedAdDisplayedEvent()
+                            : ads->OnInterstitialDisplayedEvent();
         } else if (e == "closed") {
             c.rewardedReady ? ads->OnRewardedAdHiddenEvent() : ads->OnInterstitialHiddenEvent();
         } else if (e == "failed") {
@@ -371,6 +372,60 @@ TEST_P(BackOffTest, DelaysDoubleUpToSixtyFour) {
               0);
 }
 INSTANTIATE_TEST_SUITE_P(Networks, BackOffTest,
+                         ::testing::Values("interstitial", "rewarded", "fallback", "banner"));
+
+// A unit without fill retries for as long as the game runs: its failure is reported once (an
+// analytics event or an error line), and the retries are not announced again. After a load
+// that succeeds, the next failure is reported anew.
+class FailureReportTest : public BackOffTest {
+protected:
+    int Reports() {
+        const std::string n = GetParam();
+        if (n == "interstitial")
+            return analytics.Count("inter_ad", "placement", "InterstitialAdLoadFailedEvent");
+        if (n == "rewarded")
+            return analytics.Count("reward_ad", "placement", "RewardedVideoAdLoadFailedEvent");
+        if (n == "fallback")
+            return engine.log().Count("interstitial ad failed to load an ad with error");
+        return engine.log().Count("Banner view failed to load an ad with error");
+    }
+    // The line each load writes when it is not a retry; none for the two without one.
+    int Announcements() {
+        const std::string n = GetParam();
+        if (n == "interstitial") return engine.log().Count("Load Full Ads");
+        if (n == "banner") return engine.log().Count("Loading banner ad.");
+        return 0;
+    }
+    void LoadAgain() {
+        const std::string n = GetParam();
+        if (n == "interstitial") ads->LoadInterstitial();
+        if (n == "rewarded") ads->LoadRewardedAd();
+        if (n == "fallback") fallback->LoadInterstitialAd();
+        if (n == "banner") fallback->LoadBannerAds();
+    }
+};
+
+TEST_P(FailureReportTest, ReportsTheFirstFailureOfARunOnly) {
+    Build(0);
+    Wait(2 + 4 + 8 + 16 + 32 + 64 + 64 + 3);
+    auto& unit = Unit();
+    ASSERT_GE(unit.loadFailureTicks.size(), 8u) << "it kept retrying";
+    EXPECT_EQ(Reports(), 1);
+    const int announced = Announcements();
+    const std::string n = GetParam();
+    EXPECT_EQ(announced, n == "interstitial" || n == "banner" ? 1 : 0);
+
+    unit.fill = true;
+    Wait(65);
+    ASSERT_TRUE(unit.IsReady());
+    unit.fill = false;
+    unit.Destroy();
+    LoadAgain();
+    Wait(1);
+    EXPECT_EQ(Reports(), 2) << "a failure after a success is a new one";
+    if (announced) EXPECT_EQ(Announcements(), announced + 1);
+}
+INSTANTIATE_TEST_SUITE_P(Networks, FailureReportTest,
                          ::testing::Values("interstitial", "rewarded", "fallback", "banner"));
 
 TEST_F(AdsManagerTest, InterstitialLoadReportsItsLoadTime) {

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +49,8 @@ protected:
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         ASSERT_TRUE(renderer) << SDL_GetError();
         options = SdlOptions{}.Resolved();
-        texts = std::make_unique<SdlTextCache>(renderer.get(), options.fontPath, options.boldFontPath,
-                                               e.log());
+        texts = std::make_unique<SdlTextCache>(renderer.get(), options.fontPath,
+                                               options.boldFontPath, e.log());
         if (!texts->ok()) GTEST_SKIP() << "the DejaVu fonts are not installed";
 
         headless_game::Register(e, dir / "data");
@@ -86,7 +85,8 @@ protected:
         long key = px * 2 + (bold ? 1 : 0);
         for (auto& [k, f] : fonts)
             if (k == key) return f;
-        TTF_Font* f = TTF_OpenFont((bold ? options.boldFontPath : options.fontPath).string().c_str(), px);
+        TTF_Font* f =
+            TTF_OpenFont((bold ? options.boldFontPath : options.fontPath).string().c_str(), px);
         fonts.emplace_back(key, f);
         return f;
     }
@@ -111,11 +111,13 @@ protected:
         float size = t.autoSize ? texts->FitSize(r) : t.fontSize;
         int px = std::max(1, int(std::lround(size)));
         TTF_Font* font = Font(px, t.bold);
-        auto lines = texts->Layout(t.text, px, t.bold, t.wrap ? int(std::floor(box.width + 0.5f)) : 0);
+        auto lines =
+            texts->Layout(t.text, px, t.bold, t.wrap ? int(std::floor(box.width + 0.5f)) : 0);
         int widest = 0;
         for (const std::string& l : lines) {
             int w = 0, h = 0;
-            if (!l.empty() && font && TTF_SizeUTF8(font, l.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+            if (!l.empty() && font && TTF_SizeUTF8(font, l.c_str(), &w, &h) == 0)
+                widest = std::max(widest, w);
         }
         Drawn d;
         d.lines = int(lines.size());
@@ -125,7 +127,9 @@ protected:
         d.left = h == 0 ? box.xMin : h == 1 ? box.Center().x - widest / 2.f : box.xMax() - widest;
         d.right = d.left + widest;
         int v = int(t.alignment) / 3;  // 0 top, 1 middle, 2 bottom
-        d.top = v == 0 ? box.yMax() : v == 1 ? box.Center().y + d.linesHeight / 2 : box.yMin + d.linesHeight;
+        d.top = v == 0   ? box.yMax()
+                : v == 1 ? box.Center().y + d.linesHeight / 2
+                         : box.yMin + d.linesHeight;
         d.bottom = d.top - d.linesHeight;
         return d;
     }
@@ -162,12 +166,13 @@ Vec2 FrameInset(const Image& img) {
 }
 
 bool IsPillButton(const Image& img) {
-    const std::string& s = img.sprite.name;
+    std::string_view s = img.sprite.name;
     return s.rfind("button_", 0) == 0 && s.rfind("button_round", 0) != 0 && img.sprite.width > 0;
 }
 
 bool IsPanel(const Image& img) {
-    return (img.sprite.name == "panel_board" || img.sprite.name == "panel_small") && img.sprite.width > 0;
+    return (img.sprite.name == "panel_board" || img.sprite.name == "panel_small") &&
+           img.sprite.width > 0;
 }
 
 TEST_F(GameTextFit, EveryButtonLabelStaysOnItsButtonsFace) {
@@ -192,7 +197,8 @@ TEST_F(GameTextFit, EveryButtonLabelStaysOnItsButtonsFace) {
 // Static texts as laid out, and the information popup filled with every creature's texts.
 TEST_F(GameTextFit, EveryTextOnAPopupBoardStaysInsideTheBoardsFrame) {
     auto check = [&](const Text& t, const Image& board) {
-        // Titles sit on the ribbon; button labels go with their buttons, which may straddle the rim.
+        // Titles sit on the ribbon; button labels go with their buttons, which may straddle the
+        // rim.
         if (t.text.empty() || t.gameObject->name == "txtTitle") return;
         if (t.gameObject->parent() && t.gameObject->parent()->GetComponent<Button>()) return;
         const Vec2 in = FrameInset(board);
@@ -225,8 +231,10 @@ TEST_F(GameTextFit, EveryTextOnAPopupBoardStaysInsideTheBoardsFrame) {
     ASSERT_NE(board, nullptr);
     auto* data = DataManager::Instance();
     std::vector<const Mix2AnimalItem*> creatures;
-    for (const auto& c : data->GetAsset<Mix2AnimalAsset>()->GetListCreature()) creatures.push_back(&c);
-    for (const auto& c : data->GetAsset<Mix3AnimalAsset>()->GetListCreature()) creatures.push_back(&c);
+    for (const auto& c : data->GetAsset<Mix2AnimalAsset>()->GetListCreature())
+        creatures.push_back(&c);
+    for (const auto& c : data->GetAsset<Mix3AnimalAsset>()->GetListCreature())
+        creatures.push_back(&c);
     ASSERT_GT(creatures.size(), 100u);
     for (const Mix2AnimalItem* c : creatures) {
         info->SetData(c, false);

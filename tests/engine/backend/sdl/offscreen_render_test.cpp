@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDissolve.h"
 #include "engine/ui/UIShiny.h"
@@ -47,7 +48,12 @@ protected:
                      const std::string& sprite = "") {
         Image* img = Rect(name, pos, size)->AddComponent<Image>();
         img->color = color;
-        if (!sprite.empty()) img->sprite = Sprite{sprite, 64, 64};
+        if (!sprite.empty()) {
+            // Through the registry, which keeps the name the sprite views.
+            auto& sprites = e.Get<SpriteRegistry>();
+            sprites.Register(sprite, 64, 64);
+            img->sprite = sprites.Get(sprite);
+        }
         return img;
     }
     Text* MakeText(const std::string& name, Vec2 pos, Vec2 size, const std::string& text) {
@@ -71,7 +77,8 @@ protected:
         int n = 0;
         double sum = 0;
         for (int y = int(960 - centre.y - size.y / 2); y < int(960 - centre.y + size.y / 2); ++y)
-            for (int x = int(centre.x + 540 - size.x / 2); x < int(centre.x + 540 + size.x / 2); ++x)
+            for (int x = int(centre.x + 540 - size.x / 2); x < int(centre.x + 540 + size.x / 2);
+                 ++x)
                 if (Rgb(renderer->PixelAt(x, y)) != kClear) {
                     ++n;
                     sum += x - 540;
@@ -102,7 +109,7 @@ TEST_F(OffscreenRenderTest, DrawsImagesAndTextWhereTheSceneHasThem) {
     EXPECT_EQ(At({-399, 699}), 0xE02020u);  // just inside the corner
     EXPECT_EQ(At({-401, 600}), kClear);     // just outside
     EXPECT_EQ(At({300, 600}), 0x2040E0u);
-    EXPECT_EQ(At({300, 680}), kClear);      // the sprite is stretched to 300 x 150, not 64 x 64
+    EXPECT_EQ(At({300, 680}), kClear);  // the sprite is stretched to 300 x 150, not 64 x 64
     // The tint multiplies the sprite's colour.
     Uint32 tinted = At({300, 200});
     EXPECT_NEAR(int(tinted >> 16 & 255), 0x20 * 0x80 / 255, 2);
@@ -177,7 +184,7 @@ TEST_F(OffscreenRenderTest, FillAmountCutsTheImage) {
 
     EXPECT_NE(At({-450, 500}), kClear);  // the left quarter
     EXPECT_EQ(At({-300, 500}), kClear);
-    EXPECT_NE(At({300, 650}), kClear);   // the top half
+    EXPECT_NE(At({300, 650}), kClear);  // the top half
     EXPECT_EQ(At({300, 350}), kClear);
     EXPECT_NE(At({100, -200}), kClear);  // clockwise from the top: the top-right quarter
     EXPECT_EQ(At({-100, -200}), kClear);
@@ -195,7 +202,7 @@ TEST_F(OffscreenRenderTest, RotationFlipAndGroupAlphaApply) {
     Save("transforms");
 
     EXPECT_EQ(At({-300, 500}), 0xE02020u);
-    EXPECT_EQ(At({-440, 640}), kClear);  // the unrotated corner is empty now
+    EXPECT_EQ(At({-440, 640}), kClear);     // the unrotated corner is empty now
     EXPECT_EQ(At({-300, 700}), 0xE02020u);  // the rotated corner points up
     // The green half of the sprite is on its left; mirrored, it shows on the right.
     EXPECT_EQ(At({220, 500}), kClear);
@@ -271,7 +278,8 @@ TEST_F(OffscreenRenderTest, TheScreenshotBackendWritesAFullSizePng) {
 
 TEST_F(OffscreenRenderTest, ASteadyFrameRescalesNothing) {
     for (int i = 0; i < 10; ++i)
-        MakeImage("img" + std::to_string(i), {-400.f + 90 * i, 0}, {80, 120}, Color::White(), "blue");
+        MakeImage("img" + std::to_string(i), {-400.f + 90 * i, 0}, {80, 120}, Color::White(),
+                  "blue");
     MakeText("t", {0, 500}, {800, 100}, "Steady");
     Render();
     int scaled = renderer->canvas().sprites().scaleCount();
