@@ -2,23 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
 
-std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Fonts are read like every other file: a regular file, within the asset limit.
+std::vector<unsigned char> ReadFile(const std::filesystem::path& path, Log& log) {
+    std::string text;
+    std::string error;
+    if (BoundedFile::Read(path, BoundedFile::kAssetLimit, text, error) != BoundedFile::Result::Ok) {
+        log.Warning("Font " + path.string() + " " + error);
+        return {};
+    }
+    return {text.begin(), text.end()};
 }
 
 // 0 left, 1 centre, 2 right.
-int HorizontalOf(TextStyle::Alignment a) { return int(a) % 3; }
+int HorizontalOf(TextStyle::Alignment a) {
+    return int(a) % 3;
+}
 
 constexpr int kMaxPixelSize = 512;
 
@@ -26,12 +32,17 @@ constexpr int kMaxPixelSize = 512;
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& font,
                            const std::filesystem::path& boldFont, Log& log, size_t maxBytes)
-    : renderer_(renderer), log_(log), fonts_(CacheBudgets::kFonts), cache_(maxBytes),
+    : renderer_(renderer),
+      log_(log),
+      fonts_(CacheBudgets::kFonts),
+      cache_(maxBytes),
       fitted_(CacheBudgets::kFittedSizes) {
-    regular_ = ReadFile(font);
-    bold_ = ReadFile(boldFont);
-    if (regular_.empty()) log_.Error("Cannot read the text font " + font.string() + "; texts are not drawn");
-    if (bold_.empty()) log_.Error("Cannot read the bold text font " + boldFont.string() + "; texts are not drawn");
+    regular_ = ReadFile(font, log_);
+    bold_ = ReadFile(boldFont, log_);
+    if (regular_.empty())
+        log_.Error("Cannot read the text font " + font.string() + "; texts are not drawn");
+    if (bold_.empty())
+        log_.Error("Cannot read the bold text font " + boldFont.string() + "; texts are not drawn");
 }
 
 TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
@@ -64,7 +75,8 @@ std::vector<std::string> SdlTextCache::Layout(std::string_view text, int pixelSi
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (!font || maxWidth <= 0) {
             lines.emplace_back(para);
@@ -74,9 +86,11 @@ std::vector<std::string> SdlTextCache::Layout(std::string_view text, int pixelSi
             bool any = false;
             while (i < para.size()) {
                 size_t sp = para.find(' ', i);
-                std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+                std::string_view word =
+                    para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
                 i = sp == std::string_view::npos ? para.size() : sp + 1;
-                std::string candidate = line.empty() && !any ? std::string(word) : line + " " + std::string(word);
+                std::string candidate =
+                    line.empty() && !any ? std::string(word) : line + " " + std::string(word);
                 if (any && TextWidth(font, candidate) > maxWidth) {
                     lines.push_back(line);
                     line = std::string(word);
@@ -132,13 +146,16 @@ SdlTextCache::Rendered SdlTextCache::Render(const Key& key) {
     std::vector<SurfacePtr> rendered;
     int width = 1;
     for (const auto& l : lines) {
-        SDL_Surface* s = l.empty() ? nullptr : TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            l.empty() ? nullptr
+                      : TTF_RenderUTF8_Blended(font, l.c_str(), SDL_Color{255, 255, 255, 255});
         if (s) width = std::max(width, s->w);
         rendered.emplace_back(s);
     }
     int skip = TTF_FontLineSkip(font);
     int height = std::max(1, int(lines.size() - 1) * skip + TTF_FontHeight(font));
-    out.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    out.surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out.surface) return out;
     SDL_FillRect(out.surface.get(), nullptr, 0x00FFFFFFu);
     for (size_t i = 0; i < rendered.size(); ++i) {
@@ -163,14 +180,17 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const Request& r) {
     float size = st.fontSize;
     if (st.autoSize) {
         lookup_.text.assign(r.text);
-        lookup_.pixelSize = int(std::lround(st.fontSizeMin * 16)) * 65536 + int(std::lround(st.fontSizeMax * 16));
+        lookup_.pixelSize =
+            int(std::lround(st.fontSizeMin * 16)) * 65536 + int(std::lround(st.fontSizeMax * 16));
         lookup_.boxWidth = int(std::lround(r.boxWidth * r.pixelScale));
         lookup_.boxHeight = int(std::lround(r.boxHeight * r.pixelScale));
         lookup_.bold = st.bold;
         lookup_.wrap = st.wrap;
         lookup_.halign = int(std::lround(r.pixelScale * 4096));
-        if (float* hit = fitted_.Find(lookup_)) size = *hit;
-        else size = fitted_.Insert(lookup_, FitSize(r), 1);
+        if (float* hit = fitted_.Find(lookup_))
+            size = *hit;
+        else
+            size = fitted_.Insert(lookup_, FitSize(r), 1);
     }
     int px = std::clamp(int(std::lround(size * r.pixelScale)), 1, kMaxPixelSize);
     lookup_.text.assign(r.text);
