@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -17,35 +18,92 @@ constexpr int kMaxChannels = 256;
 int ToMixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
+SdlAudioDevice::Outcome SdlAudioDevice::OpenMixer() {
+    Outcome out;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.Warning(std::string("No sound: the audio system cannot start (") + SDL_GetError() +
-                     "); the game runs silent");
-        return;
+        out.error = std::string("the audio system cannot start (") + SDL_GetError() + ")";
+        return out;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log_.Warning(std::string("No sound: no audio device can be opened (") + Mix_GetError() +
-                     "); the game runs silent");
+        out.error = std::string("no audio device can be opened (") + Mix_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return out;
     }
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
-    frequency_ = freq;
-    format_ = format;
-    channels_ = channels;
+    out.frequency = freq;
+    out.format = format;
+    out.channels = channels;
     Mix_AllocateChannels(kFirstChannels);
-    channelOwner_.assign(kFirstChannels, 0);
-    open_ = true;
+    out.open = true;
+    return out;
+}
+
+SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) { Take(OpenMixer()); }
+
+SdlAudioDevice::SdlAudioDevice(Log& log, Background) : log_(log) {}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenInBackground(Log& log, Clock clock,
+                                                                 BeforeOpen beforeOpen) {
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(log, Background{}));
+    SdlAudioDevice* d = device.get();
+    d->clock_ = std::move(clock);
+    try {
+        d->opener_ = std::thread([d, before = std::move(beforeOpen)] {
+            if (before) before();
+            d->outcome_ = OpenMixer();
+            d->opened_.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: open it here, as the plain constructor does.
+        d->Take(OpenMixer());
+    }
+    return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (opener_.joinable()) {
+        // The waiting voices' clips may be gone by now: none of them starts.
+        opener_.join();
+        waiting_.clear();
+        if (!outcome_.open) return;
+        open_ = true;
+    }
     if (!open_) return;
     Mix_HaltChannel(-1);
     voices_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::Settle() {
+    if (!opener_.joinable()) return;
+    opener_.join();
+    Take(outcome_);
+}
+
+void SdlAudioDevice::Take(const Outcome& outcome) {
+    if (!outcome.open) {
+        log_.Warning("No sound: " + outcome.error + "; the game runs silent");
+        waiting_.clear();
+        return;
+    }
+    frequency_ = outcome.frequency;
+    format_ = outcome.format;
+    channels_ = outcome.channels;
+    channelOwner_.assign(kFirstChannels, 0);
+    open_ = true;
+    std::map<VoiceId, Waiting> waiting;
+    waiting.swap(waiting_);
+    Ticks now = Now();
+    for (auto& [id, w] : waiting) {
+        // Each starts where it would be had the device been open when it was asked for.
+        Ticks ran = w.played + (w.paused ? 0 : now - w.since);
+        if (!Start(id, *w.clip, w.volume, w.loop, w.offset + TicksToSeconds(std::max<Ticks>(ran, 0))))
+            continue;
+        if (w.paused) Pause(id);
+    }
 }
 
 std::shared_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioClip& clip) {
@@ -96,8 +154,18 @@ int SdlAudioDevice::StartChannel(Mix_Chunk* chunk, int loops) {
 }
 
 VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, double offsetSeconds) {
-    if (!open_) return 0;
     Update();
+    if (opening()) {
+        if (clip.samples().empty()) return 0;
+        VoiceId id = ++next_;
+        waiting_.emplace(id, Waiting{&clip, volume, loop, offsetSeconds, 0, Now(), false});
+        return id;
+    }
+    if (!open_) return 0;
+    return Start(++next_, clip, volume, loop, offsetSeconds);
+}
+
+VoiceId SdlAudioDevice::Start(VoiceId id, const AudioClip& clip, float volume, bool loop, double offsetSeconds) {
     auto data = Convert(clip);
     if (!data || data->bytes.empty()) return 0;
     int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
@@ -124,7 +192,6 @@ VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, dou
     if (ch < 0) return 0;
     Mix_Volume(ch, ToMixVolume(volume));
     v.channel = ch;
-    VoiceId id = ++next_;
     if (VoiceId old = channelOwner_[size_t(ch)]) voices_.erase(old);
     channelOwner_[size_t(ch)] = id;
     voices_.emplace(id, std::move(v));
@@ -137,6 +204,7 @@ SdlAudioDevice::Voice* SdlAudioDevice::Find(VoiceId voice) {
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
+    if (waiting_.erase(voice)) return;
     Voice* v = Find(voice);
     if (!v) return;
     Mix_HaltChannel(v->channel);
@@ -145,6 +213,11 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::Pause(VoiceId voice) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) {
+        if (!w->second.paused) w->second.played += Now() - w->second.since;
+        w->second.paused = true;
+        return;
+    }
     if (Voice* v = Find(voice)) {
         Mix_Pause(v->channel);
         v->paused = true;
@@ -152,6 +225,11 @@ void SdlAudioDevice::Pause(VoiceId voice) {
 }
 
 void SdlAudioDevice::Resume(VoiceId voice) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) {
+        if (w->second.paused) w->second.since = Now();
+        w->second.paused = false;
+        return;
+    }
     if (Voice* v = Find(voice)) {
         Mix_Resume(v->channel);
         v->paused = false;
@@ -159,6 +237,10 @@ void SdlAudioDevice::Resume(VoiceId voice) {
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (auto w = waiting_.find(voice); w != waiting_.end()) {
+        w->second.volume = volume;
+        return;
+    }
     if (Voice* v = Find(voice)) {
         v->volume = volume;
         Mix_Volume(v->channel, ToMixVolume(volume));
@@ -166,11 +248,18 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+    if (waiting_.count(voice)) return true;
     auto it = voices_.find(voice);
     return it != voices_.end() && (it->second.paused || Mix_Playing(it->second.channel));
 }
 
+int SdlAudioDevice::channelOf(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? -1 : it->second.channel;
+}
+
 void SdlAudioDevice::Update() {
+    if (opening() && opened_.load(std::memory_order_acquire)) Settle();
     if (!open_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;

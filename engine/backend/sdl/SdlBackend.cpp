@@ -80,7 +80,10 @@ bool SdlBackend::Init(Engine& engine) {
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
     if (options_.audio) {
-        auto device = std::make_unique<SdlAudioDevice>(log);
+        // Opening the sound device takes as long as drawing the first frame: it opens beside
+        // it, and voices asked for meanwhile wait on the engine's real clock.
+        auto device = SdlAudioDevice::OpenInBackground(
+            log, [&engine] { return engine.time().realTicks(); }, options_.beforeAudioOpens);
         audio_ = device.get();
         engine.Get<AudioSystem>().SetDevice(std::move(device));
     }

@@ -47,8 +47,9 @@ public:
     // Hands one platform event to the engine (PumpEvents calls it for each pending one).
     void HandleEvent(const SDL_Event& event);
 
-    // The sound device, handed to the engine's audio system at Init (silent when none could be
-    // opened); null before Init, after Shutdown, or with audio turned off in the options.
+    // The sound device, handed to the engine's audio system at Init and opened in the
+    // background (silent when none could be opened); null before Init, after Shutdown, or with
+    // audio turned off in the options.
     SdlAudioDevice* audio() const { return audio_; }
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
