@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 256;
-int ToMixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int ToMixVolume(float v) {
+    return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 SdlAudioDevice::Outcome SdlAudioDevice::OpenMixer() {
@@ -40,7 +42,9 @@ SdlAudioDevice::Outcome SdlAudioDevice::OpenMixer() {
     return out;
 }
 
-SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) { Take(OpenMixer()); }
+SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
+    Take(OpenMixer());
+}
 
 SdlAudioDevice::SdlAudioDevice(Log& log, Background) : log_(log) {}
 
@@ -100,7 +104,8 @@ void SdlAudioDevice::Take(const Outcome& outcome) {
     for (auto& [id, w] : waiting) {
         // Each starts where it would be had the device been open when it was asked for.
         Ticks ran = w.played + (w.paused ? 0 : now - w.since);
-        if (!Start(id, *w.clip, w.volume, w.loop, w.offset + TicksToSeconds(std::max<Ticks>(ran, 0))))
+        if (!Start(id, *w.clip, w.volume, w.loop,
+                   w.offset + TicksToSeconds(std::max<Ticks>(ran, 0))))
             continue;
         if (w.paused) Pause(id);
     }
@@ -165,7 +170,8 @@ VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, dou
     return Start(++next_, clip, volume, loop, offsetSeconds);
 }
 
-VoiceId SdlAudioDevice::Start(VoiceId id, const AudioClip& clip, float volume, bool loop, double offsetSeconds) {
+VoiceId SdlAudioDevice::Start(VoiceId id, const AudioClip& clip, float volume, bool loop,
+                              double offsetSeconds) {
     auto data = Convert(clip);
     if (!data || data->bytes.empty()) return 0;
     int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;

@@ -88,9 +88,9 @@ private:
         const AudioClip* clip = nullptr;
         float volume = 1;
         bool loop = false;
-        double offset = 0;   // where it was asked to start, in seconds
-        Ticks played = 0;    // how long it has run since, up to `since`
-        Ticks since = 0;     // when it last started running (unpaused)
+        double offset = 0;  // where it was asked to start, in seconds
+        Ticks played = 0;   // how long it has run since, up to `since`
+        Ticks since = 0;    // when it last started running (unpaused)
         bool paused = false;
     };
     // What opening the device came to; written by the opening thread, read after joining it.

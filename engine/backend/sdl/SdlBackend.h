@@ -23,9 +23,10 @@ class SdlOffscreenRenderer;
 
 // The backend a player uses: a resizable portrait window with the canvas letterboxed in it, the
 // renderer the options pick (SdlRendererChoice), mouse and touch as pointer
-// events, the wheel as scrolling, Escape as the back key, F3 as the frame statistics overlay, F12 as a screenshot into the data
-// folder, focus loss and minimising as the pause notification, closing as quit, and sound
-// through SDL2_mixer. Frames are paced to the target frame rate, or by vertical sync.
+// events, the wheel as scrolling, Escape as the back key, F3 as the frame statistics overlay, F12
+// as a screenshot into the data folder, focus loss and minimising as the pause notification,
+// closing as quit, and sound through SDL2_mixer. Frames are paced to the target frame rate, or by
+// vertical sync.
 class SdlBackend : public Backend {
 public:
     SdlBackend();

@@ -30,7 +30,8 @@ private:
     std::promise<void> open_;
 };
 
-AudioClipPtr Tone(const std::string& name, double seconds, int frequency = 22050, int channels = 1) {
+AudioClipPtr Tone(const std::string& name, double seconds, int frequency = 22050,
+                  int channels = 1) {
     std::vector<int16_t> samples(size_t(seconds * frequency) * size_t(channels));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = int16_t(8000 * std::sin(double(i) * 0.05));
@@ -158,7 +159,8 @@ TEST_F(AudioDeviceTest, VoicesAskedForWhileTheDeviceOpensStartWhereTheyWouldBe) 
     };
     Ticks now = 0;
     Gate gate;
-    auto device = SdlAudioDevice::OpenInBackground(log, [&now] { return now; }, gate.Hold());
+    auto device = SdlAudioDevice::OpenInBackground(
+        log, [&now] { return now; }, gate.Hold());
     std::vector<AudioClipPtr> clips;
     std::vector<VoiceId> ids(std::size(cases), 0);
     // Every event of every case, in time order, on one device.
@@ -195,7 +197,8 @@ TEST_F(AudioDeviceTest, VoicesAskedForWhileTheDeviceOpensStartWhereTheyWouldBe) 
         EXPECT_EQ(ch >= 0, c.sounds) << c.name;
         if (ch < 0) continue;
         EXPECT_EQ(Mix_Paused(ch) != 0, c.paused) << c.name;
-        int volume = c.volumeSet >= 0 ? int(std::lround(c.volumeSet * MIX_MAX_VOLUME)) : MIX_MAX_VOLUME;
+        int volume =
+            c.volumeSet >= 0 ? int(std::lround(c.volumeSet * MIX_MAX_VOLUME)) : MIX_MAX_VOLUME;
         EXPECT_EQ(Mix_Volume(ch, -1), volume) << c.name;
     }
     // A voice asked for from now on plays at once.
@@ -207,7 +210,8 @@ TEST_F(AudioDeviceTest, VoicesAskedForWhileTheDeviceOpensStartWhereTheyWouldBe) 
 TEST_F(AudioDeviceTest, WhenNoDeviceOpensInTheBackgroundTheWaitingVoicesGoWithOneLogLine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Gate gate;
-    auto device = SdlAudioDevice::OpenInBackground(log, [] { return Ticks(0); }, gate.Hold());
+    auto device = SdlAudioDevice::OpenInBackground(
+        log, [] { return Ticks(0); }, gate.Hold());
     auto music = Tone("Home", 2.0);
     VoiceId m = device->Play(*music, 1.f, true, 0);
     EXPECT_NE(m, 0u);
