@@ -1,7 +1,5 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,37 +11,39 @@
 namespace engine {
 
 namespace {
-constexpr int kFirstChannels = 16;
-constexpr int kMaxChannels = 256;
-int ToMixVolume(float v) {
-    return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+// More voices than this at once and new ones stay silent: the mixer's work stays bounded.
+constexpr size_t kMaxVoices = 256;
+int ToVolume(float v) {
+    return int(std::lround(std::clamp(v, 0.f, 1.f) * SdlAudioDevice::kFullVolume));
 }
 }  // namespace
 
-SdlAudioDevice::Outcome SdlAudioDevice::OpenMixer() {
+SdlAudioDevice::Outcome SdlAudioDevice::OpenDevice(SdlAudioDevice* self) {
     Outcome out;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         out.error = std::string("the audio system cannot start (") + SDL_GetError() + ")";
         return out;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        out.error = std::string("no audio device can be opened (") + Mix_GetError() + ")";
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudioDevice::MixInto;
+    want.userdata = self;
+    // No changes allowed: SDL converts to whatever the hardware takes, the mixer sees this.
+    out.device = SDL_OpenAudioDevice(nullptr, 0, &want, &out.spec, 0);
+    if (out.device == 0) {
+        out.error = std::string("no audio device can be opened (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return out;
     }
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    out.frequency = freq;
-    out.format = format;
-    out.channels = channels;
-    Mix_AllocateChannels(kFirstChannels);
-    out.open = true;
+    // It stays paused, so the mixer never runs before Take has set the device up.
     return out;
 }
 
 SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
-    Take(OpenMixer());
+    Take(OpenDevice(this));
 }
 
 SdlAudioDevice::SdlAudioDevice(Log& log, Background) : log_(log) {}
@@ -56,12 +56,12 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenInBackground(Log& log, Clock
     try {
         d->opener_ = std::thread([d, before = std::move(beforeOpen)] {
             if (before) before();
-            d->outcome_ = OpenMixer();
+            d->outcome_ = OpenDevice(d);
             d->opened_.store(true, std::memory_order_release);
         });
     } catch (const std::system_error&) {
         // No thread to be had: open it here, as the plain constructor does.
-        d->Take(OpenMixer());
+        d->Take(OpenDevice(d));
     }
     return device;
 }
@@ -71,13 +71,11 @@ SdlAudioDevice::~SdlAudioDevice() {
         // The waiting voices' clips may be gone by now: none of them starts.
         opener_.join();
         waiting_.clear();
-        if (!outcome_.open) return;
-        open_ = true;
+        device_ = outcome_.device;
     }
-    if (!open_) return;
-    Mix_HaltChannel(-1);
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);
     voices_.clear();
-    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -88,16 +86,17 @@ void SdlAudioDevice::Settle() {
 }
 
 void SdlAudioDevice::Take(const Outcome& outcome) {
-    if (!outcome.open) {
+    if (!outcome.device) {
         log_.Warning("No sound: " + outcome.error + "; the game runs silent");
         waiting_.clear();
         return;
     }
-    frequency_ = outcome.frequency;
-    format_ = outcome.format;
-    channels_ = outcome.channels;
-    channelOwner_.assign(kFirstChannels, 0);
+    device_ = outcome.device;
+    frequency_ = outcome.spec.freq;
+    format_ = outcome.spec.format;
+    channels_ = outcome.spec.channels;
     open_ = true;
+    SDL_PauseAudioDevice(device_, 0);
     std::map<VoiceId, Waiting> waiting;
     waiting.swap(waiting_);
     Ticks now = Now();
@@ -111,12 +110,20 @@ void SdlAudioDevice::Take(const Outcome& outcome) {
     }
 }
 
+void SdlAudioDevice::MixInto(void* self, Uint8* stream, int bytes) {
+    // On the device's thread, under its lock.
+    auto* d = static_cast<SdlAudioDevice*>(self);
+    SdlVoiceMixer::Mix(d->voices_, d->channels_, reinterpret_cast<int16_t*>(stream),
+                       size_t(bytes) / sizeof(int16_t));
+}
+
 std::shared_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioClip& clip) {
     if (auto cached = std::static_pointer_cast<Converted>(clip.deviceData))
         if (cached->frequency == frequency_ && cached->channels == channels_ &&
             cached->format == format_)
             return cached;
-    if (clip.samples().empty() || clip.channels() <= 0 || clip.frequency() <= 0) return nullptr;
+    const std::vector<int16_t>& in = clip.samples();
+    if (in.empty() || clip.channels() <= 0 || clip.frequency() <= 0) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip.channels()), clip.frequency(), format_,
                           Uint8(channels_), frequency_) < 0) {
@@ -127,35 +134,20 @@ std::shared_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioCl
     out->frequency = frequency_;
     out->channels = channels_;
     out->format = format_;
-    size_t inBytes = clip.samples().size() * sizeof(int16_t);
-    out->bytes.resize(inBytes * size_t(std::max(cvt.len_mult, 1)));
-    std::memcpy(out->bytes.data(), clip.samples().data(), inBytes);
-    cvt.buf = out->bytes.data();
+    size_t inBytes = in.size() * sizeof(int16_t);
+    size_t room = inBytes * size_t(std::max(cvt.len_mult, 1));
+    out->samples.resize((room + 1) / sizeof(int16_t));
+    std::memcpy(out->samples.data(), in.data(), inBytes);
+    cvt.buf = reinterpret_cast<Uint8*>(out->samples.data());
     cvt.len = int(inBytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
         log_.Warning("Cannot convert the sound \"" + clip.name() + "\": " + SDL_GetError());
         return nullptr;
     }
-    out->bytes.resize(cvt.needed ? size_t(cvt.len_cvt) : inBytes);
-    // The chunk points into our own buffer (allocated = 0), so the mixer never frees it.
-    out->chunk.allocated = 0;
-    out->chunk.abuf = out->bytes.data();
-    out->chunk.alen = Uint32(out->bytes.size());
-    out->chunk.volume = MIX_MAX_VOLUME;
+    out->samples.resize((cvt.needed ? size_t(cvt.len_cvt) : inBytes) / sizeof(int16_t));
+    out->samples.shrink_to_fit();
     clip.deviceData = out;
     return out;
-}
-
-int SdlAudioDevice::StartChannel(Mix_Chunk* chunk, int loops) {
-    int ch = Mix_PlayChannel(-1, chunk, loops);
-    if (ch < 0 && int(channelOwner_.size()) < kMaxChannels) {
-        // Every channel is busy: more one-shots overlap than expected, so grow.
-        int more = std::min(kMaxChannels, int(channelOwner_.size()) * 2);
-        Mix_AllocateChannels(more);
-        channelOwner_.resize(size_t(more), 0);
-        ch = Mix_PlayChannel(-1, chunk, loops);
-    }
-    return ch;
 }
 
 VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, double offsetSeconds) {
@@ -172,49 +164,34 @@ VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, dou
 
 VoiceId SdlAudioDevice::Start(VoiceId id, const AudioClip& clip, float volume, bool loop,
                               double offsetSeconds) {
+    if (voices_.size() >= kMaxVoices) return 0;
     auto data = Convert(clip);
-    if (!data || data->bytes.empty()) return 0;
-    int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
-    size_t frames = data->bytes.size() / size_t(frameBytes);
+    size_t frames = data && channels_ > 0 ? data->samples.size() / size_t(channels_) : 0;
+    if (frames == 0) return 0;
     size_t offset = offsetSeconds > 0 ? size_t(offsetSeconds * frequency_) : 0;
     if (offset >= frames) {
         if (!loop) return 0;
         offset %= frames;
     }
-    Voice v;
-    v.data = data;
-    v.volume = volume;
-    Mix_Chunk* chunk = &data->chunk;
-    int loops = loop ? -1 : 0;
-    if (offset > 0) {
-        v.tail = std::make_unique<Mix_Chunk>(data->chunk);
-        v.tail->abuf = data->bytes.data() + offset * size_t(frameBytes);
-        v.tail->alen = Uint32((frames - offset) * size_t(frameBytes));
-        chunk = v.tail.get();
-        v.loopAfterTail = loop;
-        loops = 0;
-    }
-    int ch = StartChannel(chunk, loops);
-    if (ch < 0) return 0;
-    Mix_Volume(ch, ToMixVolume(volume));
-    v.channel = ch;
-    if (VoiceId old = channelOwner_[size_t(ch)]) voices_.erase(old);
-    channelOwner_[size_t(ch)] = id;
+    SdlVoiceMixer::Voice v;
+    v.samples = std::shared_ptr<const std::vector<int16_t>>(data, &data->samples);
+    v.frame = offset;
+    v.volume = ToVolume(volume);
+    v.loop = loop;
+    Lock lock(device_);
     voices_.emplace(id, std::move(v));
     return id;
 }
 
-SdlAudioDevice::Voice* SdlAudioDevice::Find(VoiceId voice) {
+SdlVoiceMixer::Voice* SdlAudioDevice::Find(VoiceId voice) {
     auto it = voices_.find(voice);
     return it == voices_.end() ? nullptr : &it->second;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
     if (waiting_.erase(voice)) return;
-    Voice* v = Find(voice);
-    if (!v) return;
-    Mix_HaltChannel(v->channel);
-    channelOwner_[size_t(v->channel)] = 0;
+    if (!Find(voice)) return;
+    Lock lock(device_);
     voices_.erase(voice);
 }
 
@@ -224,8 +201,8 @@ void SdlAudioDevice::Pause(VoiceId voice) {
         w->second.paused = true;
         return;
     }
-    if (Voice* v = Find(voice)) {
-        Mix_Pause(v->channel);
+    if (SdlVoiceMixer::Voice* v = Find(voice)) {
+        Lock lock(device_);
         v->paused = true;
     }
 }
@@ -236,8 +213,8 @@ void SdlAudioDevice::Resume(VoiceId voice) {
         w->second.paused = false;
         return;
     }
-    if (Voice* v = Find(voice)) {
-        Mix_Resume(v->channel);
+    if (SdlVoiceMixer::Voice* v = Find(voice)) {
+        Lock lock(device_);
         v->paused = false;
     }
 }
@@ -247,44 +224,33 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
         w->second.volume = volume;
         return;
     }
-    if (Voice* v = Find(voice)) {
-        v->volume = volume;
-        Mix_Volume(v->channel, ToMixVolume(volume));
+    if (SdlVoiceMixer::Voice* v = Find(voice)) {
+        Lock lock(device_);
+        v->volume = ToVolume(volume);
     }
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
     if (waiting_.count(voice)) return true;
     auto it = voices_.find(voice);
-    return it != voices_.end() && (it->second.paused || Mix_Playing(it->second.channel));
+    if (it == voices_.end()) return false;
+    Lock lock(device_);
+    return it->second.paused || !it->second.ended;
 }
 
-int SdlAudioDevice::channelOf(VoiceId voice) const {
+SdlAudioDevice::Mixing SdlAudioDevice::MixingOf(VoiceId voice) const {
     auto it = voices_.find(voice);
-    return it == voices_.end() ? -1 : it->second.channel;
+    if (it == voices_.end()) return {};
+    Lock lock(device_);
+    return {true, it->second.paused, it->second.volume};
 }
 
 void SdlAudioDevice::Update() {
     if (opening() && opened_.load(std::memory_order_acquire)) Settle();
     if (!open_) return;
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
-        if (v.paused || Mix_Playing(v.channel)) {
-            ++it;
-            continue;
-        }
-        if (v.loopAfterTail) {
-            // The part after the offset has played; from here the whole clip loops.
-            v.loopAfterTail = false;
-            if (Mix_PlayChannel(v.channel, &v.data->chunk, -1) >= 0) {
-                Mix_Volume(v.channel, ToMixVolume(v.volume));
-                ++it;
-                continue;
-            }
-        }
-        channelOwner_[size_t(v.channel)] = 0;
-        it = voices_.erase(it);
-    }
+    Lock lock(device_);
+    for (auto it = voices_.begin(); it != voices_.end();)
+        it = it->second.ended && !it->second.paused ? voices_.erase(it) : std::next(it);
 }
 
 }  // namespace engine

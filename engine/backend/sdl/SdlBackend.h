@@ -25,8 +25,8 @@ class SdlOffscreenRenderer;
 // renderer the options pick (SdlRendererChoice), mouse and touch as pointer
 // events, the wheel as scrolling, Escape as the back key, F3 as the frame statistics overlay, F12
 // as a screenshot into the data folder, focus loss and minimising as the pause notification,
-// closing as quit, and sound through SDL2_mixer. Frames are paced to the target frame rate, or by
-// vertical sync.
+// closing as quit, and sound through SdlAudioDevice. Frames are paced to the target frame rate, or
+// by vertical sync.
 class SdlBackend : public Backend {
 public:
     SdlBackend();

@@ -193,18 +193,18 @@ TEST_F(AudioDeviceTest, VoicesAskedForWhileTheDeviceOpensStartWhereTheyWouldBe) 
     for (size_t i = 0; i < std::size(cases); ++i) {
         const WaitingCase& c = cases[i];
         EXPECT_EQ(device->IsPlaying(ids[i]), c.sounds) << c.name;
-        int ch = device->channelOf(ids[i]);
-        EXPECT_EQ(ch >= 0, c.sounds) << c.name;
-        if (ch < 0) continue;
-        EXPECT_EQ(Mix_Paused(ch) != 0, c.paused) << c.name;
-        int volume =
-            c.volumeSet >= 0 ? int(std::lround(c.volumeSet * MIX_MAX_VOLUME)) : MIX_MAX_VOLUME;
-        EXPECT_EQ(Mix_Volume(ch, -1), volume) << c.name;
+        SdlAudioDevice::Mixing mixing = device->MixingOf(ids[i]);
+        EXPECT_EQ(mixing.mixed, c.sounds) << c.name;
+        if (!mixing.mixed) continue;
+        EXPECT_EQ(mixing.paused, c.paused) << c.name;
+        int volume = c.volumeSet >= 0 ? int(std::lround(c.volumeSet * SdlAudioDevice::kFullVolume))
+                                      : SdlAudioDevice::kFullVolume;
+        EXPECT_EQ(mixing.volume, volume) << c.name;
     }
     // A voice asked for from now on plays at once.
     auto click = Tone("Click", 1.0);
     VoiceId later = device->Play(*click, 1.f, false, 0);
-    EXPECT_GE(device->channelOf(later), 0);
+    EXPECT_TRUE(device->MixingOf(later).mixed);
 }
 
 TEST_F(AudioDeviceTest, WhenNoDeviceOpensInTheBackgroundTheWaitingVoicesGoWithOneLogLine) {
@@ -262,9 +262,9 @@ TEST_F(AudioDeviceTest, TheWindowDrawsWhileTheDeviceOpensAndTheMusicAskedForMean
     ASSERT_FALSE(backend.audio()->opening());
     ASSERT_TRUE(backend.audio()->isOpen());
     EXPECT_TRUE(music->isPlaying());
-    int ch = backend.audio()->channelOf(music->mainVoice());
-    ASSERT_GE(ch, 0);
-    EXPECT_NE(Mix_Playing(ch), 0);
+    SdlAudioDevice::Mixing mixing = backend.audio()->MixingOf(music->mainVoice());
+    EXPECT_TRUE(mixing.mixed);
+    EXPECT_FALSE(mixing.paused);
     backend.Shutdown();
 }
 
