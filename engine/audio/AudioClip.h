@@ -43,7 +43,8 @@ public:
     int channels() const { return channels_; }
     // Frames (one sample per channel each).
     int64_t frames() const { return frames_; }
-    // The samples; a deferred clip reads them here, once.
+    // The samples; a deferred clip reads them here, once (so only the thread that plays
+    // sounds asks for them).
     const std::vector<int16_t>& samples() const;
     // Whether the samples are in memory (always, except for a deferred clip not yet asked).
     bool samplesRead() const { return !read_; }
