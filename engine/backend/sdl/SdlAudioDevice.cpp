@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <system_error>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -48,28 +47,48 @@ SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
 
 SdlAudioDevice::SdlAudioDevice(Log& log, Background) : log_(log) {}
 
+namespace {
+struct OpenJob {
+    SdlAudioDevice* device;
+    SdlAudioDevice::BeforeOpen before;
+};
+}  // namespace
+
+int SdlAudioDevice::RunOpener(void* p) {
+    std::unique_ptr<OpenJob> job(static_cast<OpenJob*>(p));
+    if (job->before) job->before();
+    SdlAudioDevice* d = job->device;
+    d->outcome_ = OpenDevice(d);
+    d->opened_.store(true, std::memory_order_release);
+    return 0;
+}
+
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenInBackground(Log& log, Clock clock,
                                                                  BeforeOpen beforeOpen) {
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(log, Background{}));
     SdlAudioDevice* d = device.get();
     d->clock_ = std::move(clock);
-    try {
-        d->opener_ = std::thread([d, before = std::move(beforeOpen)] {
-            if (before) before();
-            d->outcome_ = OpenDevice(d);
-            d->opened_.store(true, std::memory_order_release);
-        });
-    } catch (const std::system_error&) {
+    auto job = std::make_unique<OpenJob>(OpenJob{d, std::move(beforeOpen)});
+    d->opener_ = SDL_CreateThread(&SdlAudioDevice::RunOpener, "sound device", job.get());
+    if (d->opener_) {
+        job.release();  // the thread owns it now
+    } else {
         // No thread to be had: open it here, as the plain constructor does.
+        if (job->before) job->before();
         d->Take(OpenDevice(d));
     }
     return device;
 }
 
+void SdlAudioDevice::JoinOpener() {
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
-    if (opener_.joinable()) {
+    if (opening()) {
         // The waiting voices' clips may be gone by now: none of them starts.
-        opener_.join();
+        JoinOpener();
         waiting_.clear();
         device_ = outcome_.device;
     }
@@ -80,8 +99,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 void SdlAudioDevice::Settle() {
-    if (!opener_.joinable()) return;
-    opener_.join();
+    if (!opening()) return;
+    JoinOpener();
     Take(outcome_);
 }
 

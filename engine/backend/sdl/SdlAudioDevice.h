@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +48,7 @@ public:
 
     bool isOpen() const { return open_; }
     // Whether the outcome of a background opening is still to be taken.
-    bool opening() const { return opener_.joinable(); }
+    bool opening() const { return opener_ != nullptr; }
     // Waits for a background opening to end and takes its outcome.
     void Settle();
 
@@ -103,6 +102,8 @@ private:
     struct Background {};
     SdlAudioDevice(Log& log, Background);
     static Outcome OpenDevice(SdlAudioDevice* self);
+    static int RunOpener(void* job);
+    void JoinOpener();
     static void MixInto(void* self, Uint8* stream, int bytes);
     void Take(const Outcome& outcome);
     VoiceId Start(VoiceId id, const AudioClip& clip, float volume, bool loop, double offsetSeconds);
@@ -136,7 +137,8 @@ private:
     VoiceId next_ = 0;
 
     Clock clock_;
-    std::thread opener_;
+    // An SDL thread, so SDL frees what it keeps per thread (its error text) when it ends.
+    SDL_Thread* opener_ = nullptr;
     std::atomic<bool> opened_{false};  // the opening thread has written outcome_
     Outcome outcome_;
 };
