@@ -115,7 +115,6 @@ void SdlAudioDevice::Take(const Outcome& outcome) {
     format_ = outcome.spec.format;
     channels_ = outcome.spec.channels;
     open_ = true;
-    SDL_PauseAudioDevice(device_, 0);
     std::map<VoiceId, Waiting> waiting;
     waiting.swap(waiting_);
     Ticks now = Now();
@@ -127,6 +126,8 @@ void SdlAudioDevice::Take(const Outcome& outcome) {
             continue;
         if (w.paused) Pause(id);
     }
+    // Only now: a voice that waited paused never sounds a frame.
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlAudioDevice::MixInto(void* self, Uint8* stream, int bytes) {
