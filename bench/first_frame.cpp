@@ -5,10 +5,9 @@
 //
 //   first_frame GAME [RUNS]        (needs a display: scripts/measure.sh --first-frame)
 #include <SDL.h>
-
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +24,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 long long NowUs() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
 long long ResidentKib() {
@@ -43,8 +43,8 @@ long long ResidentKib() {
 int EmptyWindow(bool software) {
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405, 720,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405,
+                                     720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, software ? SDL_RENDERER_SOFTWARE : 0) : nullptr;
     if (!r) return 1;
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -94,7 +94,8 @@ Run Launch(const std::vector<std::string>& args) {
     if (size_t at = text.find("first frame:"); at != std::string::npos) {
         double ms = 0, mib = 0;
         long long clock = 0;
-        if (std::sscanf(text.c_str() + at, "first frame: %lf ms after start, %lf MiB resident (steady clock %lld us)",
+        if (std::sscanf(text.c_str() + at,
+                        "first frame: %lf ms after start, %lf MiB resident (steady clock %lld us)",
                         &ms, &mib, &clock) == 3) {
             run.firstMs = double(clock - t0) / 1000.0;
             run.firstMib = mib;
@@ -118,8 +119,10 @@ void Print(const char* name, const std::vector<Run>& runs) {
         fmib.push_back(r.firstMib);
         peak.push_back(r.peakMib);
     }
-    std::printf("%-14s first frame %7.1f ms  (exit %7.1f ms)  memory at first frame %6.1f MiB  peak %6.1f MiB  [%zu runs]\n",
-                name, Median(first), Median(exit), Median(fmib), Median(peak), first.size());
+    std::printf(
+        "%-14s first frame %7.1f ms  (exit %7.1f ms)  memory at first frame %6.1f MiB  peak %6.1f "
+        "MiB  [%zu runs]\n",
+        name, Median(first), Median(exit), Median(fmib), Median(peak), first.size());
 }
 
 }  // namespace
@@ -134,12 +137,14 @@ int main(int argc, char** argv) {
     int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 7;
     std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::string game = std::filesystem::absolute(argv[1]).string();
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("first_frame." + std::to_string(getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("first_frame." + std::to_string(getpid()));
     std::vector<Run> empty, software, played;
     for (int i = 0; i < runs; ++i) {
         // A fresh data folder every time, as on a first launch.
         std::filesystem::remove_all(data);
-        played.push_back(Launch({game, "--data-dir", data.string(), "--frames", "1", "--stats", "--no-ads"}));
+        played.push_back(
+            Launch({game, "--data-dir", data.string(), "--frames", "1", "--stats", "--no-ads"}));
         empty.push_back(Launch({self, "--empty"}));
         software.push_back(Launch({self, "--empty-software"}));
     }
@@ -149,13 +154,19 @@ int main(int argc, char** argv) {
     Print("empty window", empty);
     Print("empty software", software);
     Print("game", played);
-    auto firsts = [](const std::vector<Run>& runs) {
+    // Medians of the launches that drew a frame, of the time and of the memory then.
+    auto median = [](const std::vector<Run>& runs, double Run::*field) {
         std::vector<double> v;
-        for (const Run& r : runs) if (r.firstMs >= 0) v.push_back(r.firstMs);
+        for (const Run& r : runs)
+            if (r.firstMs >= 0) v.push_back(r.*field);
         return Median(v);
     };
-    double g = firsts(played);
-    for (auto [name, runs] : {std::pair{"empty window", &empty}, std::pair{"empty software", &software}})
-        if (double e = firsts(*runs); e > 0) std::printf("game / %s, first frame: %.2fx\n", name, g / e);
+    for (auto [name, runs] :
+         {std::pair{"empty window", &empty}, std::pair{"empty software", &software}}) {
+        double e = median(*runs, &Run::firstMs), m = median(*runs, &Run::firstMib);
+        if (e > 0 && m > 0)
+            std::printf("game / %s, first frame: %.2fx time, %.2fx memory\n", name,
+                        median(played, &Run::firstMs) / e, median(played, &Run::firstMib) / m);
+    }
     return 0;
 }

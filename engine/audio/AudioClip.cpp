@@ -26,4 +26,23 @@ AudioClipPtr AudioClip::FromSamples(std::string name, int frequency, int channel
     return std::make_shared<AudioClip>(std::move(name), frequency, channels, std::move(samples));
 }
 
+AudioClipPtr AudioClip::Deferred(std::string name, int frequency, int channels, int64_t frames,
+                                 SampleReader read) {
+    auto clip =
+        std::make_shared<AudioClip>(std::move(name), frequency, channels, std::vector<int16_t>{});
+    clip->frames_ = std::max<int64_t>(frames, 0);
+    clip->lengthTicks_ = SecondsToTicks(double(clip->frames_) / double(clip->frequency_));
+    clip->read_ = std::move(read);
+    return clip;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (read_) {
+        SampleReader read = std::move(read_);
+        read_ = nullptr;
+        samples_ = read();
+    }
+    return samples_;
+}
+
 }  // namespace engine

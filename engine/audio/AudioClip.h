@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@ class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // A sound: a name (the automation and the logs go by it), a length and, when loaded from a
-// file, its samples as interleaved 16-bit PCM. The game treats the samples as opaque; the
-// backend plays them and may keep its own converted copy in `deviceData`.
+// file, its samples as interleaved 16-bit PCM (read on first use). The game treats the samples as
+// opaque; the backend plays them and may keep its own converted copy in `deviceData`.
 class AudioClip {
 public:
     AudioClip(std::string name, int frequency, int channels, std::vector<int16_t> samples);
@@ -26,6 +27,13 @@ public:
     // A clip of the given samples (interleaved frames of `channels` samples).
     static AudioClipPtr FromSamples(std::string name, int frequency, int channels,
                                     std::vector<int16_t> samples);
+    // Reads the samples of a clip whose length is known beforehand; empty when they cannot be
+    // had any more.
+    using SampleReader = std::function<std::vector<int16_t>()>;
+    // A clip of `frames` frames whose samples are read the first time they are asked for, so
+    // a sound never played costs neither the reading nor the memory.
+    static AudioClipPtr Deferred(std::string name, int frequency, int channels, int64_t frames,
+                                 SampleReader read);
 
     const std::string& name() const { return name_; }
     // Seconds.
@@ -35,7 +43,11 @@ public:
     int channels() const { return channels_; }
     // Frames (one sample per channel each).
     int64_t frames() const { return frames_; }
-    const std::vector<int16_t>& samples() const { return samples_; }
+    // The samples; a deferred clip reads them here, once (so only the thread that plays
+    // sounds asks for them).
+    const std::vector<int16_t>& samples() const;
+    // Whether the samples are in memory (always, except for a deferred clip not yet asked).
+    bool samplesRead() const { return !read_; }
 
     // Whatever the backend keeps for this clip (a decoded chunk); never read by the game.
     mutable std::shared_ptr<void> deviceData;
@@ -46,7 +58,8 @@ private:
     int channels_;
     int64_t frames_ = 0;
     Ticks lengthTicks_ = 0;
-    std::vector<int16_t> samples_;
+    mutable std::vector<int16_t> samples_;
+    mutable SampleReader read_;
 };
 
 }  // namespace engine

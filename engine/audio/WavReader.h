@@ -13,6 +13,8 @@ class Log;
 class WavReader {
 public:
     // The clip is named after the file name without its extension ("Click.wav" -> "Click").
+    // Only the header is read here; the samples are read when first asked for (AudioClip),
+    // and an error then goes to `log`, which must outlive the clip.
     static AudioClipPtr Load(const std::string& path, Log& log);
     static AudioClipPtr Parse(std::string_view bytes, std::string name, Log& log,
                               std::string_view where);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,11 @@ public:
     // ("is not a regular file", "is larger than 1048576 bytes", "cannot be read: ...").
     static Result Read(const std::filesystem::path& file, size_t maxBytes, std::string& text,
                        std::string& error);
+
+    // Reads the first `startBytes` bytes of `file` (all of it when shorter) under the same
+    // checks as Read, and tells the file's size.
+    static Result ReadStart(const std::filesystem::path& file, size_t maxBytes, size_t startBytes,
+                            std::string& text, uint64_t& size, std::string& error);
 
     // Limits for the kinds of files the game reads.
     static constexpr size_t kScriptLimit = size_t(4) << 20;

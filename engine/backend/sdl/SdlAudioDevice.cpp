@@ -1,7 +1,5 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,40 +10,131 @@
 namespace engine {
 
 namespace {
-constexpr int kFirstChannels = 16;
-constexpr int kMaxChannels = 256;
-int ToMixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+// More voices than this at once and new ones stay silent: the mixer's work stays bounded.
+constexpr size_t kMaxVoices = 256;
+int ToVolume(float v) {
+    return int(std::lround(std::clamp(v, 0.f, 1.f) * SdlAudioDevice::kFullVolume));
+}
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
+SdlAudioDevice::Outcome SdlAudioDevice::OpenDevice(SdlAudioDevice* self) {
+    Outcome out;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.Warning(std::string("No sound: the audio system cannot start (") + SDL_GetError() +
-                     "); the game runs silent");
-        return;
+        out.error = std::string("the audio system cannot start (") + SDL_GetError() + ")";
+        return out;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log_.Warning(std::string("No sound: no audio device can be opened (") + Mix_GetError() +
-                     "); the game runs silent");
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudioDevice::MixInto;
+    want.userdata = self;
+    // No changes allowed: SDL converts to whatever the hardware takes, the mixer sees this.
+    out.device = SDL_OpenAudioDevice(nullptr, 0, &want, &out.spec, 0);
+    if (out.device == 0) {
+        out.error = std::string("no audio device can be opened (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return out;
     }
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    frequency_ = freq;
-    format_ = format;
-    channels_ = channels;
-    Mix_AllocateChannels(kFirstChannels);
-    channelOwner_.assign(kFirstChannels, 0);
-    open_ = true;
+    // It stays paused, so the mixer never runs before Take has set the device up.
+    return out;
+}
+
+SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
+    Take(OpenDevice(this));
+}
+
+SdlAudioDevice::SdlAudioDevice(Log& log, Background) : log_(log) {}
+
+namespace {
+struct OpenJob {
+    SdlAudioDevice* device;
+    SdlAudioDevice::BeforeOpen before;
+};
+}  // namespace
+
+int SdlAudioDevice::RunOpener(void* p) {
+    std::unique_ptr<OpenJob> job(static_cast<OpenJob*>(p));
+    if (job->before) job->before();
+    SdlAudioDevice* d = job->device;
+    d->outcome_ = OpenDevice(d);
+    d->opened_.store(true, std::memory_order_release);
+    return 0;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenInBackground(Log& log, Clock clock,
+                                                                 BeforeOpen beforeOpen) {
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(log, Background{}));
+    SdlAudioDevice* d = device.get();
+    d->clock_ = std::move(clock);
+    auto job = std::make_unique<OpenJob>(OpenJob{d, std::move(beforeOpen)});
+    d->opener_ = SDL_CreateThread(&SdlAudioDevice::RunOpener, "sound device", job.get());
+    if (d->opener_) {
+        job.release();  // the thread owns it now
+    } else {
+        // No thread to be had: open it here, as the plain constructor does.
+        if (job->before) job->before();
+        d->Take(OpenDevice(d));
+    }
+    return device;
+}
+
+void SdlAudioDevice::JoinOpener() {
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
+    if (opening()) {
+        // The waiting voices' clips may be gone by now: none of them starts.
+        JoinOpener();
+        waiting_.clear();
+        device_ = outcome_.device;
+    }
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);
     voices_.clear();
-    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::Settle() {
+    if (!opening()) return;
+    JoinOpener();
+    Take(outcome_);
+}
+
+void SdlAudioDevice::Take(const Outcome& outcome) {
+    if (!outcome.device) {
+        log_.Warning("No sound: " + outcome.error + "; the game runs silent");
+        waiting_.clear();
+        return;
+    }
+    device_ = outcome.device;
+    frequency_ = outcome.spec.freq;
+    format_ = outcome.spec.format;
+    channels_ = outcome.spec.channels;
+    open_ = true;
+    std::map<VoiceId, Waiting> waiting;
+    waiting.swap(waiting_);
+    Ticks now = Now();
+    for (auto& [id, w] : waiting) {
+        // Each starts where it would be had the device been open when it was asked for.
+        Ticks ran = w.played + (w.paused ? 0 : now - w.since);
+        if (!Start(id, *w.clip, w.volume, w.loop,
+                   w.offset + TicksToSeconds(std::max<Ticks>(ran, 0))))
+            continue;
+        if (w.paused) Pause(id);
+    }
+    // Only now: a voice that waited paused never sounds a frame.
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlAudioDevice::MixInto(void* self, Uint8* stream, int bytes) {
+    // On the device's thread, under its lock.
+    auto* d = static_cast<SdlAudioDevice*>(self);
+    SdlVoiceMixer::Mix(d->voices_, d->channels_, reinterpret_cast<int16_t*>(stream),
+                       size_t(bytes) / sizeof(int16_t));
 }
 
 std::shared_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioClip& clip) {
@@ -53,7 +142,8 @@ std::shared_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioCl
         if (cached->frequency == frequency_ && cached->channels == channels_ &&
             cached->format == format_)
             return cached;
-    if (clip.samples().empty() || clip.channels() <= 0 || clip.frequency() <= 0) return nullptr;
+    const std::vector<int16_t>& in = clip.samples();
+    if (in.empty() || clip.channels() <= 0 || clip.frequency() <= 0) return nullptr;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip.channels()), clip.frequency(), format_,
                           Uint8(channels_), frequency_) < 0) {
@@ -64,132 +154,123 @@ std::shared_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioCl
     out->frequency = frequency_;
     out->channels = channels_;
     out->format = format_;
-    size_t inBytes = clip.samples().size() * sizeof(int16_t);
-    out->bytes.resize(inBytes * size_t(std::max(cvt.len_mult, 1)));
-    std::memcpy(out->bytes.data(), clip.samples().data(), inBytes);
-    cvt.buf = out->bytes.data();
+    size_t inBytes = in.size() * sizeof(int16_t);
+    size_t room = inBytes * size_t(std::max(cvt.len_mult, 1));
+    out->samples.resize((room + 1) / sizeof(int16_t));
+    std::memcpy(out->samples.data(), in.data(), inBytes);
+    cvt.buf = reinterpret_cast<Uint8*>(out->samples.data());
     cvt.len = int(inBytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
         log_.Warning("Cannot convert the sound \"" + clip.name() + "\": " + SDL_GetError());
         return nullptr;
     }
-    out->bytes.resize(cvt.needed ? size_t(cvt.len_cvt) : inBytes);
-    // The chunk points into our own buffer (allocated = 0), so the mixer never frees it.
-    out->chunk.allocated = 0;
-    out->chunk.abuf = out->bytes.data();
-    out->chunk.alen = Uint32(out->bytes.size());
-    out->chunk.volume = MIX_MAX_VOLUME;
+    out->samples.resize((cvt.needed ? size_t(cvt.len_cvt) : inBytes) / sizeof(int16_t));
+    out->samples.shrink_to_fit();
     clip.deviceData = out;
     return out;
 }
 
-int SdlAudioDevice::StartChannel(Mix_Chunk* chunk, int loops) {
-    int ch = Mix_PlayChannel(-1, chunk, loops);
-    if (ch < 0 && int(channelOwner_.size()) < kMaxChannels) {
-        // Every channel is busy: more one-shots overlap than expected, so grow.
-        int more = std::min(kMaxChannels, int(channelOwner_.size()) * 2);
-        Mix_AllocateChannels(more);
-        channelOwner_.resize(size_t(more), 0);
-        ch = Mix_PlayChannel(-1, chunk, loops);
+VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, double offsetSeconds) {
+    Update();
+    if (opening()) {
+        if (clip.samples().empty()) return 0;
+        VoiceId id = ++next_;
+        waiting_.emplace(id, Waiting{&clip, volume, loop, offsetSeconds, 0, Now(), false});
+        return id;
     }
-    return ch;
+    if (!open_) return 0;
+    return Start(++next_, clip, volume, loop, offsetSeconds);
 }
 
-VoiceId SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop, double offsetSeconds) {
-    if (!open_) return 0;
-    Update();
+VoiceId SdlAudioDevice::Start(VoiceId id, const AudioClip& clip, float volume, bool loop,
+                              double offsetSeconds) {
+    if (voices_.size() >= kMaxVoices) return 0;
     auto data = Convert(clip);
-    if (!data || data->bytes.empty()) return 0;
-    int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
-    size_t frames = data->bytes.size() / size_t(frameBytes);
+    size_t frames = data && channels_ > 0 ? data->samples.size() / size_t(channels_) : 0;
+    if (frames == 0) return 0;
     size_t offset = offsetSeconds > 0 ? size_t(offsetSeconds * frequency_) : 0;
     if (offset >= frames) {
         if (!loop) return 0;
         offset %= frames;
     }
-    Voice v;
-    v.data = data;
-    v.volume = volume;
-    Mix_Chunk* chunk = &data->chunk;
-    int loops = loop ? -1 : 0;
-    if (offset > 0) {
-        v.tail = std::make_unique<Mix_Chunk>(data->chunk);
-        v.tail->abuf = data->bytes.data() + offset * size_t(frameBytes);
-        v.tail->alen = Uint32((frames - offset) * size_t(frameBytes));
-        chunk = v.tail.get();
-        v.loopAfterTail = loop;
-        loops = 0;
-    }
-    int ch = StartChannel(chunk, loops);
-    if (ch < 0) return 0;
-    Mix_Volume(ch, ToMixVolume(volume));
-    v.channel = ch;
-    VoiceId id = ++next_;
-    if (VoiceId old = channelOwner_[size_t(ch)]) voices_.erase(old);
-    channelOwner_[size_t(ch)] = id;
+    SdlVoiceMixer::Voice v;
+    v.samples = std::shared_ptr<const std::vector<int16_t>>(data, &data->samples);
+    v.frame = offset;
+    v.volume = ToVolume(volume);
+    v.loop = loop;
+    Lock lock(device_);
     voices_.emplace(id, std::move(v));
     return id;
 }
 
-SdlAudioDevice::Voice* SdlAudioDevice::Find(VoiceId voice) {
+SdlVoiceMixer::Voice* SdlAudioDevice::Find(VoiceId voice) {
     auto it = voices_.find(voice);
     return it == voices_.end() ? nullptr : &it->second;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
-    Voice* v = Find(voice);
-    if (!v) return;
-    Mix_HaltChannel(v->channel);
-    channelOwner_[size_t(v->channel)] = 0;
+    if (waiting_.erase(voice)) return;
+    if (!Find(voice)) return;
+    Lock lock(device_);
     voices_.erase(voice);
 }
 
 void SdlAudioDevice::Pause(VoiceId voice) {
-    if (Voice* v = Find(voice)) {
-        Mix_Pause(v->channel);
+    if (auto w = waiting_.find(voice); w != waiting_.end()) {
+        if (!w->second.paused) w->second.played += Now() - w->second.since;
+        w->second.paused = true;
+        return;
+    }
+    if (SdlVoiceMixer::Voice* v = Find(voice)) {
+        Lock lock(device_);
         v->paused = true;
     }
 }
 
 void SdlAudioDevice::Resume(VoiceId voice) {
-    if (Voice* v = Find(voice)) {
-        Mix_Resume(v->channel);
+    if (auto w = waiting_.find(voice); w != waiting_.end()) {
+        if (w->second.paused) w->second.since = Now();
+        w->second.paused = false;
+        return;
+    }
+    if (SdlVoiceMixer::Voice* v = Find(voice)) {
+        Lock lock(device_);
         v->paused = false;
     }
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
-    if (Voice* v = Find(voice)) {
-        v->volume = volume;
-        Mix_Volume(v->channel, ToMixVolume(volume));
+    if (auto w = waiting_.find(voice); w != waiting_.end()) {
+        w->second.volume = volume;
+        return;
+    }
+    if (SdlVoiceMixer::Voice* v = Find(voice)) {
+        Lock lock(device_);
+        v->volume = ToVolume(volume);
     }
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+    if (waiting_.count(voice)) return true;
     auto it = voices_.find(voice);
-    return it != voices_.end() && (it->second.paused || Mix_Playing(it->second.channel));
+    if (it == voices_.end()) return false;
+    Lock lock(device_);
+    return it->second.paused || !it->second.ended;
+}
+
+SdlAudioDevice::Mixing SdlAudioDevice::MixingOf(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return {};
+    Lock lock(device_);
+    return {true, it->second.paused, it->second.volume};
 }
 
 void SdlAudioDevice::Update() {
+    if (opening() && opened_.load(std::memory_order_acquire)) Settle();
     if (!open_) return;
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
-        if (v.paused || Mix_Playing(v.channel)) {
-            ++it;
-            continue;
-        }
-        if (v.loopAfterTail) {
-            // The part after the offset has played; from here the whole clip loops.
-            v.loopAfterTail = false;
-            if (Mix_PlayChannel(v.channel, &v.data->chunk, -1) >= 0) {
-                Mix_Volume(v.channel, ToMixVolume(v.volume));
-                ++it;
-                continue;
-            }
-        }
-        channelOwner_[size_t(v.channel)] = 0;
-        it = voices_.erase(it);
-    }
+    Lock lock(device_);
+    for (auto it = voices_.begin(); it != voices_.end();)
+        it = it->second.ended && !it->second.paused ? voices_.erase(it) : std::next(it);
 }
 
 }  // namespace engine

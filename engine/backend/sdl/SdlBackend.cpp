@@ -29,7 +29,7 @@ Ticks Now() {
 }
 
 PointerButton ButtonOf(Uint8 b) {
-    return b == SDL_BUTTON_RIGHT ? PointerButton::Right
+    return b == SDL_BUTTON_RIGHT    ? PointerButton::Right
            : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle
                                     : PointerButton::Left;
 }
@@ -38,21 +38,25 @@ PointerButton ButtonOf(Uint8 b) {
 
 SdlBackend::SdlBackend() : SdlBackend(SdlOptions{}) {}
 SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {}
-SdlBackend::~SdlBackend() { Shutdown(); }
+SdlBackend::~SdlBackend() {
+    Shutdown();
+}
 
 bool SdlBackend::Init(Engine& engine) {
     engine_ = &engine;
     options_ = options_.Resolved();
     Log& log = engine.log();
     // Without this the offscreen driver hands every frame to software OpenGL for nothing.
-    if (const char* d = SDL_getenv("SDL_VIDEODRIVER"); d && (SDL_strcmp(d, "offscreen") == 0 || SDL_strcmp(d, "dummy") == 0))
+    if (const char* d = SDL_getenv("SDL_VIDEODRIVER");
+        d && (SDL_strcmp(d, "offscreen") == 0 || SDL_strcmp(d, "dummy") == 0))
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.Error(std::string("Cannot open the window: ") + SDL_GetError());
         return false;
     }
     videoStarted_ = true;
-    if (TTF_Init() != 0) log.Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        log.Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
 
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -66,7 +70,8 @@ bool SdlBackend::Init(Engine& engine) {
     }
     SDL_SetWindowMinimumSize(window_.get(), 135, 240);
     SdlRendererChoice::Result made = SdlRendererChoice::Create(
-        window_.get(), options_.softwareRenderer ? SdlOptions::Renderer::Software : options_.renderer);
+        window_.get(),
+        options_.softwareRenderer ? SdlOptions::Renderer::Software : options_.renderer);
     renderer_.reset(made.renderer);
     if (!renderer_) {
         log.Error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -76,11 +81,15 @@ bool SdlBackend::Init(Engine& engine) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     software_ = made.software;
-    log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + " (" + made.reason + ")");
+    log.Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + " (" + made.reason +
+             ")");
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
     if (options_.audio) {
-        auto device = std::make_unique<SdlAudioDevice>(log);
+        // Opening the sound device takes as long as drawing the first frame: it opens beside
+        // it, and voices asked for meanwhile wait on the engine's real clock.
+        auto device = SdlAudioDevice::OpenInBackground(
+            log, [&engine] { return engine.time().realTicks(); }, options_.beforeAudioOpens);
         audio_ = device.get();
         engine.Get<AudioSystem>().SetDevice(std::move(device));
     }
@@ -111,7 +120,8 @@ void SdlBackend::Shutdown() {
 
 void SdlBackend::UpdateLetterbox() {
     int w = 0, h = 0;
-    if (renderer_ && SDL_GetRendererOutputSize(renderer_.get(), &w, &h) == 0) box_ = Letterbox::Fit(w, h);
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_.get(), &w, &h) == 0)
+        box_ = Letterbox::Fit(w, h);
 }
 
 Vec2 SdlBackend::WindowToCanvas(int x, int y) const {
@@ -149,12 +159,18 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         case SDL_APP_TERMINATING:
             engine_->RequestQuit();
             break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     diff_.Invalidate();
@@ -166,9 +182,14 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                     diff_.Invalidate();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SHOWN: diff_.Invalidate(); break;
-                case SDL_WINDOWEVENT_CLOSE: engine_->RequestQuit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    diff_.Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    engine_->RequestQuit();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -193,7 +214,9 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                case SDLK_AC_BACK: engine_->input().QueueKeyDown(KeyCode::Escape); break;
+                case SDLK_AC_BACK:
+                    engine_->input().QueueKeyDown(KeyCode::Escape);
+                    break;
                 case SDLK_F12:
                     engine_->input().QueueKeyDown(KeyCode::F12);
                     SaveKeyScreenshot();
@@ -203,17 +226,25 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                     overlayText_.clear();
                     diff_.Invalidate();
                     break;
-                case SDLK_SPACE: engine_->input().QueueKeyDown(KeyCode::Space); break;
+                case SDLK_SPACE:
+                    engine_->input().QueueKeyDown(KeyCode::Space);
+                    break;
                 case SDLK_RETURN:
-                case SDLK_KP_ENTER: engine_->input().QueueKeyDown(KeyCode::Return); break;
-                default: break;
+                case SDLK_KP_ENTER:
+                    engine_->input().QueueKeyDown(KeyCode::Return);
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-Ticks SdlBackend::FrameLength() { return pacer_.FrameLength(Now()); }
+Ticks SdlBackend::FrameLength() {
+    return pacer_.FrameLength(Now());
+}
 
 void SdlBackend::ApplyVSync() {
     if (!engine_ || !renderer_) return;
@@ -228,7 +259,8 @@ void SdlBackend::Present() {
     if (!engine_ || !renderer_) return;
     ApplyVSync();
     UpdateLetterbox();
-    if (Uint32 flags = SDL_GetWindowFlags(window_.get()); flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+    if (Uint32 flags = SDL_GetWindowFlags(window_.get());
+        flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
         // Nothing to see: draw nothing, and draw everything when it shows again.
         diff_.Invalidate();
         Pace();
@@ -247,7 +279,8 @@ void SdlBackend::Present() {
     // accelerated ones swap buffers whose content is undefined.
     if (outcome == FrameDiff::Outcome::Regions && !software_) outcome = FrameDiff::Outcome::Full;
     switch (outcome) {
-        case FrameDiff::Outcome::Unchanged: break;
+        case FrameDiff::Outcome::Unchanged:
+            break;
         case FrameDiff::Outcome::Regions:
             if (overlay_) AddOverlayRegion();
             canvas_->DrawRegions(list_.commands(), regions_);
@@ -263,7 +296,8 @@ void SdlBackend::Present() {
     ++stats_.drawn[int(outcome)];
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
-    engine_->Get<FrameStats>().AddFrame(ms(lastInterval_), ms(end - frameStart_), ms(end - drawStart));
+    engine_->Get<FrameStats>().AddFrame(ms(lastInterval_), ms(end - frameStart_),
+                                        ms(end - drawStart));
     Pace();
 }
 
@@ -273,8 +307,8 @@ bool SdlBackend::UpdateOverlayText() {
     overlayUpdated_ = now;
     const FrameStats& st = engine_->Get<FrameStats>();
     char buf[128];
-    std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms  work %.1f ms  draw %.1f ms  %.0f MiB", st.fps(),
-                  st.lastIntervalMs(), st.lastWorkMs(), st.lastDrawMs(),
+    std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms  work %.1f ms  draw %.1f ms  %.0f MiB",
+                  st.fps(), st.lastIntervalMs(), st.lastWorkMs(), st.lastDrawMs(),
                   double(FrameStats::ResidentBytes()) / 1048576.0);
     overlayText_.assign(buf);
     return true;
@@ -304,8 +338,10 @@ void SdlBackend::DrawOverlay() {
     FrameDiff::Box canvas = canvas_->CanvasBox();
     // A fixed box, so a longer text never spills over pixels that were not redrawn.
     int w = 380, h = t ? t->height + 8 : 24;
-    overlayBox_ = FrameDiff::Intersect({canvas.x0 + 6, canvas.y0 + 6, canvas.x0 + 6 + w, canvas.y0 + 6 + h}, canvas);
-    SDL_Rect back{overlayBox_.x0, overlayBox_.y0, overlayBox_.x1 - overlayBox_.x0, overlayBox_.y1 - overlayBox_.y0};
+    overlayBox_ = FrameDiff::Intersect(
+        {canvas.x0 + 6, canvas.y0 + 6, canvas.x0 + 6 + w, canvas.y0 + 6 + h}, canvas);
+    SDL_Rect back{overlayBox_.x0, overlayBox_.y0, overlayBox_.x1 - overlayBox_.x0,
+                  overlayBox_.y1 - overlayBox_.y0};
     SDL_RenderSetClipRect(renderer_.get(), &back);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 170);
@@ -325,7 +361,8 @@ void SdlBackend::PresentRegions() {
     // The software renderer draws straight into the window's surface: hand over the rectangles
     // that changed rather than the whole window.
     rects_.clear();
-    for (const FrameDiff::Box& b : regions_) rects_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    for (const FrameDiff::Box& b : regions_)
+        rects_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
     if (SDL_UpdateWindowSurfaceRects(window_.get(), rects_.data(), int(rects_.size())) != 0)
         SDL_RenderPresent(renderer_.get());
 }
@@ -359,7 +396,8 @@ void SdlBackend::SaveKeyScreenshot() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
     std::filesystem::path file = options_.dataDir / (std::string("screenshot-") + stamp + ".png");
     for (int n = 2; std::filesystem::exists(file); ++n)
-        file = options_.dataDir / (std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
+        file = options_.dataDir /
+               (std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
     std::string error;
     if (Screenshot(file, error)) {
         lastShot_ = file;

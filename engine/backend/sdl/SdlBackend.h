@@ -23,9 +23,10 @@ class SdlOffscreenRenderer;
 
 // The backend a player uses: a resizable portrait window with the canvas letterboxed in it, the
 // renderer the options pick (SdlRendererChoice), mouse and touch as pointer
-// events, the wheel as scrolling, Escape as the back key, F3 as the frame statistics overlay, F12 as a screenshot into the data
-// folder, focus loss and minimising as the pause notification, closing as quit, and sound
-// through SDL2_mixer. Frames are paced to the target frame rate, or by vertical sync.
+// events, the wheel as scrolling, Escape as the back key, F3 as the frame statistics overlay, F12
+// as a screenshot into the data folder, focus loss and minimising as the pause notification,
+// closing as quit, and sound through SdlAudioDevice. Frames are paced to the target frame rate, or
+// by vertical sync.
 class SdlBackend : public Backend {
 public:
     SdlBackend();
@@ -47,8 +48,9 @@ public:
     // Hands one platform event to the engine (PumpEvents calls it for each pending one).
     void HandleEvent(const SDL_Event& event);
 
-    // The sound device, handed to the engine's audio system at Init (silent when none could be
-    // opened); null before Init, after Shutdown, or with audio turned off in the options.
+    // The sound device, handed to the engine's audio system at Init and opened in the
+    // background (silent when none could be opened); null before Init, after Shutdown, or with
+    // audio turned off in the options.
     SdlAudioDevice* audio() const { return audio_; }
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }

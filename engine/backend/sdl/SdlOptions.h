@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,9 @@ struct SdlOptions {
     bool softwareRenderer = false;
     // Open the sound device; without it every voice is silent.
     bool audio = true;
+    // Runs on the thread that opens the sound device, before it opens anything (tests hold the
+    // opening back with it).
+    std::function<void()> beforeAudioOpens;
 
     // The same options with every empty path replaced by its default.
     SdlOptions Resolved() const;

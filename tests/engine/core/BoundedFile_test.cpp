@@ -42,7 +42,25 @@ TEST(BoundedFile, ReadsOnlyRegularFilesWithinTheLimit) {
         EXPECT_EQ(BoundedFile::Read(c.file, 10, text, error), c.result);
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(text, c.result == BoundedFile::Result::Ok ? "0123456789" : "");
+        // The start of a file passes the same checks.
+        uint64_t size = 99;
+        text = "stale";
+        EXPECT_EQ(BoundedFile::ReadStart(c.file, 10, 4, text, size, error), c.result);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(text, c.result == BoundedFile::Result::Ok ? "0123" : "");
+        EXPECT_EQ(size, c.result == BoundedFile::Result::Ok ? 10u : 0u);
     }
+}
+
+TEST(BoundedFile, TheStartOfAShortFileIsAllOfIt) {
+    TempDir dir;
+    dir.Write("ten", "0123456789");
+    std::string text, error;
+    uint64_t size = 0;
+    ASSERT_EQ(BoundedFile::ReadStart(dir.Path() / "ten", 100, 64, text, size, error),
+              BoundedFile::Result::Ok);
+    EXPECT_EQ(text, "0123456789");
+    EXPECT_EQ(size, 10u);
 }
 
 }  // namespace
