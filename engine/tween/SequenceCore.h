@@ -49,9 +49,9 @@ private:
     struct Item {
         Kind kind = Kind::Interval;
         Anchor anchor = Anchor::AfterAll;
-        Ticks offset = 0;  // Absolute: the start
-        Ticks length = 0;  // Interval: the length
-        size_t with = 0;   // With: the item it starts with
+        Ticks offset = 0;            // Absolute: the start
+        Ticks length = 0;            // Interval: the length
+        size_t with = 0;             // With: the item it starts with
         TweenCore* tween = nullptr;  // owned: given back with the sequence
         std::function<void()> callback;
         Ticks start = kUnknownTicks;

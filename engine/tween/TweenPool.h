@@ -69,14 +69,16 @@ struct TweenSpareOf {
     using type = None;
 };
 template <class T>
-    requires requires(T& t) { t.TakeSpare(); }
+requires requires(T& t) {
+    t.TakeSpare();
+}
 struct TweenSpareOf<T> {
     using type = decltype(std::declval<T&>().TakeSpare());
 };
 
 template <class T>
 class TweenPool final : public TweenPoolBase {
-    static constexpr bool kHasSpare = requires(T& t) { t.TakeSpare(); };
+    static constexpr bool kHasSpare = requires(T & t) { t.TakeSpare(); };
     using Spare = typename TweenSpareOf<T>::type;
 
     struct Slot : TweenSlot {

@@ -164,8 +164,7 @@ Tween DoPunchScale(Transform* t, Vec3 punch, float duration, int vibrato, float 
     int swings = std::max(1, vibrato);
     float el = std::clamp(elasticity, 0.f, 1.f);
     auto* core = ManagerOf(t).Make<ValueTween<float>>(
-        t->gameObject->engine(),
-        ValueTween<float>::Getter([t, base] {
+        t->gameObject->engine(), ValueTween<float>::Getter([t, base] {
             *base = t->localScale;
             return 0.f;
         }),
