@@ -103,6 +103,52 @@ void BM_PauseResumeByTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_PauseResumeByTarget);
 
+// Tweens made and finished every frame, as the screens make them (fades on their own keys, short
+// sequences of moves and a callback), counted after a warm-up: what a tween costs the heap.
+void BM_CreateAndFinish(benchmark::State& state) {
+    const bool sequences = state.range(0) != 0;
+    constexpr int kPerFrame = 1000;
+    Engine e;
+    std::vector<float> values(kPerFrame, 0.f);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < kPerFrame / 2; ++i) objects.push_back(e.CreateObject("o"));
+    long made = 0;
+    auto frame = [&] {
+        if (!sequences) {
+            // Each fade lasts one frame: made in this frame, finished in the next.
+            for (int i = 0; i < kPerFrame; ++i) {
+                float* v = &values[size_t(i)];
+                TweenFloat(
+                    e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 1.f - *v, 1 / 60.f);
+            }
+            made += kPerFrame;
+        } else {
+            // Half as many sequences of a move and a scale joined, then a callback.
+            for (int i = 0; i < kPerFrame / 2; ++i) {
+                Transform* t = &objects[size_t(i)]->transform;
+                NewSequence(e)
+                    .Append(DoLocalMoveX(t, float(i), 1 / 60.f))
+                    .Join(DoScale(t, 1.1f, 1 / 60.f))
+                    .AppendCallback([] {})
+                    .SetTarget(t);
+            }
+            made += kPerFrame / 2 * 3;
+        }
+        e.StepFrame();
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    made = 0;
+    long before = g_allocs.load();
+    for (auto _ : state) frame();
+    long allocs = g_allocs.load() - before;
+    e.StepFrame();
+    if (e.Get<TweenManager>().activeCount() != 0)
+        state.SkipWithError("the tweens did not all finish");
+    state.counters["allocs_per_tween"] = double(allocs) / double(made);
+    state.counters["tweens_per_frame"] = double(made) / double(state.iterations());
+}
+BENCHMARK(BM_CreateAndFinish)->Arg(0)->Arg(1)->ArgName("sequences");
+
 }  // namespace
 
 // The tween step against tweeny's, in the same program, like with like: on each side 1,000 float

@@ -21,7 +21,7 @@ SequenceCore* Sequence::Open(const char* what) const {
     return seq;
 }
 
-std::unique_ptr<TweenCore> Sequence::Take(Tween& tween, SequenceCore* seq) const {
+TweenCore* Sequence::Take(Tween& tween, SequenceCore* seq) const {
     TweenCore* t = tween.core();
     if (!t || t == seq) return nullptr;
     auto owned = seq->engine().Get<TweenManager>().Detach(t);
@@ -31,19 +31,19 @@ std::unique_ptr<TweenCore> Sequence::Take(Tween& tween, SequenceCore* seq) const
 
 Sequence& Sequence::Append(Tween tween) {
     if (SequenceCore* seq = Open("Append"))
-        if (auto t = Take(tween, seq)) seq->Append(std::move(t));
+        if (auto t = Take(tween, seq)) seq->Append(t);
     return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
     if (SequenceCore* seq = Open("Join"))
-        if (auto t = Take(tween, seq)) seq->Join(std::move(t));
+        if (auto t = Take(tween, seq)) seq->Join(t);
     return *this;
 }
 
 Sequence& Sequence::Insert(float atSeconds, Tween tween) {
     if (SequenceCore* seq = Open("Insert"))
-        if (auto t = Take(tween, seq)) seq->Insert(SecondsToTicks(atSeconds), std::move(t));
+        if (auto t = Take(tween, seq)) seq->Insert(SecondsToTicks(atSeconds), t);
     return *this;
 }
 

@@ -48,7 +48,7 @@ private:
     Sequence& Self(Tween&) { return *this; }
     // The sequence while it can still take items, else nullptr (with a log line).
     SequenceCore* Open(const char* what) const;
-    std::unique_ptr<TweenCore> Take(Tween& tween, SequenceCore* seq) const;
+    TweenCore* Take(Tween& tween, SequenceCore* seq) const;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 
@@ -12,7 +13,22 @@ SequenceCore::SequenceCore(Engine& engine) : TweenCore(engine, 0) {
     ease = Ease::Linear;
 }
 
-SequenceCore::~SequenceCore() = default;
+SequenceCore::~SequenceCore() {
+    ReleaseItems();
+}
+
+void SequenceCore::ReleaseItems() {
+    for (Item& it : items_)
+        if (it.tween) ReleaseTween(std::exchange(it.tween, nullptr));
+    items_.clear();
+}
+
+std::vector<SequenceCore::Item> SequenceCore::TakeSpare() {
+    ReleaseItems();
+    std::vector<Item> spare = std::move(items_);
+    items_.clear();
+    return spare;
+}
 
 void SequenceCore::Add(Item item) {
     if (item.tween) {
@@ -24,17 +40,17 @@ void SequenceCore::Add(Item item) {
     resolved_ = false;
 }
 
-void SequenceCore::Append(std::unique_ptr<TweenCore> tween) {
+void SequenceCore::Append(TweenCore* tween) {
     Item it;
     it.kind = Kind::Tween;
-    it.tween = std::move(tween);
+    it.tween = tween;
     Add(std::move(it));
 }
 
-void SequenceCore::Join(std::unique_ptr<TweenCore> tween) {
+void SequenceCore::Join(TweenCore* tween) {
     Item it;
     it.kind = Kind::Tween;
-    it.tween = std::move(tween);
+    it.tween = tween;
     if (!items_.empty()) {
         it.anchor = Anchor::With;
         it.with = items_.size() - 1;
@@ -42,12 +58,12 @@ void SequenceCore::Join(std::unique_ptr<TweenCore> tween) {
     Add(std::move(it));
 }
 
-void SequenceCore::Insert(Ticks at, std::unique_ptr<TweenCore> tween) {
+void SequenceCore::Insert(Ticks at, TweenCore* tween) {
     Item it;
     it.kind = Kind::Tween;
     it.anchor = Anchor::Absolute;
     it.offset = std::max<Ticks>(at, 0);
-    it.tween = std::move(tween);
+    it.tween = tween;
     Add(std::move(it));
 }
 
@@ -145,7 +161,7 @@ Ticks SequenceCore::LoopTicks() const {
 }
 
 void SequenceCore::Drive(Item& item, Ticks delta) {
-    TweenCore* child = item.tween.get();
+    TweenCore* child = item.tween;
     if (child->killed_ || !child->TargetAlive()) {
         item.state = State::Done;
         return;

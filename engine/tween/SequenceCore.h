@@ -12,15 +12,16 @@ namespace engine {
 // (insert). A speed-based tween learns its length when it starts, so the items after it are
 // placed then. The timeline plays forward in sub-steps that stop at every item's start and
 // end, so callbacks run in time order and each item begins exactly on its boundary.
-// Sequences loop by restarting (a yoyo loop plays as a restart).
+// Sequences loop by restarting (a yoyo loop plays as a restart). The tweens put in go back to
+// their pools with the sequence.
 class SequenceCore : public TweenCore {
 public:
     explicit SequenceCore(Engine& engine);
     ~SequenceCore() override;
 
-    void Append(std::unique_ptr<TweenCore> tween);
-    void Join(std::unique_ptr<TweenCore> tween);
-    void Insert(Ticks at, std::unique_ptr<TweenCore> tween);
+    void Append(TweenCore* tween);
+    void Join(TweenCore* tween);
+    void Insert(Ticks at, TweenCore* tween);
     void AppendInterval(Ticks length);
     void PrependInterval(Ticks length);
     void AppendCallback(std::function<void()> fn);
@@ -33,16 +34,25 @@ public:
     size_t itemCount() const { return items_.size(); }
 
 private:
+    struct Item;
+
+public:
+    // For the pool: the items' array is kept for the next sequence made in this place (the
+    // tweens in it given back first).
+    std::vector<Item> TakeSpare();
+    void UseSpare(std::vector<Item>&& items) { items_ = std::move(items); }
+
+private:
     enum class Kind { Tween, Callback, Interval };
     enum class Anchor { Absolute, AfterAll, With };
     enum class State { Waiting, Running, Done };
     struct Item {
         Kind kind = Kind::Interval;
         Anchor anchor = Anchor::AfterAll;
-        Ticks offset = 0;  // Absolute: the start
-        Ticks length = 0;  // Interval: the length
-        size_t with = 0;   // With: the item it starts with
-        std::unique_ptr<TweenCore> tween;
+        Ticks offset = 0;            // Absolute: the start
+        Ticks length = 0;            // Interval: the length
+        size_t with = 0;             // With: the item it starts with
+        TweenCore* tween = nullptr;  // owned: given back with the sequence
         std::function<void()> callback;
         Ticks start = kUnknownTicks;
         State state = State::Waiting;
@@ -56,6 +66,7 @@ private:
     void Forward(Ticks to);
     void Drive(Item& item, Ticks delta);
     void RewindItems();
+    void ReleaseItems();
 
     std::vector<Item> items_;
     Ticks pos_ = 0;  // within the current loop

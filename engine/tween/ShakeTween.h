@@ -20,6 +20,13 @@ public:
 
     Vec3 origin() const { return origin_; }
 
+    // For the pool: the path's array is kept for the next shake made in this place.
+    std::vector<Vec3> TakeSpare() {
+        offsets_.clear();
+        return std::move(offsets_);
+    }
+    void UseSpare(std::vector<Vec3>&& offsets) { offsets_ = std::move(offsets); }
+
 protected:
     void Capture() override;
     void Apply(float eased) override;

@@ -51,7 +51,7 @@ public:
     explicit operator bool() const { return IsActive(); }
 
 private:
-    Handle<TweenCore> handle_;
+    TweenRef handle_;
 };
 
 }  // namespace engine

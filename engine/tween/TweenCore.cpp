@@ -16,6 +16,10 @@ TweenCore::TweenCore(Engine& engine, float durationSeconds) : engine_(engine) {
 
 TweenCore::~TweenCore() = default;
 
+void ReleaseTween(TweenCore* tween) {
+    if (tween && tween->slot_) tween->slot_->pool->Release(tween->slot_);
+}
+
 void TweenCore::SetDurationSeconds(float seconds) {
     durationArg_ = seconds > 0 ? seconds : 0;
     if (!speedBased) duration_ = SecondsToTicks(durationArg_);

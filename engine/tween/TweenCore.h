@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
@@ -27,8 +28,9 @@ inline constexpr Ticks kEndlessTicks = -1;
 
 // One timed thing: a delay, then one or more loops of `duration` ticks, each turning its
 // progress into t in 0..1 through the ease and handing it to Apply(). A plain TweenCore applies
-// nothing, which makes it an interval or a delayed call. Owned by the TweenManager or by the
-// sequence it was put into; the game reaches it through the Tween handle.
+// nothing, which makes it an interval or a delayed call. Made in one of the TweenManager's pools
+// and run by the manager or by the sequence it was put into; the game reaches it through the
+// Tween handle, which knows when the tween is gone even though its place is reused.
 class TweenCore {
 public:
     TweenCore(Engine& engine, float durationSeconds);
@@ -75,7 +77,7 @@ public:
     bool hasStarted() const { return started_; }
     // Played time in ticks, the delay excluded.
     Ticks PlayedTicks() const { return elapsed_ > delay ? elapsed_ - delay : 0; }
-    Handle<TweenCore> GetHandle() { return Handle<TweenCore>(this, life_); }
+    TweenRef GetHandle() { return slot_ ? TweenRef(this, slot_) : TweenRef(); }
 
     // Runs a callback, logging instead of throwing.
     void Fire(const std::function<void()>& fn, const char* what) {
@@ -109,6 +111,9 @@ protected:
 private:
     friend class TweenManager;
     friend class SequenceCore;
+    template <class T>
+    friend class TweenPool;
+    friend void ReleaseTween(TweenCore* tween);
 
     bool ObjectAlive() const;
     void FireNow(const std::function<void()>& fn, const char* what);
@@ -222,7 +227,7 @@ private:
     TweenCore* targetPrev_ = nullptr;
     TweenCore* targetNext_ = nullptr;
     TweenCore* killNext_ = nullptr;
-    LifeToken life_ = MakeLifeToken();
+    TweenSlot* slot_ = nullptr;
 };
 
 template <class ApplyFn>

@@ -13,43 +13,51 @@ namespace engine {
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     active_.reserve(256);
     pending_.reserve(64);
+    finished_.reserve(256);
 }
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    // Handles see their tweens gone from here on; the tweens end in the order they were made.
+    life_.reset();
+    for (auto* list : {&active_, &pending_})
+        for (TweenCore* t : *list)
+            if (t) ReleaseTween(t);
+    active_.clear();
+    pending_.clear();
+}
 
-Tween TweenManager::Add(std::unique_ptr<TweenCore> tween) {
+Tween TweenManager::Add(TweenCore* tween) {
     if (!tween) return {};
-    TweenCore* raw = tween.get();
-    raw->manager_ = this;
-    raw->SetRealTime(raw->realTime());
-    Index(raw);
-    pending_.push_back(std::move(tween));
-    return Tween(raw);
+    tween->manager_ = this;
+    tween->SetRealTime(tween->realTime());
+    Index(tween);
+    pending_.push_back(tween);
+    return Tween(tween);
 }
 
 Sequence TweenManager::CreateSequence() {
-    Tween t = Add(std::make_unique<SequenceCore>(engine_));
+    Tween t = Add(Make<SequenceCore>(engine_));
     return Sequence(t.core());
 }
 
 Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool realTime) {
-    auto call = std::make_unique<TweenCore>(engine_, seconds);
+    TweenCore* call = Make<TweenCore>(engine_, seconds);
     call->ease = Ease::Linear;
     call->onComplete = std::move(fn);
-    Tween t = Add(std::move(call));
+    Tween t = Add(call);
     t.SetUpdate(realTime);
     return t;
 }
 
 void TweenManager::Index(TweenCore* t) {
     if (t->indexed_ || !t->target_ || t->nested_ || t->killed_) return;
-    auto [it, inserted] = byTarget_.try_emplace(t->target_, t);
-    if (!inserted) {
+    TweenCore*& head = byTarget_.At(t->target_);
+    if (head) {
         // Appended at the head: the order within a target does not matter to any caller.
-        t->targetNext_ = it->second;
-        it->second->targetPrev_ = t;
-        it->second = t;
+        t->targetNext_ = head;
+        head->targetPrev_ = t;
     }
+    head = t;
     t->indexed_ = true;
 }
 
@@ -58,12 +66,11 @@ void TweenManager::Unindex(TweenCore* t) {
     if (t->targetPrev_) {
         t->targetPrev_->targetNext_ = t->targetNext_;
     } else {
-        auto it = byTarget_.find(t->target_);
-        if (it != byTarget_.end()) {
+        if (byTarget_.Find(t->target_) == t) {
             if (t->targetNext_)
-                it->second = t->targetNext_;
+                byTarget_.At(t->target_) = t->targetNext_;
             else
-                byTarget_.erase(it);
+                byTarget_.Erase(t->target_);
         }
     }
     if (t->targetNext_) t->targetNext_->targetPrev_ = t->targetPrev_;
@@ -100,30 +107,31 @@ void TweenManager::Finish(TweenCore* t) {
     t->Fire(t->onKill, "OnKill");
 }
 
-std::unique_ptr<TweenCore> TweenManager::Detach(TweenCore* t) {
+TweenCore* TweenManager::Detach(TweenCore* t) {
     if (!t || t->manager_ != this || t->nested_ || t->killed_) return nullptr;
     Unindex(t);
     for (auto* list : {&pending_, &active_}) {
-        auto it = std::find_if(list->begin(), list->end(),
-                               [t](const std::unique_ptr<TweenCore>& p) { return p.get() == t; });
+        auto it = std::find(list->begin(), list->end(), t);
         if (it == list->end()) continue;
-        std::unique_ptr<TweenCore> owned = std::move(*it);
-        // The slot stays (empty) so that an update in progress keeps its indices.
-        if (list == &pending_) pending_.erase(it);
-        owned->manager_ = nullptr;
+        // The place in the active list stays (empty) so that an update in progress keeps its
+        // indices.
+        if (list == &pending_)
+            pending_.erase(it);
+        else
+            *it = nullptr;
+        t->manager_ = nullptr;
         sweep_ = true;
-        return owned;
+        return t;
     }
     return nullptr;
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
-    auto it = target ? byTarget_.find(target) : byTarget_.end();
-    if (it == byTarget_.end()) return 0;
+    TweenCore* head = target ? byTarget_.Find(target) : nullptr;
+    if (!head) return 0;
     // Unlink the whole list first: callbacks may add tweens to the target (those live on) or
     // kill others of this list (those are then skipped).
-    TweenCore* head = it->second;
-    byTarget_.erase(it);
+    byTarget_.Erase(target);
     for (TweenCore* t = head; t; t = t->killNext_) {
         t->killNext_ = t->targetNext_;
         t->targetPrev_ = t->targetNext_ = nullptr;
@@ -165,8 +173,8 @@ void TweenManager::KillAll(bool complete) {
     std::vector<TweenCore*> all;
     all.reserve(active_.size() + pending_.size());
     for (auto* list : {&active_, &pending_})
-        for (auto& p : *list)
-            if (p && !p->killed_) all.push_back(p.get());
+        for (TweenCore* p : *list)
+            if (p && !p->killed_) all.push_back(p);
     for (TweenCore* t : all) KillTween(t, complete);
 }
 
@@ -179,7 +187,7 @@ int TweenManager::CountOf(const void* target) const {
 int TweenManager::activeCount() const {
     int n = 0;
     for (auto* list : {&active_, &pending_})
-        for (auto& p : *list)
+        for (TweenCore* p : *list)
             if (p && !p->killed_) ++n;
     return n;
 }
@@ -228,8 +236,8 @@ int TweenManager::activeCount() const {
 void TweenManager::Update() {
     const Ticks game = engine_.time().gameTicks();
     const Ticks real = engine_.time().realTicks();
-    for (auto& p : pending_)
-        if (p) active_.push_back(std::move(p));
+    for (TweenCore* p : pending_)
+        if (p) active_.push_back(p);
     pending_.clear();
 
     updating_ = true;
@@ -237,19 +245,32 @@ void TweenManager::Update() {
     for (size_t i = 0; i < n; ++i) {
         // The tweens live apart on the heap: ask for one a few places ahead while this one steps.
         if (i + 4 < n)
-            if (const TweenCore* ahead = active_[i + 4].get()) {
+            if (const TweenCore* ahead = active_[i + 4]) {
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
             }
-        TweenCore* t = active_[i].get();
+        TweenCore* t = active_[i];
         if (t && !t->killed_) StepOne(t, game, real);
     }
     updating_ = false;
 
     if (!sweep_) return;
     sweep_ = false;
-    std::erase_if(active_, [](const std::unique_ptr<TweenCore>& p) { return !p || p->killed_; });
+    Sweep();
+}
+
+void TweenManager::Sweep() {
+    // Taken out first and given back after: a tween's destructor may run code (the captures of
+    // its callbacks) that kills or makes tweens.
+    finished_.clear();
+    std::erase_if(active_, [this](TweenCore* p) {
+        if (p && !p->killed_) return false;
+        if (p) finished_.push_back(p);
+        return true;
+    });
+    for (TweenCore* t : finished_) ReleaseTween(t);
+    finished_.clear();
 }
 
 }  // namespace engine

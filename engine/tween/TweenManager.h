@@ -1,20 +1,30 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/tween/RotateTween.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/ShakeTween.h"
+#include "engine/tween/TargetIndex.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenPool.h"
+#include "engine/tween/ValueTween.h"
 
 namespace engine {
 
 class Engine;
 
 // Runs every tween of an engine, after the components' Update. Tweens are indexed by target,
-// so the kill, pause and resume of a target are one hash lookup. A tween made during the update
+// so the kill, pause and resume of a target are one hash lookup. Tweens are made in pools, one
+// per concrete kind, and a finished one goes back to its pool when it is swept: once the pools
+// and the index have grown to what the game runs at once, making and finishing tweens takes
+// no allocation. A tween made during the update
 // (in a callback) is first stepped in the next one; killed tweens stay in place, skipped, until
 // the loop is over. Each tween measures time on its own clock (game or real) from the moment it
 // was made, so its value at a given time is exact whatever the frame lengths.
@@ -27,8 +37,14 @@ public:
 
     void Update() override;
 
-    // Takes ownership of a new tween and returns its handle.
-    Tween Add(std::unique_ptr<TweenCore> tween);
+    // A new tween of kind T (one of the pooled kinds), built by its constructor; hand it to Add
+    // in the same call.
+    template <class T, class... Args>
+    T* Make(Args&&... args) {
+        return std::get<TweenPool<T>>(pools_).Make(std::forward<Args>(args)...);
+    }
+    // Runs a tween from Make and returns its handle.
+    Tween Add(TweenCore* tween);
     // An empty sequence to fill with Append / Join / Insert.
     Sequence CreateSequence();
     // fn after the delay, in game time or real time; a Tween so that it can be killed.
@@ -50,8 +66,7 @@ public:
     // Calls fn(TweenCore&) for every live tween of the target; one hash lookup.
     template <class Fn>
     void ForEachOf(const void* target, Fn&& fn) const {
-        auto it = byTarget_.find(target);
-        for (TweenCore* t = it == byTarget_.end() ? nullptr : it->second; t;) {
+        for (TweenCore* t = target ? byTarget_.Find(target) : nullptr; t;) {
             TweenCore* next = t->targetNext_;
             if (!t->killed()) fn(*t);
             t = next;
@@ -60,19 +75,29 @@ public:
 
     // Used by the handles.
     void KillTween(TweenCore* tween, bool complete);
-    // Hands a top-level tween over to a sequence; nullptr when it is not one of ours.
-    std::unique_ptr<TweenCore> Detach(TweenCore* tween);
+    // Hands a top-level tween over to a sequence, which then gives it back to its pool;
+    // nullptr when it is not one of ours.
+    TweenCore* Detach(TweenCore* tween);
     void Index(TweenCore* tween);
     void Unindex(TweenCore* tween);
 
 private:
     void Finish(TweenCore* tween);
     void StepOne(TweenCore* tween, Ticks game, Ticks real);
+    void Sweep();
 
     Engine& engine_;
-    std::vector<std::unique_ptr<TweenCore>> active_;
-    std::vector<std::unique_ptr<TweenCore>> pending_;
-    std::unordered_map<const void*, TweenCore*> byTarget_;
+    // Expires with the manager, so that handles outliving it find their tweens gone.
+    LifeToken life_ = MakeLifeToken();
+    std::tuple<TweenPool<TweenCore>, TweenPool<ValueTween<float>>, TweenPool<ValueTween<Vec3>>,
+               TweenPool<RotateTween>, TweenPool<ShakeTween>, TweenPool<SequenceCore>>
+        pools_{life_, life_, life_, life_, life_, life_};
+    // Null where a tween left for a sequence during an update.
+    std::vector<TweenCore*> active_;
+    std::vector<TweenCore*> pending_;
+    // The finished tweens of a sweep, given back once the active list is whole again.
+    std::vector<TweenCore*> finished_;
+    TargetIndex byTarget_;
     bool updating_ = false;
     // Whether a tween was killed since the last sweep of the finished ones.
     bool sweep_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,36 +23,40 @@ Engine* EngineOf(Transform* t, const char* what) {
     return nullptr;
 }
 
-Tween AddFor(Transform* t, std::unique_ptr<TweenCore> core) {
+TweenManager& ManagerOf(Transform* t) {
+    return t->gameObject->engine().Get<TweenManager>();
+}
+
+Tween AddFor(Transform* t, TweenCore* core) {
     core->SetTargetObject(t, t->gameObject);
-    return t->gameObject->engine().Get<TweenManager>().Add(std::move(core));
+    return ManagerOf(t).Add(core);
 }
 
 template <class T>
 Tween MakeValue(Transform* t, std::function<T()> get, std::function<void(T)> set, T end,
                 float duration, bool snapping = false) {
-    auto core = std::make_unique<ValueTween<T>>(t->gameObject->engine(), std::move(get),
-                                                std::move(set), end, duration);
+    auto* core = ManagerOf(t).Make<ValueTween<T>>(t->gameObject->engine(), std::move(get),
+                                                  std::move(set), end, duration);
     core->snapping = snapping;
-    return AddFor(t, std::move(core));
+    return AddFor(t, core);
 }
 
 }  // namespace
 
 Tween TweenFloat(Engine& engine, const void* target, LifeToken life, std::function<float()> get,
                  std::function<void(float)> set, float end, float duration) {
-    auto core =
-        std::make_unique<ValueTween<float>>(engine, std::move(get), std::move(set), end, duration);
+    TweenManager& m = engine.Get<TweenManager>();
+    auto* core = m.Make<ValueTween<float>>(engine, std::move(get), std::move(set), end, duration);
     core->SetTarget(target, life);
-    return engine.Get<TweenManager>().Add(std::move(core));
+    return m.Add(core);
 }
 
 Tween TweenVec3(Engine& engine, const void* target, LifeToken life, std::function<Vec3()> get,
                 std::function<void(Vec3)> set, Vec3 end, float duration) {
-    auto core =
-        std::make_unique<ValueTween<Vec3>>(engine, std::move(get), std::move(set), end, duration);
+    TweenManager& m = engine.Get<TweenManager>();
+    auto* core = m.Make<ValueTween<Vec3>>(engine, std::move(get), std::move(set), end, duration);
     core->SetTarget(target, life);
-    return engine.Get<TweenManager>().Add(std::move(core));
+    return m.Add(core);
 }
 
 Tween DoScale(Transform* t, float end, float duration) {
@@ -131,9 +136,9 @@ Tween DoRotate(Transform* t, Vec3 euler, float duration, RotateMode mode) {
             t->SetRotationZ(v.z);
         };
     }
-    auto core = std::make_unique<RotateTween>(t->gameObject->engine(), std::move(get),
-                                              std::move(set), euler, duration, mode);
-    return AddFor(t, std::move(core));
+    auto* core = ManagerOf(t).Make<RotateTween>(t->gameObject->engine(), std::move(get),
+                                                std::move(set), euler, duration, mode);
+    return AddFor(t, core);
 }
 
 Tween DoShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
@@ -145,10 +150,11 @@ Tween DoShakePosition(Transform* t, float duration, float strength, int vibrato,
 Tween DoShakePosition(Transform* t, float duration, Vec3 strength, int vibrato, float randomness,
                       bool snapping, bool fadeOut) {
     if (!EngineOf(t, "DoShakePosition")) return {};
-    auto core = std::make_unique<ShakeTween>(
-        t->gameObject->engine(), [t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); },
-        duration, strength, vibrato, randomness, snapping, fadeOut);
-    return AddFor(t, std::move(core));
+    auto* core = ManagerOf(t).Make<ShakeTween>(
+        t->gameObject->engine(), ShakeTween::Getter([t] { return t->position(); }),
+        ShakeTween::Setter([t](Vec3 v) { t->SetPosition(v); }), duration, strength, vibrato,
+        randomness, snapping, fadeOut);
+    return AddFor(t, core);
 }
 
 Tween DoPunchScale(Transform* t, Vec3 punch, float duration, int vibrato, float elasticity) {
@@ -157,21 +163,20 @@ Tween DoPunchScale(Transform* t, Vec3 punch, float duration, int vibrato, float 
     auto base = std::make_shared<Vec3>();
     int swings = std::max(1, vibrato);
     float el = std::clamp(elasticity, 0.f, 1.f);
-    auto core = std::make_unique<ValueTween<float>>(
-        t->gameObject->engine(),
-        [t, base] {
+    auto* core = ManagerOf(t).Make<ValueTween<float>>(
+        t->gameObject->engine(), ValueTween<float>::Getter([t, base] {
             *base = t->localScale;
             return 0.f;
-        },
-        [t, base, punch, swings, el](float p) {
+        }),
+        ValueTween<float>::Setter([t, base, punch, swings, el](float p) {
             float s = float(std::sin(double(p) * 3.14159265358979 * (swings + 0.5)));
             float amp = (1 - p) * (s < 0 ? el : 1.f);
             t->localScale = *base + punch * (s * amp);
             if (p >= 1) t->localScale = *base;
-        },
+        }),
         1.f, duration);
     core->ease = Ease::Linear;
-    return AddFor(t, std::move(core));
+    return AddFor(t, core);
 }
 
 Sequence NewSequence(Engine& engine) {
