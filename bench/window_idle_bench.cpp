@@ -44,6 +44,7 @@ struct IdleWindow {
         canvas =
             std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
         canvas->SetOutputFormat(format);
+        canvas->SetTargetSurface(surface.get());
         // Past the entrance, so the frames measured are the idle ones.
         for (int i = 0; i < 60 * 4; ++i) Frame(true);
     }

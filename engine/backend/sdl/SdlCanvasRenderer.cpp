@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIDissolve.h"
 #include "engine/ui/UIShiny.h"
@@ -45,7 +46,34 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       sprites_(renderer, options.artDir, log),
       texts_(renderer, options.fontPath, options.boldFontPath, log),
       effects_(CacheBudgets::kEffects),
-      noise_(CacheBudgets::kNoise) {}
+      noise_(CacheBudgets::kNoise) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        softwareWindow_ = SDL_RenderGetWindow(renderer);
+}
+
+void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+bool SdlCanvasRenderer::BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                                  Color color) {
+    SDL_Color c = ToSdl(color);
+    SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
+    if (!mods.any() || (!target_ && !softwareWindow_)) return false;
+    SDL_Rect view{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &view);
+    if (view.x != 0 || view.y != 0) return false;
+    // What SDL has queued lands first; the window's surface is the one it drew into.
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* frame = target_ ? target_ : SDL_GetWindowSurface(softwareWindow_);
+    if (!frame) return false;
+    SDL_Rect clip = clipped_ ? clip_ : view;
+    if (clipped_ && !SDL_IntersectRect(&clip_, &view, &clip)) return true;
+    return SdlBlend::Copy(texture, src, dst, frame, clip, mods);
+}
 
 void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Letterbox& box) {
     Prepare(commands, box);
@@ -53,7 +81,7 @@ void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Let
 }
 
 void SdlCanvasRenderer::DrawPrepared(const std::vector<DrawCommand>& commands) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     SDL_RenderClear(renderer_);
     DrawCommands(commands, nullptr);
@@ -70,7 +98,7 @@ void SdlCanvasRenderer::DrawRegions(const std::vector<DrawCommand>& commands,
         DrawRegion(commands, area);
         redrawn_.push_back(area);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     // Only the rectangles redrawn this frame keep their pixels.
     std::erase_if(underlays_, [](const Underlay& u) { return !u.used; });
 }
@@ -90,7 +118,7 @@ uint64_t SdlCanvasRenderer::LooksOf(const std::vector<FrameDiff::Drawn>& drawn,
 void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands,
                                    const FrameDiff::Box& area) {
     SDL_Rect clip{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    SetClip(&clip);
     FrameDiff::Box canvas = CanvasBox();
     // What touches the rectangle now and what touched it in the last frame.
     touching_.clear();
@@ -188,7 +216,7 @@ void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands,
     if (!only) {
         FrameDiff::Box canvas = CanvasBox();
         SDL_Rect clip{canvas.x0, canvas.y0, canvas.x1 - canvas.x0, canvas.y1 - canvas.y0};
-        SDL_RenderSetClipRect(renderer_, &clip);
+        SetClip(&clip);
     }
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
@@ -205,7 +233,7 @@ void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands,
                 break;
         }
     }
-    if (!only) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!only) SetClip(nullptr);
 }
 
 bool SdlCanvasRenderer::SteadySize(const GameObject* object, int w, int h) {
@@ -392,6 +420,9 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
             dst = {dst.x + part.x - src.x, dst.y + part.y - src.y, part.w, part.h};
             src = part;
         }
+        if (!flipH && !flipV && blend == SDL_BLENDMODE_BLEND && dst.w == src.w && dst.h == src.h &&
+            BlendHere(q.texture, src, dst, color))
+            return;
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         if (flip)
             SDL_RenderCopyEx(renderer_, q.texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));

@@ -54,6 +54,10 @@ public:
     // than ARGB8888 (a window's format is found by itself).
     void SetOutputFormat(Uint32 format) { sprites_.SetOutputFormat(format); }
 
+    // The surface a software renderer on a surface draws into, so that modulated 1:1 copies
+    // are blended here (SdlBlend) rather than by SDL; a software window's is found by itself.
+    void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
 
@@ -90,6 +94,10 @@ private:
     // texture that covers all of r.
     void DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // A modulated 1:1 blended copy drawn by SdlBlend into the frame's pixels; false when it
+    // is one for SDL.
+    bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
+    void SetClip(const SDL_Rect* clip);
     void DrawRadial(SDL_Texture* texture, const DrawCommand& c, Color color);
     // The pixel size the rectangle r takes on screen under m.
     SDL_FPoint PixelSize(const Affine& m, const Rect& r) const;
@@ -105,6 +113,11 @@ private:
     const std::vector<uint8_t>& NoiseFor(int w, int h);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Window* softwareWindow_ = nullptr;  // a software renderer's window, drawn in directly
+    // The clip rectangle set on the renderer, if any.
+    bool clipped_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
     Log& log_;
     SdlSpriteCache sprites_;
     SdlTextCache texts_;

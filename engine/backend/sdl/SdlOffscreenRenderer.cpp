@@ -12,8 +12,12 @@ namespace {
 constexpr int kW = int(Canvas::kWidth), kH = int(Canvas::kHeight);
 }
 
-SdlOffscreenRenderer::TtfUse::TtfUse() { TTF_Init(); }
-SdlOffscreenRenderer::TtfUse::~TtfUse() { TTF_Quit(); }
+SdlOffscreenRenderer::TtfUse::TtfUse() {
+    TTF_Init();
+}
+SdlOffscreenRenderer::TtfUse::~TtfUse() {
+    TTF_Quit();
+}
 
 SdlOffscreenRenderer::SdlOffscreenRenderer(const SdlOptions& options, Log& log) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -28,6 +32,7 @@ SdlOffscreenRenderer::SdlOffscreenRenderer(const SdlOptions& options, Log& log) 
     }
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options, log);
     canvas_->SetCacheEverySize(true);
+    canvas_->SetTargetSurface(surface_.get());
 }
 
 void SdlOffscreenRenderer::Render(Engine& engine) {

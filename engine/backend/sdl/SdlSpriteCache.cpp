@@ -56,6 +56,9 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
       scaledKey_{std::string(), 0, 0} {
     if (SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
         if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) output_ = f;
+    SDL_RendererInfo info{};
+    readable_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Uint32 SdlSpriteCache::NativeOpaqueFormat() const {
@@ -181,6 +184,16 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
                 entry.native = entry.texture && made == to;
                 if (!entry.native) entry.texture.reset();
             }
+        }
+        if (!entry.texture && readable_) {
+            // The software renderer's own pixels, readable in place: its modulated 1:1
+            // copies are blended by SdlBlend straight from them.
+            entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STREAMING, w, h));
+            if (entry.texture &&
+                SDL_UpdateTexture(entry.texture.get(), nullptr, entry.surface->pixels,
+                                  entry.surface->pitch) != 0)
+                entry.texture.reset();
         }
         if (!entry.texture)
             entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));

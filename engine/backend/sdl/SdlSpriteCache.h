@@ -104,6 +104,9 @@ private:
     std::unordered_set<std::string> missing_;
     int scaleCount_ = 0;
     Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
+    // A software renderer: the pictures that keep their alpha are streaming textures, whose
+    // pixels a lock reads in place (for SdlBlend); elsewhere a lock would copy them.
+    bool readable_ = false;
 };
 
 }  // namespace engine

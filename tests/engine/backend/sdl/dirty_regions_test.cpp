@@ -98,17 +98,20 @@ TEST(FrameDiff, BigOrManyChangesDrawTheWholeFrame) {
 }
 
 // Software renderers the size of the default window: one draws every frame whole, the others
-// only what FrameDiff says changed, in ARGB8888 and in a window's XRGB8888.
+// only what FrameDiff says changed, in ARGB8888 and in a window's XRGB8888. `sdlOnly`: every
+// copy drawn by SDL, none blended by SdlBlend, as the reference the others must match.
 struct Target {
     SurfacePtr surface;
     RendererPtr renderer;
     std::unique_ptr<SdlCanvasRenderer> canvas;
     FrameDiff diff;
-    Target(const SdlOptions& o, Log& log, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    Target(const SdlOptions& o, Log& log, Uint32 format = SDL_PIXELFORMAT_ARGB8888,
+           bool sdlOnly = false) {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), o, log);
         canvas->SetOutputFormat(format);
+        if (!sdlOnly) canvas->SetTargetSurface(surface.get());
     }
 };
 
@@ -145,7 +148,8 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     if (!e.Get<SpriteRegistry>().Has("bg_loading"))
         GTEST_SKIP() << "the generated art is not built (target game_art)";
     SdlOptions o = SdlOptions{}.Resolved();
-    Target full(o, e.log()), partial(o, e.log()), window(o, e.log(), SDL_PIXELFORMAT_RGB888);
+    Target full(o, e.log(), SDL_PIXELFORMAT_ARGB8888, true), partial(o, e.log()),
+        window(o, e.log(), SDL_PIXELFORMAT_RGB888);
     Letterbox box = Letterbox::Fit(540, 960);
     DrawList list;
     FrameDiff diff;

@@ -116,6 +116,7 @@ TEST(SdlCanvasRenderer, ColoursInTheWindowFormatAreTheColoursOfTheScreenshots) {
         t.canvas = std::make_unique<SdlCanvasRenderer>(t.renderer.get(), o, log);
         t.canvas->SetOutputFormat(format);
         t.canvas->SetCacheEverySize(true);
+        t.canvas->SetTargetSurface(t.surface.get());
         return t;
     };
     Target argb = make(SDL_PIXELFORMAT_ARGB8888), xrgb = make(SDL_PIXELFORMAT_RGB888),
