@@ -22,7 +22,9 @@ TEST(ScriptParserRobust, RandomTextNeverBreaksIt) {
         engine::Script script;
         engine::ScriptParser::Error error;
         bool ok = engine::ScriptParser::Parse(text, script, error);
-        if (!ok) EXPECT_GE(error.line, 1) << "round " << round;
+        if (!ok) {
+            EXPECT_GE(error.line, 1) << "round " << round;
+        }
     }
 }
 

@@ -70,7 +70,9 @@ TEST(SimulatedAdUnit, ALoadThatNoLongerStandsNeverReports) {
         if (c.then == Then::Delete) unit.reset();
         Frames(e, 120);
         EXPECT_EQ(reports, c.reports) << int(c.then);
-        if (unit) EXPECT_EQ(unit->loadFailureTicks.size(), size_t(c.reports)) << int(c.then);
+        if (unit) {
+            EXPECT_EQ(unit->loadFailureTicks.size(), size_t(c.reports)) << int(c.then);
+        }
     }
 }
 

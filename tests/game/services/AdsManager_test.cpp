@@ -423,7 +423,9 @@ TEST_P(FailureReportTest, ReportsTheFirstFailureOfARunOnly) {
     LoadAgain();
     Wait(1);
     EXPECT_EQ(Reports(), 2) << "a failure after a success is a new one";
-    if (announced) EXPECT_EQ(Announcements(), announced + 1);
+    if (announced) {
+        EXPECT_EQ(Announcements(), announced + 1);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Networks, FailureReportTest,
                          ::testing::Values("interstitial", "rewarded", "fallback", "banner"));

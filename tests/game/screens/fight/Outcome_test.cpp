@@ -160,11 +160,15 @@ TEST_F(Outcome, TheOtherWaysOn) {
         Frames(F(4.8) + F(0.5));
         ASSERT_TRUE(Shown("PopupWinLose")) << c.button;
         ASSERT_EQ(Click(std::string("PopupWinLose/board/") + c.button), 0) << world->Output();
-        if (c.ad) EXPECT_TRUE(world->runner->Check({"ad", c.ad}).ok) << c.button;
+        if (c.ad) {
+            EXPECT_TRUE(world->runner->Check({"ad", c.ad}).ok) << c.button;
+        }
         EXPECT_TRUE(Shown(c.screen)) << c.button;
         Frames(F(0.5));
         EXPECT_FALSE(Shown("PopupWinLose")) << c.button;
-        if (std::string(c.button) == "btnCreate") EXPECT_EQ(Audio().lastMusic(), "BG_MUSIC");
+        if (std::string(c.button) == "btnCreate") {
+            EXPECT_EQ(Audio().lastMusic(), "BG_MUSIC");
+        }
         // Home again for the next case.
         Ui().HideScreen<ScreenHomeBattle>();
         Ui().HideScreen<ScreenInGame>();
@@ -231,7 +235,9 @@ TEST_F(Outcome, TheFightLogOfASeededFightHoldsTogether) {
     for (size_t i = 0; i < log.size(); ++i) {
         const BattleLogEntry& e = log[i];
         EXPECT_EQ(e.round, int(i) + 1);
-        if (i > 0) EXPECT_NE(e.isPlayerAttack, log[i - 1].isPlayerAttack) << "sides alternate";
+        if (i > 0) {
+            EXPECT_NE(e.isPlayerAttack, log[i - 1].isPlayerAttack) << "sides alternate";
+        }
         auto& strikers = e.isPlayerAttack ? player : enemy;
         auto& struck = e.isPlayerAttack ? enemy : player;
         const int before = struck[size_t(e.targetSlot)];
