@@ -100,4 +100,22 @@ bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect
     return true;
 }
 
+bool ReadsInPlace(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || !ReadsInPlace(renderer))
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 }  // namespace engine::SdlBlend

@@ -31,6 +31,14 @@ void Blend(const void* src, int srcPitch, void* dst, int dstPitch, Uint32 dstFor
 bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect,
           SDL_Surface* target, const SDL_Rect& clip, Mods mods);
 
+// Whether the renderer is SDL's software one, whose streaming textures Copy reads in place.
+bool ReadsInPlace(SDL_Renderer* renderer);
+
+// A texture of an ARGB8888 surface's pixels that Copy can read: on a software renderer a
+// streaming one (its lock hands out the pixels themselves), elsewhere none (nullptr), as a
+// lock there would copy them.
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
 }  // namespace SdlBlend
 
 }  // namespace engine

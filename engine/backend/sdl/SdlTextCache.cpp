@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 
@@ -36,7 +37,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& 
       log_(log),
       fonts_(CacheBudgets::kFonts),
       cache_(maxBytes),
-      fitted_(CacheBudgets::kFittedSizes) {
+      fitted_(CacheBudgets::kFittedSizes),
+      readable_(SdlBlend::ReadsInPlace(renderer)) {
     regular_ = ReadFile(font, log_);
     bold_ = ReadFile(boldFont, log_);
     if (regular_.empty())
@@ -168,7 +170,9 @@ SdlTextCache::Rendered SdlTextCache::Render(const Key& key) {
     }
     out.width = width;
     out.height = height;
-    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.surface.get()));
+    // Tinted labels are blended by SdlBlend straight from a software renderer's pixels.
+    if (readable_) out.texture.reset(SdlBlend::ReadableTexture(renderer_, out.surface.get()));
+    if (!out.texture) out.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.surface.get()));
     if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
     ++renderCount_;
     return out;
