@@ -34,9 +34,9 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& 
                            const std::filesystem::path& boldFont, Log& log, size_t maxBytes)
     : renderer_(renderer),
       log_(log),
-      fonts_(CacheBudgets::kFonts),
-      cache_(maxBytes),
-      fitted_(CacheBudgets::kFittedSizes) {
+      fonts_(CacheBudgets::kFonts, CacheBudgets::kFontEntries),
+      cache_(maxBytes, CacheBudgets::kTextEntries),
+      fitted_(CacheBudgets::kFittedSizes, CacheBudgets::kFittedEntries) {
     regular_ = ReadFile(font, log_);
     bold_ = ReadFile(boldFont, log_);
     if (regular_.empty())
