@@ -24,6 +24,20 @@ struct CacheBudgets {
     static constexpr size_t kSeenSizes = 512;
     // Best-fit text sizes already searched, counted.
     static constexpr size_t kFittedSizes = 1024;
+
+    // Entries each cache makes room for up front (LruCache's node pool), so that filling it
+    // up to its budget allocates nothing: a weighed cache what its budget holds of entries of
+    // a modest size (the home screen keeps about 20 source pictures and 70 scaled copies); a
+    // counted one its bound and one more, as an insert comes before the drop. A cache of
+    // smaller things grows its pool once past these, and reuses it from then on.
+    static constexpr size_t kSourceEntries = kSourcePictures / (96 * 96 * 8);    // 341
+    static constexpr size_t kScaledEntries = kScaledPictures / (128 * 128 * 4);  // 384
+    static constexpr size_t kTextEntries = kTexts / (256 * 32 * 8);              // 128
+    static constexpr size_t kEffectEntries = kEffects / (256 * 256 * 4);         // 64
+    static constexpr size_t kNoiseEntries = kNoise / (256 * 256);                // 64
+    static constexpr size_t kFontEntries = kFonts + 1;
+    static constexpr size_t kSeenEntries = kSeenSizes + 1;
+    static constexpr size_t kFittedEntries = kFittedSizes + 1;
 };
 
 }  // namespace engine

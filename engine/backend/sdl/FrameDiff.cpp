@@ -26,8 +26,8 @@ void FrameDiff::RunsOf(const std::vector<Drawn>& list, std::vector<Run>& runs) {
     }
 }
 
-void FrameDiff::CompareRuns(const std::vector<Drawn>& before, const Run& a, const std::vector<Drawn>& now,
-                            const Run& b) {
+void FrameDiff::CompareRuns(const std::vector<Drawn>& before, const Run& a,
+                            const std::vector<Drawn>& now, const Run& b) {
     size_t common = std::min(a.length, b.length);
     for (size_t i = 0; i < common; ++i) {
         const Drawn& x = before[a.start + i];
@@ -68,7 +68,8 @@ void FrameDiff::Merge() {
         long long best = -1;
         for (size_t i = 0; i < work_.size(); ++i)
             for (size_t j = i + 1; j < work_.size(); ++j) {
-                long long waste = Union(work_[i], work_[j]).area() - work_[i].area() - work_[j].area();
+                long long waste =
+                    Union(work_[i], work_[j]).area() - work_[i].area() - work_[j].area();
                 if (best < 0 || waste < best) {
                     best = waste;
                     bi = i;
@@ -97,26 +98,33 @@ FrameDiff::Outcome FrameDiff::Compare(const std::vector<Drawn>& frame, const Box
                lastRuns_[n - 1 - tail].object == runs_[m - 1 - tail].object)
             ++tail;
         for (size_t r = 0; r < head; ++r) CompareRuns(last_, lastRuns_[r], frame, runs_[r]);
-        for (size_t r = 0; r < tail; ++r) CompareRuns(last_, lastRuns_[n - 1 - r], frame, runs_[m - 1 - r]);
+        for (size_t r = 0; r < tail; ++r)
+            CompareRuns(last_, lastRuns_[n - 1 - r], frame, runs_[m - 1 - r]);
         for (size_t r = head; r < n - tail; ++r)
-            for (size_t i = 0; i < lastRuns_[r].length; ++i) Add(last_[lastRuns_[r].start + i].bounds);
+            for (size_t i = 0; i < lastRuns_[r].length; ++i)
+                Add(last_[lastRuns_[r].start + i].bounds);
         for (size_t r = head; r < m - tail; ++r)
             for (size_t i = 0; i < runs_[r].length; ++i) Add(frame[runs_[r].start + i].bounds);
     } else {
         RunsOf(frame, runs_);
     }
     std::swap(lastRuns_, runs_);
-    last_.assign(frame.begin(), frame.end());
+    // Resized, not assigned: a frame a command longer than any before grows it by doubling.
+    last_.resize(frame.size());
+    std::copy(frame.begin(), frame.end(), last_.begin());
     lastArea_ = area;
     valid_ = true;
     if (whole) return Outcome::Full;
     for (Box& b : work_) b = Intersect(b, area);
-    work_.erase(std::remove_if(work_.begin(), work_.end(), [](const Box& b) { return b.empty(); }), work_.end());
+    work_.erase(std::remove_if(work_.begin(), work_.end(), [](const Box& b) { return b.empty(); }),
+                work_.end());
     if (work_.empty()) return Outcome::Unchanged;
     Merge();
     long long total = 0;
     for (const Box& b : work_) total += b.area();
     if (double(total) > kMaxRegionShare * double(area.area())) return Outcome::Full;
+    // Room for the most there can be, once, rather than for one more now and then.
+    if (regions.capacity() < size_t(kMaxRegions)) regions.reserve(size_t(kMaxRegions));
     regions.assign(work_.begin(), work_.end());
     return Outcome::Regions;
 }

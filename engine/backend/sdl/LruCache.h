@@ -1,66 +1,188 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
-#include <list>
-#include <unordered_map>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
+// The default hash: std::hash, except that string keys hash string_views too (the same value,
+// as the standard guarantees), so a lookup by a view builds no string.
+template <class Key>
+struct LruHash : std::hash<Key> {};
+template <>
+struct LruHash<std::string> {
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
 // A map that keeps its total cost under a bound by dropping the least recently used entries.
 // The entry just inserted is never dropped, so one oversized value still works.
-template <class Key, class Value, class Hash = std::hash<Key>>
+//
+// Entries live in a pool of nodes that only grows: a dropped entry's node, with its key's
+// storage, is taken by the next insert, so a cache that has been as full as it gets allocates
+// nothing more. `reserve` nodes are made up front (more come, in blocks, only when more entries
+// are held at once); each key with a reserve() gets room for kKeyChars characters then, so a
+// typical name fits without a heap block of its own. Lookups take any key-like value the hash
+// and == accept (a string_view for a string key), so a frame builds no keys to look up.
+// Pointers to values stay valid until their entry is dropped.
+template <class Key, class Value, class Hash = LruHash<Key>>
 class LruCache {
 public:
-    explicit LruCache(size_t maxCost) : maxCost_(maxCost) {}
+    static constexpr size_t kKeyChars = 48;
+
+    explicit LruCache(size_t maxCost, size_t reserve = 0) : maxCost_(maxCost), reserve_(reserve) {
+        if (reserve > 0) Grow(reserve);
+    }
     LruCache(const LruCache&) = delete;
     LruCache& operator=(const LruCache&) = delete;
 
     // The value, marked as used now; nullptr when absent.
-    Value* Find(const Key& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return nullptr;
-        order_.splice(order_.begin(), order_, it->second);
-        return &it->second->value;
+    template <class K>
+    Value* Find(const K& key) {
+        Node* n = Lookup(key, Hash()(key));
+        if (!n) return nullptr;
+        MoveToFront(n);
+        return &n->value;
     }
-    Value& Insert(const Key& key, Value value, size_t cost) {
-        Erase(key);
-        order_.push_front(Entry{key, std::move(value), cost});
-        index_[key] = order_.begin();
-        cost_ += cost;
-        while (cost_ > maxCost_ && order_.size() > 1) {
-            Entry& last = order_.back();
-            cost_ -= last.cost;
-            index_.erase(last.key);
-            order_.pop_back();
+    template <class K>
+    Value& Insert(const K& key, Value value, size_t cost) {
+        const size_t hash = Hash()(key);
+        Node* n = Lookup(key, hash);
+        if (n) {
+            cost_ -= n->cost;
+            MoveToFront(n);
+        } else {
+            n = Take();
+            n->key = key;  // assigned, so the reused key's storage is kept
+            n->hash = hash;
+            Link(n);
         }
-        return order_.front().value;
+        n->value = std::move(value);
+        n->cost = cost;
+        cost_ += cost;
+        while (cost_ > maxCost_ && size_ > 1) Drop(tail_);
+        return n->value;
     }
-    void Erase(const Key& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return;
-        cost_ -= it->second->cost;
-        order_.erase(it->second);
-        index_.erase(it);
+    template <class K>
+    void Erase(const K& key) {
+        if (Node* n = Lookup(key, Hash()(key))) Drop(n);
     }
     void Clear() {
-        index_.clear();
-        order_.clear();
-        cost_ = 0;
+        while (tail_) Drop(tail_);
     }
-    size_t size() const { return order_.size(); }
+    size_t size() const { return size_; }
     size_t cost() const { return cost_; }
     size_t maxCost() const { return maxCost_; }
+    // Nodes made so far, in use or free.
+    size_t capacity() const { return capacity_; }
 
 private:
-    struct Entry {
-        Key key;
-        Value value;
-        size_t cost;
+    struct Node {
+        Key key{};
+        Value value{};
+        size_t cost = 0;
+        size_t hash = 0;
+        Node* newer = nullptr;  // towards the most recent; unused while free
+        Node* older = nullptr;  // towards the least recent; the next free node while free
+        Node* chain = nullptr;  // the next node of the same bucket
     };
+
+    template <class K>
+    Node* Lookup(const K& key, size_t hash) const {
+        if (buckets_.empty()) return nullptr;
+        for (Node* n = buckets_[hash & (buckets_.size() - 1)]; n; n = n->chain)
+            if (n->hash == hash && n->key == key) return n;
+        return nullptr;
+    }
+    // A free node, making more when none is left.
+    Node* Take() {
+        if (!free_) Grow(std::max<size_t>({reserve_, capacity_, 4}));
+        Node* n = free_;
+        free_ = n->older;
+        n->older = nullptr;
+        return n;
+    }
+    void Grow(size_t count) {
+        auto block = std::make_unique<Node[]>(count);
+        for (size_t i = 0; i < count; ++i) {
+            if constexpr (requires(Key & k) { k.reserve(kKeyChars); })
+                block[i].key.reserve(kKeyChars);
+            block[i].older = i + 1 < count ? &block[i + 1] : free_;
+        }
+        free_ = &block[0];
+        blocks_.push_back(std::move(block));
+        capacity_ += count;
+        Rehash();
+    }
+    // At least as many buckets as nodes (a power of two), so chains stay short.
+    void Rehash() {
+        size_t want = 8;
+        while (want < capacity_) want *= 2;
+        if (want <= buckets_.size()) return;
+        std::vector<Node*> old = std::move(buckets_);
+        buckets_.assign(want, nullptr);
+        for (Node* head : old)
+            while (head) {
+                Node* next = head->chain;
+                Node*& slot = buckets_[head->hash & (want - 1)];
+                head->chain = slot;
+                slot = head;
+                head = next;
+            }
+    }
+    // Puts a taken node in its bucket and at the front of the order.
+    void Link(Node* n) {
+        Node*& slot = buckets_[n->hash & (buckets_.size() - 1)];
+        n->chain = slot;
+        slot = n;
+        n->newer = nullptr;
+        n->older = head_;
+        if (head_) head_->newer = n;
+        head_ = n;
+        if (!tail_) tail_ = n;
+        ++size_;
+    }
+    void Unorder(Node* n) {
+        (n->newer ? n->newer->older : head_) = n->older;
+        (n->older ? n->older->newer : tail_) = n->newer;
+        n->newer = n->older = nullptr;
+    }
+    void MoveToFront(Node* n) {
+        if (n == head_) return;
+        Unorder(n);
+        n->older = head_;
+        head_->newer = n;
+        head_ = n;
+    }
+    // Releases the entry's value now and gives its node back to the pool.
+    void Drop(Node* n) {
+        Node** at = &buckets_[n->hash & (buckets_.size() - 1)];
+        while (*at != n) at = &(*at)->chain;
+        *at = n->chain;
+        n->chain = nullptr;
+        Unorder(n);
+        cost_ -= n->cost;
+        n->cost = 0;
+        n->value = Value();
+        n->older = free_;
+        free_ = n;
+        --size_;
+    }
+
     size_t maxCost_;
+    size_t reserve_;
     size_t cost_ = 0;
-    std::list<Entry> order_;
-    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+    std::vector<std::unique_ptr<Node[]>> blocks_;
+    std::vector<Node*> buckets_;
+    Node* head_ = nullptr;  // the most recently used
+    Node* tail_ = nullptr;  // the least recently used
+    Node* free_ = nullptr;
 };
 
 }  // namespace engine

@@ -45,8 +45,8 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       log_(log),
       sprites_(renderer, options.artDir, log),
       texts_(renderer, options.fontPath, options.boldFontPath, log),
-      effects_(CacheBudgets::kEffects),
-      noise_(CacheBudgets::kNoise) {
+      effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
+      noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         softwareWindow_ = SDL_RenderGetWindow(renderer);
@@ -330,8 +330,11 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
     std::swap(drawn_, lastDrawn_);
     std::swap(sizes_, lastSizes_);
     sizes_.clear();
+    // Resized rather than assigned: growing keeps doubling, so a longer frame now and then
+    // does not allocate each time.
     drawn_.resize(commands.size());
-    steady_.assign(commands.size(), 0);
+    steady_.resize(commands.size());
+    std::fill(steady_.begin(), steady_.end(), 0);
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         bool steady = false;
@@ -451,7 +454,8 @@ void SdlCanvasRenderer::DrawRadial(SDL_Texture* texture, const DrawCommand& c, C
 
     // Sweep angles relative to the start: the ends, every 10 degrees, and the corners, so the
     // edge of the fan follows the rectangle exactly.
-    std::vector<float> rel{0.f, sweep};
+    std::vector<float>& rel = radialAngles_;
+    rel.assign({0.f, sweep});
     for (float a = 10.f; a < sweep; a += 10.f) rel.push_back(a);
     float cornerDeg = std::atan2(hh, hw) * 180.f / kPi;
     for (float ca : {cornerDeg, 180.f - cornerDeg, 180.f + cornerDeg, 360.f - cornerDeg}) {
@@ -461,7 +465,8 @@ void SdlCanvasRenderer::DrawRadial(SDL_Texture* texture, const DrawCommand& c, C
     std::sort(rel.begin(), rel.end());
 
     SDL_Color s = ToSdl(color);
-    std::vector<SDL_Vertex> v;
+    std::vector<SDL_Vertex>& v = radialVertices_;
+    v.clear();
     auto vertex = [&](Vec2 local) {
         Vec2 p = box_.ToPixels(c.transform.Apply(local));
         float u = (local.x - r.xMin) / r.width, t = 1.f - (local.y - r.yMin) / r.height;
@@ -475,7 +480,8 @@ void SdlCanvasRenderer::DrawRadial(SDL_Texture* texture, const DrawCommand& c, C
                            std::fabs(sn) > 1e-6f ? hh / std::fabs(sn) : 1e9f);
         vertex({centre.x + cs * t, centre.y + sn * t});
     }
-    std::vector<int> idx;
+    std::vector<int>& idx = radialIndices_;
+    idx.clear();
     for (int i = 1; i + 1 < int(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -494,7 +500,7 @@ const std::vector<uint8_t>& SdlCanvasRenderer::NoiseFor(int w, int h) {
 }
 
 SDL_Texture* SdlCanvasRenderer::WithEffects(const DrawCommand& c, SDL_Texture* plain,
-                                            SDL_Surface* pixels, const std::string& identity,
+                                            SDL_Surface* pixels, std::string_view identity,
                                             Overlays& overlays) {
     overlays = {};
     if (!pixels) return plain;
@@ -511,8 +517,8 @@ SDL_Texture* SdlCanvasRenderer::WithEffects(const DrawCommand& c, SDL_Texture* p
         for (int v : {Quantize(c.dissolveFactor, 255), Quantize(d.edgeWidth, 100),
                       Quantize(d.softness, 100), e.r * 65536 + e.g * 256 + e.b})
             key_.append(std::to_string(v)).push_back('|');
-        std::string edgeKey = key_;
-        edgeKey.append("edge");
+        std::string& edgeKey = edgeKey_;
+        edgeKey.assign(key_).append("edge");
         TexturePtr* body = effects_.Find(key_);
         TexturePtr* glow = effects_.Find(edgeKey);
         if (body && glow) {
@@ -595,7 +601,7 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
             q.hasVisible = !effects;
             q.visible = facts.visible;
             if (effects) {
-                q.texture = WithEffects(c, q.texture, pixels, std::string(c.sprite), overlays);
+                q.texture = WithEffects(c, q.texture, pixels, c.sprite, overlays);
                 if (!q.texture) return;
             }
         } else {
@@ -670,9 +676,9 @@ void SdlCanvasRenderer::DrawText(const DrawCommand& c) {
     q.texH = t->height;
     Overlays overlays;
     if ((c.dissolve && c.dissolveFactor > 0.f) || (c.shiny && c.shinyFactor > 0.f)) {
-        std::string id = "T|" + std::string(c.text) + "|" + std::to_string(t->pixelSize) +
-                         (c.textStyle.bold ? "b" : "r");
-        q.texture = WithEffects(c, q.texture, t->surface.get(), id, overlays);
+        identity_.assign("T|").append(c.text).append("|");
+        identity_.append(std::to_string(t->pixelSize)).append(c.textStyle.bold ? "b" : "r");
+        q.texture = WithEffects(c, q.texture, t->surface.get(), identity_, overlays);
         if (!q.texture) return;
     }
     DrawQuad(q, c.transform, block, c.color);

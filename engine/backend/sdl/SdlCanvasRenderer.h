@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,7 +108,7 @@ private:
         SDL_Texture* shine = nullptr;  // the light band, added
     };
     SDL_Texture* WithEffects(const DrawCommand& c, SDL_Texture* plain, SDL_Surface* pixels,
-                             const std::string& identity, Overlays& overlays);
+                             std::string_view identity, Overlays& overlays);
     void DrawOverlays(const Overlays& o, const Quad& q, const Affine& m, const Rect& r,
                       float alpha);
     const std::vector<uint8_t>& NoiseFor(int w, int h);
@@ -124,7 +125,12 @@ private:
     Letterbox box_;
     LruCache<std::string, TexturePtr> effects_;
     LruCache<long long, std::vector<uint8_t>> noise_;
-    std::string key_;
+    // Reused for effect keys and identities, so a cached effect frame builds no string.
+    std::string key_, edgeKey_, identity_;
+    // The radial fill's fan, reused from draw to draw.
+    std::vector<float> radialAngles_;
+    std::vector<SDL_Vertex> radialVertices_;
+    std::vector<int> radialIndices_;
     bool cacheEverySize_ = false;
     // Drawn sizes per object, this frame and the last (sorted by object): a size that is still
     // changing (a scale tween) draws from the source picture instead of filling the cache with

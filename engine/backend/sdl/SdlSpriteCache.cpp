@@ -48,12 +48,14 @@ SdlSpriteCache::Facts FactsOf(const SDL_Surface* s) {
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
                                size_t maxScaledBytes, size_t maxSourceBytes)
     : renderer_(renderer),
-      artDir_(std::move(artDir)),
       log_(log),
-      sources_(maxSourceBytes),
-      scaled_(maxScaledBytes),
-      seen_(CacheBudgets::kSeenSizes),
-      scaledKey_{std::string(), 0, 0} {
+      path_(artDir.string()),
+      sources_(maxSourceBytes, CacheBudgets::kSourceEntries),
+      scaled_(maxScaledBytes, CacheBudgets::kScaledEntries),
+      seen_(CacheBudgets::kSeenSizes, CacheBudgets::kSeenEntries) {
+    if (!path_.empty() && path_.back() != '/') path_.push_back('/');
+    dirLength_ = path_.size();
+    path_.reserve(dirLength_ + LruCache<std::string, Source_>::kKeyChars + 8);
     if (SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
         if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) output_ = f;
     SDL_RendererInfo info{};
@@ -83,21 +85,21 @@ SurfacePtr SdlSpriteCache::MakePlaceholder() const {
 }
 
 SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
-    sourceKey_.assign(name);
-    if (Source_* hit = sources_.Find(sourceKey_)) return *hit;
+    if (Source_* hit = sources_.Find(name)) return *hit;
     Source_ src;
-    std::filesystem::path file = artDir_ / (std::string(name) + ".png");
+    path_.resize(dirLength_);
+    path_.append(name).append(".png");
     if (name.empty()) {
         // No sprite: the image is its colour alone.
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
         if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
     } else {
-        src.surface = ToArgb(IMG_Load(file.string().c_str()));
+        src.surface = ToArgb(IMG_Load(path_.c_str()));
     }
     bool found = src.surface != nullptr;
     if (!found) {
         if (missing_.insert(std::string(name)).second)
-            log_.Warning("No picture for sprite \"" + std::string(name) + "\" (" + file.string() +
+            log_.Warning("No picture for sprite \"" + std::string(name) + "\" (" + path_ +
                          "); drawing a placeholder");
         src.surface = MakePlaceholder();
     }
@@ -112,7 +114,7 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         }
     }
     if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
-    return sources_.Insert(sourceKey_, std::move(src), cost);
+    return sources_.Insert(name, std::move(src), cost);
 }
 
 bool SdlSpriteCache::Has(std::string_view name) {
@@ -120,11 +122,9 @@ bool SdlSpriteCache::Has(std::string_view name) {
 }
 
 bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
-    scaledKey_.name.assign(name);
-    scaledKey_.w = std::max(w, 1);
-    scaledKey_.h = std::max(h, 1);
-    if (seen_.Find(scaledKey_)) return true;
-    seen_.Insert(scaledKey_, 1, 1);
+    const KeyView key{name, std::max(w, 1), std::max(h, 1)};
+    if (seen_.Find(key)) return true;
+    seen_.Insert(key, 1, 1);
     return false;
 }
 
@@ -136,16 +136,13 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
                                                bool keepSurface, bool native) {
     w = std::max(w, 1);
     h = std::max(h, 1);
-    scaledKey_.name.assign(name);
-    scaledKey_.w = w;
-    scaledKey_.h = h;
-    if (Scaled_* hit = scaled_.Find(scaledKey_)) {
+    const KeyView key{name, w, h};
+    if (Scaled_* hit = scaled_.Find(key)) {
         // Made without its pixels, or in the output's format for a use that needs ARGB8888:
         // make it again.
         if ((!keepSurface || hit->surface) && (native || !hit->native)) return *hit;
-        scaled_.Erase(scaledKey_);
+        scaled_.Erase(key);
     }
-    Key key = scaledKey_;
 
     Source_& src = Load(name);
     Scaled_ entry;
@@ -202,7 +199,7 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
         if (!keepSurface && entry.texture) entry.surface.reset();
     }
     size_t cost = size_t(w) * size_t(h) * (entry.surface ? 8 : 4);
-    return scaled_.Insert(std::move(key), std::move(entry), cost);
+    return scaled_.Insert(key, std::move(entry), cost);
 }
 
 SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts,

@@ -66,16 +66,29 @@ private:
         SurfacePtr surface;  // null for a missing picture
         TexturePtr texture;
     };
+    // A name at a size; looked up by a KeyView, so a frame builds no string.
+    struct KeyView {
+        std::string_view name;
+        int w, h;
+    };
     struct Key {
         std::string name;
-        int w, h;
-        bool operator==(const Key&) const = default;
+        int w = 0, h = 0;
+        Key& operator=(const KeyView& v) {
+            name.assign(v.name);
+            w = v.w;
+            h = v.h;
+            return *this;
+        }
+        void reserve(size_t chars) { name.reserve(chars); }
+        bool operator==(const KeyView& v) const { return w == v.w && h == v.h && name == v.name; }
     };
     struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return std::hash<std::string>()(k.name) ^ (size_t(k.w) * 73856093u) ^
+        size_t operator()(const KeyView& k) const {
+            return std::hash<std::string_view>()(k.name) ^ (size_t(k.w) * 73856093u) ^
                    (size_t(k.h) * 19349663u);
         }
+        size_t operator()(const Key& k) const { return (*this)(KeyView{k.name, k.w, k.h}); }
     };
     struct Scaled_ {
         TexturePtr texture;
@@ -92,14 +105,13 @@ private:
     SurfacePtr MakePlaceholder() const;
 
     SDL_Renderer* renderer_;
-    std::filesystem::path artDir_;
     Log& log_;
+    // "<artDir>/" with room for a name after it: a load appends "<name>.png" in place.
+    std::string path_;
+    size_t dirLength_ = 0;
     LruCache<std::string, Source_> sources_;
     LruCache<Key, Scaled_, KeyHash> scaled_;
     LruCache<Key, char, KeyHash> seen_;
-    // Reused for lookups, so a frame builds no string keys.
-    std::string sourceKey_;
-    Key scaledKey_;
     // Names already warned about, so an evicted missing picture does not warn again.
     std::unordered_set<std::string> missing_;
     int scaleCount_ = 0;

@@ -35,9 +35,9 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& 
                            const std::filesystem::path& boldFont, Log& log, size_t maxBytes)
     : renderer_(renderer),
       log_(log),
-      fonts_(CacheBudgets::kFonts),
-      cache_(maxBytes),
-      fitted_(CacheBudgets::kFittedSizes),
+      fonts_(CacheBudgets::kFonts, CacheBudgets::kFontEntries),
+      cache_(maxBytes, CacheBudgets::kTextEntries),
+      fitted_(CacheBudgets::kFittedSizes, CacheBudgets::kFittedEntries),
       readable_(SdlBlend::ReadsInPlace(renderer)) {
     regular_ = ReadFile(font, log_);
     bold_ = ReadFile(boldFont, log_);
