@@ -37,6 +37,7 @@ std::string Component::ClassName() const { return TypeNameOf(typeid(*this)); }
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (on && gameObject) engine().NoteStartable();
     if (!awoken_ || !gameObject || !gameObject->activeInHierarchy() || IsDestroyed()) return;
     Engine& e = engine();
     if (on && !enabledCalled_) {

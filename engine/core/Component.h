@@ -35,8 +35,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base's Update and LateUpdate mark the component as one without them, so the frame
+    // loops skip it from then on. An override must not call them.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -52,7 +54,9 @@ public:
     bool IsDestroyed() const { return destroyPending_ || destroyed_; }
     Handle<Component> GetHandle() { return Handle<Component>(this, life_); }
     template <class T>
-    Handle<T> GetHandleAs(T* self) { return Handle<T>(self, life_); }
+    Handle<T> GetHandleAs(T* self) {
+        return Handle<T>(self, life_);
+    }
     const LifeToken& lifeToken() const { return life_; }
 
     // The class name used by logs and lookups that go by class (demangled, no namespace).
@@ -76,6 +80,8 @@ private:
     bool enabledCalled_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;      // cleared by the base's Update
+    bool lateUpdates_ = true;  // cleared by the base's LateUpdate
     // Set once a routine or a delayed call names this component as its owner, so teardown
     // skips the scan for the (many) components that never had one.
     mutable bool scheduled_ = false;

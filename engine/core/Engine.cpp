@@ -46,7 +46,9 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 void Engine::CallSafely(const char* hook, Component* c, const std::function<void()>& fn) {
     try {
@@ -55,7 +57,8 @@ void Engine::CallSafely(const char* hook, Component* c, const std::function<void
         log_.Error(std::string("Exception in ") + (c ? c->ClassName() : std::string("?")) + "." +
                    hook + ": " + ex.what());
     } catch (...) {
-        log_.Error(std::string("Exception in ") + (c ? c->ClassName() : std::string("?")) + "." + hook);
+        log_.Error(std::string("Exception in ") + (c ? c->ClassName() : std::string("?")) + "." +
+                   hook);
     }
 }
 
@@ -66,6 +69,7 @@ GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::RegisterComponent(Component* c) {
+    startsPending_ = true;
     c->slot_ = components_.size();
     components_.push_back(c);
 }
@@ -111,9 +115,10 @@ void Engine::EndRemovals() {
     if (!objectsDirty_ || tearingDown_) return;
     objectsDirty_ = false;
     // Free the memory now: nothing refers to these objects any more but handles.
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
+        objects_.end());
 }
 
 GameObject* Engine::CreateObject(std::string name) {
@@ -131,8 +136,10 @@ bool Engine::IsFindable(const Component* c) const {
 void Engine::AwakeComponent(Component* c) {
     if (c->awoken_ || c->IsDestroyed()) return;
     c->awoken_ = true;
+    startsPending_ = true;
     CallSafely("Awake", c, [c] { c->Awake(); });
-    if (!c->IsDestroyed() && c->enabled_ && !c->enabledCalled_ && c->gameObject->activeInHierarchy()) {
+    if (!c->IsDestroyed() && c->enabled_ && !c->enabledCalled_ &&
+        c->gameObject->activeInHierarchy()) {
         c->enabledCalled_ = true;
         CallSafely("OnEnable", c, [c] { c->OnEnable(); });
     }
@@ -155,6 +162,7 @@ std::vector<GameObject*>& Engine::AcquireTreeList(GameObject* root) {
 }
 
 void Engine::ActivateTree(GameObject* root) {
+    startsPending_ = true;
     Scene* s = root->scene();
     if (!s || !s->isLoaded()) return;
     std::vector<GameObject*>& tree = AcquireTreeList(root);
@@ -272,9 +280,10 @@ void Engine::FlushDestroyed() {
             c->life_.reset();
             UnlistComponent(c);
             auto& list = c->gameObject->components_;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                list.end());
         }
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -285,6 +294,9 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::RunStarts() {
+    // Only a component awoken, enabled or activated since the last pass can start now.
+    if (!startsPending_) return;
+    startsPending_ = false;
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -299,7 +311,8 @@ void Engine::RunUpdates(bool late) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || c->IsDestroyed()) continue;
+        if (!c || !(late ? c->lateUpdates_ : c->updates_)) continue;
+        if (!c->started_ || !c->enabled_ || c->IsDestroyed()) continue;
         if (!c->gameObject->activeInHierarchy()) continue;
         if (late)
             CallSafely("LateUpdate", c, [c] { c->LateUpdate(); });
@@ -362,7 +375,8 @@ GameObject* Engine::FindObject(std::string_view path, std::string* reached) cons
         while (g && end != std::string_view::npos) {
             size_t from = end + 1;
             size_t to = path.find('/', from);
-            std::string_view name = path.substr(from, to == std::string_view::npos ? to : to - from);
+            std::string_view name =
+                path.substr(from, to == std::string_view::npos ? to : to - from);
             GameObject* next = g->FindDescendant(name);
             if (!next) break;
             g = next;
@@ -432,8 +446,10 @@ void Engine::ResumeRoutine(RoutineState& s) {
         RoutineWait& w = top.promise().wait;
         if (w.kind == RoutineWait::Kind::Child) continue;  // a nested routine starts at once
         w.frame = time_.frameCount();
-        if (w.kind == RoutineWait::Kind::GameTime) w.deadline = time_.gameTicks() + SecondsToTicks(w.seconds);
-        if (w.kind == RoutineWait::Kind::RealTime) w.deadline = time_.realTicks() + SecondsToTicks(w.seconds);
+        if (w.kind == RoutineWait::Kind::GameTime)
+            w.deadline = time_.gameTicks() + SecondsToTicks(w.seconds);
+        if (w.kind == RoutineWait::Kind::RealTime)
+            w.deadline = time_.realTicks() + SecondsToTicks(w.seconds);
         break;
     }
     s.running = false;
@@ -453,9 +469,15 @@ void Engine::RunRoutines() {
         if (w.frame >= time_.frameCount()) continue;
         bool ready = false;
         switch (w.kind) {
-            case RoutineWait::Kind::NextFrame: ready = true; break;
-            case RoutineWait::Kind::GameTime: ready = time_.gameTicks() >= w.deadline; break;
-            case RoutineWait::Kind::RealTime: ready = time_.realTicks() >= w.deadline; break;
+            case RoutineWait::Kind::NextFrame:
+                ready = true;
+                break;
+            case RoutineWait::Kind::GameTime:
+                ready = time_.gameTicks() >= w.deadline;
+                break;
+            case RoutineWait::Kind::RealTime:
+                ready = time_.realTicks() >= w.deadline;
+                break;
             case RoutineWait::Kind::Condition:
                 try {
                     ready = !w.condition || w.condition();
@@ -469,7 +491,9 @@ void Engine::RunRoutines() {
                 }
                 break;
             case RoutineWait::Kind::None:
-            case RoutineWait::Kind::Child: ready = true; break;
+            case RoutineWait::Kind::Child:
+                ready = true;
+                break;
         }
         if (ready) ResumeRoutine(s);
     }
@@ -519,7 +543,7 @@ uint64_t Engine::DelayedCall(float seconds, std::function<void()> fn, bool realT
                              const Component* owner) {
     if (owner) owner->scheduled_ = true;
     Ticks now = realTime ? time_.realTicks() : time_.gameTicks();
-    Timer t{++nextTimerId_, now + SecondsToTicks(seconds), realTime, owner, std::move(fn),
+    Timer t{++nextTimerId_,    now + SecondsToTicks(seconds), realTime, owner, std::move(fn),
             time_.frameCount()};
     timers_.push_back(std::move(t));
     return timers_.back().id;
@@ -551,8 +575,9 @@ void Engine::RunTimers() {
             log_.Error(std::string("Exception in delayed call: ") + ex.what());
         }
     }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+        timers_.end());
 }
 
 }  // namespace engine

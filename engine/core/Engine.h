@@ -105,7 +105,8 @@ public:
     template <class T>
     T* Find() {
         auto it = subsystemIndex_.find(typeid(T));
-        return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(subsystems_[it->second].get());
+        return it == subsystemIndex_.end() ? nullptr
+                                           : static_cast<T*>(subsystems_[it->second].get());
     }
 
     // Class-wide registrations (singletons) live here so a torn-down world leaves none behind.
@@ -143,6 +144,8 @@ private:
     std::vector<GameObject*>& AcquireTreeList(GameObject* root);
     void ReleaseTreeList() { --treeListDepth_; }
     void AwakeComponent(Component* c);
+    // Something may have become ready to start: the next frame's start pass runs.
+    void NoteStartable() { startsPending_ = true; }
     void RunStarts();
     void RunUpdates(bool late);
     void RunRoutines();
@@ -180,6 +183,7 @@ private:
     int removalDepth_ = 0;
     bool objectsDirty_ = false;
     bool componentsDirty_ = false;
+    bool startsPending_ = false;
     uint64_t nextId_ = 0;
     uint64_t nextRoutineId_ = 0;
     uint64_t nextTimerId_ = 0;

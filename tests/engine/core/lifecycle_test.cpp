@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,77 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(events, (std::vector<std::string>{"N.Awake", "N.OnEnable"}));
     e.StepFrame();
     EXPECT_EQ(events, (std::vector<std::string>{"N.Awake", "N.OnEnable", "N.Start", "N.Update"}));
+}
+
+// The start pass runs only after something could have made a component startable; whatever
+// that was, the component starts on the next frame, once, after idle frames.
+TEST_F(LifecycleTest, AComponentStartsWhenItBecomesStartableHoweverThatHappens) {
+    struct Case {
+        const char* what;
+        void (*setUp)(GameObject* holder, GameObject* other, Recorder* r);
+        void (*makeStartable)(GameObject* holder, GameObject* other, Recorder* r);
+    };
+    const Case cases[] = {
+        {"its object is activated",
+         [](GameObject* h, GameObject*, Recorder*) { h->SetActive(false); },
+         [](GameObject* h, GameObject*, Recorder*) { h->SetActive(true); }},
+        {"it is enabled", [](GameObject*, GameObject*, Recorder* r) { r->SetEnabled(false); },
+         [](GameObject*, GameObject*, Recorder* r) { r->SetEnabled(true); }},
+        {"its parent is activated",
+         [](GameObject* h, GameObject* o, Recorder*) {
+             o->SetActive(false);
+             h->SetParent(o);
+         },
+         [](GameObject*, GameObject* o, Recorder*) { o->SetActive(true); }},
+        {"it moves under an active parent",
+         [](GameObject* h, GameObject* o, Recorder*) {
+             GameObject* hidden = o->engine().CreateObject("hidden");
+             hidden->SetActive(false);
+             h->SetParent(hidden);
+         },
+         [](GameObject* h, GameObject* o, Recorder*) { h->SetParent(o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        Engine e;
+        GameObject* other = e.CreateObject("other");
+        GameObject* holder = e.CreateObject("holder");
+        auto* r = holder->AddComponent<Recorder>("R");
+        r->logUpdates = true;
+        c.setUp(holder, other, r);
+        for (int i = 0; i < 5; ++i) e.StepFrame();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "R.Start"), 0);
+        c.makeStartable(holder, other, r);
+        events.clear();
+        e.StepFrame();
+        e.StepFrame();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "R.Start"), 1);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "R.Update"), 2);
+    }
+}
+
+// A component without its own Update or LateUpdate is left out of the frame loops; one that
+// has them keeps getting them every frame, beside any number of the others.
+TEST_F(LifecycleTest, OnlyComponentsWithTheirOwnUpdatesAreUpdated) {
+    struct Counts : Component {
+        int updates = 0, lates = 0;
+        void Update() override { ++updates; }
+        void LateUpdate() override { ++lates; }
+    };
+    struct LateOnly : Component {
+        int lates = 0;
+        void LateUpdate() override { ++lates; }
+    };
+    struct Quiet : Component {};
+    Engine e;
+    for (int i = 0; i < 50; ++i) e.CreateObject("q")->AddComponent<Quiet>();
+    auto* counts = e.CreateObject("c")->AddComponent<Counts>();
+    auto* late = e.CreateObject("l")->AddComponent<LateOnly>();
+    for (int i = 0; i < 10; ++i) e.StepFrame();
+    EXPECT_EQ(counts->updates, 10);
+    EXPECT_EQ(counts->lates, 10);
+    EXPECT_EQ(late->lates, 10);
 }
 
 TEST_F(LifecycleTest, ExceptionInHookIsLoggedNotThrown) {
