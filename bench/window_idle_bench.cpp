@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "tests/common/HeadlessGame.h"
 
@@ -93,5 +94,35 @@ void BM_IdleWindowFrameDrawnWhole(benchmark::State& state) {
     Run(state, false);
 }
 BENCHMARK(BM_IdleWindowFrameDrawnWhole)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// The draw list of the idle home screen alone, beside the same walk with a group somewhere that
+// ignores its parents, which makes the walk visit the hidden screens' subtrees too.
+void DrawListBuild(benchmark::State& state, bool walkHidden) {
+    IdleWindow w(SDL_PIXELFORMAT_RGB888);
+    if (!w.shown) {
+        state.SkipWithError("the home screen did not show");
+        return;
+    }
+    CanvasGroup* ignoring = nullptr;
+    if (walkHidden) {
+        ignoring = w.e.CreateObject("ignoring")->AddComponent<CanvasGroup>();
+        ignoring->ignoreParentGroups = true;
+    }
+    for (auto _ : state) {
+        w.list.Build(w.e);
+        benchmark::DoNotOptimize(w.list.commands().data());
+    }
+    state.counters["commands"] = double(w.list.commands().size());
+}
+
+void BM_IdleHomeDrawList(benchmark::State& state) {
+    DrawListBuild(state, false);
+}
+BENCHMARK(BM_IdleHomeDrawList)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleHomeDrawListWalkingHidden(benchmark::State& state) {
+    DrawListBuild(state, true);
+}
+BENCHMARK(BM_IdleHomeDrawListWalkingHidden)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -11,6 +13,9 @@ class GameObject;
 // behind; an alpha of 0 alone does not (an invisible blocking group still blocks).
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -22,6 +27,12 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     // Whether no group from the object up lets the pointer through.
     static bool AllowsRaycasts(const GameObject* object);
+    // Whether any group in existence ignores its parents. While none does, a subtree under a
+    // group of alpha 0 shows nothing at all, and drawing walks skip it.
+    static bool AnyIgnoresParents();
+
+private:
+    size_t live_ = 0;  // its place among the groups in existence
 };
 
 }  // namespace engine

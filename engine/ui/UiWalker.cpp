@@ -59,12 +59,18 @@ UiWalker::Parts UiWalker::Classify(const GameObject* object) {
         if (c->IsDestroyed()) continue;
         uint8_t k = KindsOf(c);
         if (!k) continue;
-        if (!p.canvas && (k & kCanvas)) p.canvas = static_cast<Canvas*>(c);
-        else if (!p.raycaster && (k & kRaycaster)) p.raycaster = static_cast<GraphicRaycaster*>(c);
-        else if (!p.graphic && (k & kGraphic)) p.graphic = static_cast<Graphic*>(c);
-        else if (!p.particles && (k & kParticles)) p.particles = static_cast<ParticleEffect*>(c);
-        else if (!p.dissolve && (k & kDissolve)) p.dissolve = static_cast<UIDissolve*>(c);
-        else if (!p.shiny && (k & kShiny)) p.shiny = static_cast<UIShiny*>(c);
+        if (!p.canvas && (k & kCanvas))
+            p.canvas = static_cast<Canvas*>(c);
+        else if (!p.raycaster && (k & kRaycaster))
+            p.raycaster = static_cast<GraphicRaycaster*>(c);
+        else if (!p.graphic && (k & kGraphic))
+            p.graphic = static_cast<Graphic*>(c);
+        else if (!p.particles && (k & kParticles))
+            p.particles = static_cast<ParticleEffect*>(c);
+        else if (!p.dissolve && (k & kDissolve))
+            p.dissolve = static_cast<UIDissolve*>(c);
+        else if (!p.shiny && (k & kShiny))
+            p.shiny = static_cast<UIShiny*>(c);
     }
     return p;
 }
@@ -83,11 +89,14 @@ UiWalker::State UiWalker::StateAbove(GameObject* root, int order) {
 void UiWalker::FindLayers(GameObject* object, bool insideCanvas) {
     if (!object->activeSelf() || object->IsDestroyed()) return;
     Canvas* canvas = nullptr;
-    for (const auto& cu : object->components())
-        if ((KindsOf(cu.get()) & kCanvas) && !cu->IsDestroyed()) {
-            canvas = static_cast<Canvas*>(cu.get());
-            break;
-        }
+    for (const auto& cu : object->components()) {
+        uint8_t kinds = KindsOf(cu.get());
+        if (cu->IsDestroyed()) continue;
+        if (skipInvisible_ && (kinds & kGroup) && cu->enabled() &&
+            !(static_cast<const CanvasGroup*>(cu.get())->alpha > 0))
+            return;  // nothing under it shows, nested layers included
+        if ((kinds & kCanvas) && !canvas) canvas = static_cast<Canvas*>(cu.get());
+    }
     if (canvas && !canvas->enabled()) return;
     if (canvas && (!insideCanvas || canvas->overrideSorting))
         layers_.push_back({object, canvas->sortingOrder, int(layers_.size())});
@@ -99,6 +108,7 @@ void UiWalker::Collect(Engine& engine, Purpose purpose, std::vector<UiElement>& 
     layers_.clear();
     out_ = &out;
     purpose_ = purpose;
+    skipInvisible_ = purpose == Purpose::Draw && !CanvasGroup::AnyIgnoresParents();
     SceneManager& scenes = engine.scenes();
     Scene* active = scenes.GetActiveScene();
     if (active && active->isLoaded())
@@ -135,6 +145,7 @@ void UiWalker::Visit(GameObject* object, State s, bool layerRoot) {
         }
     }
     if (p.canvas && p.raycaster) s.raycasterOn = p.raycaster->enabled();
+    if (skipInvisible_ && !(s.alpha > 0)) return;
 
     if (purpose_ == Purpose::Draw) {
         bool drawGraphic = p.graphic && p.graphic->enabled();

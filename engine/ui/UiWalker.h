@@ -45,7 +45,13 @@ private:
     // type: the walk asks every component of every object every frame, and a failed
     // dynamic_cast through a deep hierarchy costs far more than a look-up by its type.
     enum Kind : uint8_t {
-        kCanvas = 1, kRaycaster = 2, kGraphic = 4, kParticles = 8, kDissolve = 16, kShiny = 32, kGroup = 64
+        kCanvas = 1,
+        kRaycaster = 2,
+        kGraphic = 4,
+        kParticles = 8,
+        kDissolve = 16,
+        kShiny = 32,
+        kGroup = 64
     };
     struct KnownType {
         const std::type_info* type;
@@ -63,6 +69,8 @@ private:
     std::vector<Layer> layers_;
     std::vector<UiElement>* out_ = nullptr;
     Purpose purpose_ = Purpose::Draw;
+    // Drawing while no group ignores its parents: subtrees under a group of alpha 0 are skipped.
+    bool skipInvisible_ = false;
 };
 
 }  // namespace engine
