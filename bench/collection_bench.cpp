@@ -30,8 +30,8 @@ std::string Record(int n) {
     }
     list += "]";
     return R"({"startTimeString":"1/1/2026 9:00:00 AM","isVibrationOn":true,"isMusicOn":true,)"
-           R"("isSoundOn":true,"savedCreatureList":)" + list +
-           R"(,"savedFavoriteList":[],"unlockedAnimal":[12,13],"TutorialStep":6})";
+           R"("isSoundOn":true,"savedCreatureList":)" +
+           list + R"(,"savedFavoriteList":[],"unlockedAnimal":[12,13],"TutorialStep":6})";
 }
 
 // The game headless up to its home screen, then the collection shown once.
@@ -48,7 +48,8 @@ struct CollectionGame {
         prefs.SetString("DataUser", engine::Base64::Encode(Record(entries)));
         prefs.Save();
         e.scenes().LoadScene(0);
-        if (headless_game::StepUntilHome(e)) screen = UIManager::Instance()->GetScreen<ScreenCollection>();
+        if (headless_game::StepUntilHome(e))
+            screen = UIManager::Instance()->GetScreen<ScreenCollection>();
         if (screen) {
             auto* ui = UIManager::Instance();
             ui->SwitchScreen<ScreenCollection>(ui->GetScreen<ScreenHome>());
@@ -79,7 +80,8 @@ void BM_CloneCellPerEntry(benchmark::State& state) {
     int n = 0;
     for (auto _ : state)
         for (int i = 0; i < state.range(0); ++i)
-            benchmark::DoNotOptimize(game.screen->cloneCell(parent, "bench#" + std::to_string(n++)));
+            benchmark::DoNotOptimize(
+                game.screen->cloneCell(parent, "bench#" + std::to_string(n++)));
 }
 BENCHMARK(BM_CloneCellPerEntry)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

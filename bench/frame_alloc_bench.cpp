@@ -30,13 +30,10 @@
 #include <new>
 #include <string_view>
 
-#include "engine/backend/sdl/FrameDiff.h"
-#include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "bench/IdleHomeWindow.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/DrawList.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
-#include "tests/common/HeadlessGame.h"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -126,59 +123,16 @@ Traced TraceWanted() {
     return std::string_view(v) == "sdl" ? Traced::Sdl : Traced::Ours;
 }
 
-// The game opened headless until the home screen shows and settles, with a software renderer
-// the size of the default window.
-struct IdleHome {
-    Engine e;
-    bool shown = false;
-    SurfacePtr surface;
-    RendererPtr renderer;
-    std::unique_ptr<SdlCanvasRenderer> canvas;
-    Letterbox box = Letterbox::Fit(540, 960);
-    DrawList list;
-    FrameDiff diff;
-    std::vector<FrameDiff::Box> regions;
-    long long redrawnPixels = 0;
-    // Ours made building and drawing the frames since the count began.
+// The idle home as the window draws it, with the allocations of ours made building and drawing
+// its frames (not stepping them) counted since the count began.
+struct IdleHome : bench::IdleHomeWindow {
     long drawAllocs = 0;
-
-    IdleHome() {
-        auto data = std::filesystem::temp_directory_path() / "chimera_frame_alloc_bench";
-        std::filesystem::remove_all(data);
-        headless_game::Register(e, data);
-        e.scenes().LoadScene(0);
-        shown = headless_game::StepUntilHome(e);
-        // As the window does: without it no font opens and no text is drawn.
-        TTF_Init();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
-        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        canvas =
-            std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
-        // Past the entrance and through a few showcase changes, so every cache and buffer grew.
-        for (int i = 0; i < 60 * 8; ++i) Frame(true);
-    }
+    // Past the entrance and through a few showcase changes, so every cache and buffer grew.
+    IdleHome() : IdleHomeWindow("chimera_frame_alloc_bench", SDL_PIXELFORMAT_RGB888, 60 * 8) {}
     void Frame(bool onlyChanges) {
         e.StepFrame();
         const long start = g_allocs.load();
-        list.Build(e);
-        if (!onlyChanges) {
-            canvas->Draw(list.commands(), box);
-        } else {
-            canvas->Prepare(list.commands(), box);
-            switch (diff.Compare(canvas->prepared(), canvas->CanvasBox(), regions)) {
-                case FrameDiff::Outcome::Unchanged:
-                    break;
-                case FrameDiff::Outcome::Regions:
-                    canvas->DrawRegions(list.commands(), regions);
-                    for (const auto& r : regions) redrawnPixels += r.area();
-                    break;
-                case FrameDiff::Outcome::Full:
-                    canvas->Draw(list.commands(), box);
-                    redrawnPixels += canvas->CanvasBox().area();
-                    break;
-            }
-        }
-        SDL_RenderFlush(renderer.get());
+        Draw(onlyChanges);
         drawAllocs += g_allocs.load() - start;
     }
 };

@@ -29,9 +29,9 @@ void BuildHomeLike(Engine& e) {
     auto& sprites = e.Get<SpriteRegistry>();
     sprites.LoadFile((kArt / "sprites.json").string());
     std::vector<std::string> names;
-    for (const char* n : {"animal_CAT", "animal_DOG", "animal_RABBIT", "animal_HAMSTER",
-                          "animal_FOWL", "animal_BULL", "animal_DOLPHIN", "animal_EAGLE",
-                          "animal_ELEPHANT", "animal_DRAGON"})
+    for (const char* n :
+         {"animal_CAT", "animal_DOG", "animal_RABBIT", "animal_HAMSTER", "animal_FOWL",
+          "animal_BULL", "animal_DOLPHIN", "animal_EAGLE", "animal_ELEPHANT", "animal_DRAGON"})
         names.emplace_back(n);
     GameObject* canvas = e.CreateObject("Canvas");
     canvas->AddComponent<Canvas>()->FitToScreen();
@@ -40,7 +40,8 @@ void BuildHomeLike(Engine& e) {
     bg->AddComponent<Image>()->SetSprite(sprites.Has("bg_home") ? "bg_home" : "bg_loading");
     for (int i = 0; i < 20; ++i) {
         GameObject* go = canvas->CreateChild("img" + std::to_string(i));
-        go->transform.localPosition = {-400.f + 200.f * float(i % 5), 600.f - 260.f * float(i / 5), 0};
+        go->transform.localPosition = {-400.f + 200.f * float(i % 5), 600.f - 260.f * float(i / 5),
+                                       0};
         go->transform.sizeDelta = {180, 180};
         go->AddComponent<Image>()->SetSprite(names[size_t(i) % names.size()]);
     }

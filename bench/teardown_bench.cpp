@@ -42,7 +42,12 @@ void BM_DestroyRoots(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_DestroyRoots)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DestroyRoots)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // N children of one scroll content, each with a label child, destroyed in one frame.
 void BM_DestroyChildren(benchmark::State& state) {
@@ -70,7 +75,12 @@ void BM_DestroyChildren(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_DestroyChildren)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DestroyChildren)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // The old way, for comparison: every destroyed object was erased from three lists at once.
 struct OldObject {
@@ -101,11 +111,13 @@ void BM_OldQuadraticRemoval(benchmark::State& state) {
                 auto it = std::find(components.begin(), components.end(), c.get());
                 if (it != components.end()) *it = nullptr;
             }
-            objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                         [](const std::unique_ptr<OldObject>& p) { return p->destroyed; }),
-                          objects.end());
+            objects.erase(
+                std::remove_if(objects.begin(), objects.end(),
+                               [](const std::unique_ptr<OldObject>& p) { return p->destroyed; }),
+                objects.end());
         }
-        components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+        components.erase(std::remove(components.begin(), components.end(), nullptr),
+                         components.end());
         benchmark::DoNotOptimize(objects.data());
         state.PauseTiming();
         objects.clear();
@@ -113,6 +125,11 @@ void BM_OldQuadraticRemoval(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_OldQuadraticRemoval)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_OldQuadraticRemoval)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

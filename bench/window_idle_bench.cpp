@@ -6,16 +6,9 @@
 // with --toggle-collect='*MeasuredFrame*'.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <vector>
-
-#include "engine/backend/sdl/FrameDiff.h"
-#include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "bench/IdleHomeWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/DrawList.h"
-#include "tests/common/HeadlessGame.h"
 
 namespace {
 
@@ -23,51 +16,13 @@ using namespace engine;
 
 constexpr int kFrames = 600;
 
-struct IdleWindow {
-    Engine e;
-    bool shown = false;
-    SurfacePtr surface;
-    RendererPtr renderer;
-    std::unique_ptr<SdlCanvasRenderer> canvas;
-    Letterbox box = Letterbox::Fit(540, 960);
-    DrawList list;
-    FrameDiff diff;
-    std::vector<FrameDiff::Box> regions;
-
-    explicit IdleWindow(Uint32 format) {
-        auto data = std::filesystem::temp_directory_path() / "chimera_window_idle_bench";
-        std::filesystem::remove_all(data);
-        headless_game::Register(e, data);
-        e.scenes().LoadScene(0);
-        shown = headless_game::StepUntilHome(e);
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format));
-        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        canvas =
-            std::make_unique<SdlCanvasRenderer>(renderer.get(), SdlOptions{}.Resolved(), e.log());
-        canvas->SetOutputFormat(format);
-        canvas->SetTargetSurface(surface.get());
-        // Past the entrance, so the frames measured are the idle ones.
-        for (int i = 0; i < 60 * 4; ++i) Frame(true);
-    }
+struct IdleWindow : bench::IdleHomeWindow {
+    // Past the entrance, so the frames measured are the idle ones.
+    explicit IdleWindow(Uint32 format)
+        : IdleHomeWindow("chimera_window_idle_bench", format, 60 * 4) {}
     void Frame(bool onlyChanges) {
         e.StepFrame();
-        list.Build(e);
-        if (!onlyChanges) {
-            canvas->Draw(list.commands(), box);
-        } else {
-            canvas->Prepare(list.commands(), box);
-            switch (diff.Compare(canvas->prepared(), canvas->CanvasBox(), regions)) {
-                case FrameDiff::Outcome::Unchanged:
-                    break;
-                case FrameDiff::Outcome::Regions:
-                    canvas->DrawRegions(list.commands(), regions);
-                    break;
-                case FrameDiff::Outcome::Full:
-                    canvas->DrawPrepared(list.commands());
-                    break;
-            }
-        }
-        SDL_RenderFlush(renderer.get());
+        Draw(onlyChanges);
     }
 };
 
