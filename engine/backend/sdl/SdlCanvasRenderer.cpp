@@ -221,17 +221,7 @@ void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands,
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         if (only && FrameDiff::Intersect(drawn_[i].bounds, *only).empty()) continue;
-        switch (c.kind) {
-            case DrawCommand::Kind::Image:
-                DrawImage(c, steady_[i] != 0);
-                break;
-            case DrawCommand::Kind::Text:
-                DrawText(c);
-                break;
-            case DrawCommand::Kind::Particle:
-                DrawParticle(c);
-                break;
-        }
+        DrawOne(c, i);
     }
     if (!only) SetClip(nullptr);
 }
