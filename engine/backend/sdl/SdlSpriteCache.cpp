@@ -102,7 +102,8 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         src.surface = MakePlaceholder();
     }
     size_t cost = src.surface ? size_t(src.surface->w) * size_t(src.surface->h) * 8 : 1;
-    if (src.surface) {
+    if (found && readable_ && ShareWithTexture(src)) cost /= 2;
+    if (src.surface && !src.texture) {
         SDL_SetSurfaceBlendMode(src.surface.get(), SDL_BLENDMODE_BLEND);
         src.texture.reset(SDL_CreateTextureFromSurface(renderer_, src.surface.get()));
         if (src.texture) {
@@ -113,6 +114,30 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     }
     if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
     return sources_.Insert(sourceKey_, std::move(src), cost);
+}
+
+bool SdlSpriteCache::ShareWithTexture(Source_& src) {
+    // The software renderer's streaming texture keeps its pixels where a lock finds them, so
+    // the picture is kept there alone: the surface that scaled copies are made from is a view
+    // of the texture's pixels rather than a second full-size copy.
+    SDL_Surface* decoded = src.surface.get();
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, decoded->w, decoded->h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    SDL_UnlockTexture(texture.get());
+    if (SDL_UpdateTexture(texture.get(), nullptr, decoded->pixels, decoded->pitch) != 0)
+        return false;
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, decoded->w, decoded->h, 32, pitch,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+    if (!view) return false;
+    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    src.surface = std::move(view);
+    src.texture = std::move(texture);
+    return true;
 }
 
 bool SdlSpriteCache::Has(std::string_view name) {

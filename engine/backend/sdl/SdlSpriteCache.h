@@ -63,7 +63,9 @@ public:
 
 private:
     struct Source_ {
-        SurfacePtr surface;  // null for a missing picture
+        // Null for a missing picture. On the software renderer, a view of the texture's pixels
+        // (see ShareWithTexture); freeing a view leaves the pixels alone.
+        SurfacePtr surface;
         TexturePtr texture;
     };
     struct Key {
@@ -85,6 +87,9 @@ private:
     };
 
     Source_& Load(std::string_view name);
+    // Moves a decoded picture into a streaming texture and leaves `surface` a view of its
+    // pixels; false (changing nothing) when the renderer cannot.
+    bool ShareWithTexture(Source_& src);
     Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native);
     // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
     // the same colour masks, no alpha); 0 when they cannot or need not.

@@ -24,16 +24,16 @@ class SdlTextCache {
 public:
     struct Request {
         std::string_view text;
-        TextStyle style;              // sizes in canvas units
-        float pixelScale = 1.f;       // pixels per canvas unit
-        float boxWidth = 0.f;         // the label's rectangle, canvas units
+        TextStyle style;         // sizes in canvas units
+        float pixelScale = 1.f;  // pixels per canvas unit
+        float boxWidth = 0.f;    // the label's rectangle, canvas units
         float boxHeight = 0.f;
     };
     struct Rendered {
         TexturePtr texture;
         SurfacePtr surface;  // the same pixels, for effects
         int width = 0, height = 0;
-        int pixelSize = 0;   // the font size used, in pixels
+        int pixelSize = 0;  // the font size used, in pixels
     };
 
     SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& font,
@@ -48,8 +48,7 @@ public:
 
     // Breaks the text into lines no wider than maxWidth pixels at the pixel size: at newlines,
     // then between words; a word longer than the width gets a line of its own.
-    std::vector<std::string> Layout(std::string_view text, int pixelSize, bool bold,
-                                    int maxWidth);
+    std::vector<std::string> Layout(std::string_view text, int pixelSize, bool bold, int maxWidth);
     // The largest canvas font size in [min, max] whose layout fits the box (the smallest when
     // none does).
     float FitSize(const Request& request);
@@ -81,7 +80,8 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
-    std::vector<unsigned char> regular_, bold_;
+    // The two faces' files, checked; empty when one cannot be read.
+    std::filesystem::path regular_, bold_;
     LruCache<long, FontPtr> fonts_;
     LruCache<Key, Rendered, KeyHash> cache_;
     // Best-fit sizes already searched, so a steady frame measures nothing.
