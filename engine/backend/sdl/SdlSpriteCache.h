@@ -87,9 +87,9 @@ private:
     };
 
     Source_& Load(std::string_view name);
-    // Moves a decoded picture into a streaming texture and leaves `surface` a view of its
-    // pixels; false (changing nothing) when the renderer cannot.
-    bool ShareWithTexture(Source_& src);
+    // Converts a decoded picture into a streaming texture and makes `src` that texture and a
+    // view of its pixels; false (changing nothing) when it cannot.
+    bool ShareWithTexture(const SDL_Surface* decoded, Source_& src);
     Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native);
     // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
     // the same colour masks, no alpha); 0 when they cannot or need not.

@@ -42,7 +42,7 @@ SurfacePtr DrawnWith(SDL_Texture* (*make)(SDL_Renderer*, SDL_Surface*, SdlSprite
     RendererPtr r(SDL_CreateSoftwareRenderer(frame.get()));
     Log log;
     SdlSpriteCache cache(r.get(), dir, log);
-    SDL_Texture* t = make(r.get(), decoded, cache);  // the renderer owns it
+    SDL_Texture* t = make(r.get(), decoded, cache);  // owned by the renderer or the cache
     SDL_SetRenderDrawColor(r.get(), 90, 90, 90, 255);
     SDL_RenderClear(r.get());
     SDL_Rect same{3, 2, 70, 50}, scaled{10, 30, 80, 44};
@@ -52,15 +52,48 @@ SurfacePtr DrawnWith(SDL_Texture* (*make)(SDL_Renderer*, SDL_Surface*, SdlSprite
     return frame;
 }
 
-TEST(SdlSpriteCache, OnTheSoftwareRendererASourcePictureIsKeptOnceAndDrawsAsBefore) {
-    auto dir = TestFolder("SpriteCacheSourcePixels");
+// Pictures stored in several pixel formats (with and without alpha, with a palette of greys
+// or of colours), each written from the pattern.
+enum class Kind { Rgba, Rgb, Grey, Palette };
+
+SurfacePtr PatternIn(Kind kind, int w, int h) {
+    Uint32 format = kind == Kind::Rgba  ? SDL_PIXELFORMAT_ARGB8888
+                    : kind == Kind::Rgb ? SDL_PIXELFORMAT_RGB24
+                                        : SDL_PIXELFORMAT_INDEX8;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, format));
+    if (!s) return nullptr;
+    if (format == SDL_PIXELFORMAT_INDEX8) {
+        SDL_Color colours[256];
+        for (int i = 0; i < 256; ++i) {
+            Uint8 v = Uint8(i);
+            colours[i] = kind == Kind::Grey ? SDL_Color{v, v, v, 255}
+                                            : SDL_Color{v, Uint8(255 - v), Uint8(v * 3), 255};
+        }
+        SDL_SetPaletteColors(s->format->palette, colours, 0, 256);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 argb = Pattern(x, y);
+            auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            if (format == SDL_PIXELFORMAT_ARGB8888)
+                reinterpret_cast<Uint32*>(row)[x] = argb;
+            else if (format == SDL_PIXELFORMAT_INDEX8)
+                row[x] = Uint8(argb >> 8);
+            else
+                SDL_memcpy(row + x * 3, &argb, 3);
+        }
+    SDL_SetColorKey(s.get(), SDL_TRUE, SDL_MapRGB(s->format, 0, 0, 0));
+    return s;
+}
+
+class SourcePixels : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(SourcePixels, OnTheSoftwareRendererAPictureIsKeptOnceAndDrawsAsBefore) {
+    auto dir = TestFolder("SpriteCacheSourcePixels" + std::to_string(int(GetParam())));
     const int w = 70, h = 50;
     {
-        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        SurfacePtr s = PatternIn(GetParam(), w, h);
         ASSERT_TRUE(s);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = Pattern(x, y);
         ASSERT_EQ(IMG_SavePNG(s.get(), (dir / "pic.png").string().c_str()), 0) << IMG_GetError();
     }
     SurfacePtr decoded = Decoded(dir / "pic.png");
@@ -117,5 +150,8 @@ TEST(SdlSpriteCache, OnTheSoftwareRendererASourcePictureIsKeptOnceAndDrawsAsBefo
     ASSERT_TRUE(before && now);
     EXPECT_TRUE(SamePixels(before.get(), now->pixels, now->pitch));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfPng, SourcePixels,
+                         ::testing::Values(Kind::Rgba, Kind::Rgb, Kind::Grey, Kind::Palette));
 
 }  // namespace
