@@ -1,10 +1,14 @@
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "CommandLine.h"
 #include "WindowBackend.h"
@@ -14,8 +18,8 @@
 #include "engine/core/FrameStats.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
-#include "game/scenes/GameScenes.h"
 #include "game/automation/GameAutomation.h"
+#include "game/scenes/GameScenes.h"
 
 #if defined(CHIMERA_HAVE_LIBNOTIFY)
 #include "engine/backend/libnotify/LibnotifyNotifier.h"
@@ -65,16 +69,21 @@ void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optiona
 }
 
 // --stats: the counters the F3 overlay shows, summed up at quit.
-void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point started, const FirstFrame& first) {
+void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point started,
+                const FirstFrame& first) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << engine.Get<engine::FrameStats>().Report(wall);
     if (first.seen) {
         // The steady clock's own reading lets a launcher add the time before main.
         char line[160];
-        std::snprintf(line, sizeof line, "first frame: %.1f ms after start, %.1f MiB resident (steady clock %lld us)\n",
-                      std::chrono::duration<double, std::milli>(first.at - started).count(),
-                      double(first.residentBytes) / 1048576.0,
-                      (long long)std::chrono::duration_cast<std::chrono::microseconds>(first.at.time_since_epoch()).count());
+        std::snprintf(
+            line, sizeof line,
+            "first frame: %.1f ms after start, %.1f MiB resident (steady clock %lld us)\n",
+            std::chrono::duration<double, std::milli>(first.at - started).count(),
+            double(first.residentBytes) / 1048576.0,
+            (long long)std::chrono::duration_cast<std::chrono::microseconds>(
+                first.at.time_since_epoch())
+                .count());
         std::cout << line;
     }
     std::cout << std::flush;
@@ -84,6 +93,13 @@ void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point st
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+    // Pictures are decoded, converted and scaled in buffers of megabytes that live briefly. A
+    // fixed threshold keeps each in a mapping of its own, returned when freed; glibc would
+    // otherwise raise it past the first one freed and keep the later ones in the heap, where
+    // their pages stay resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     engine::Engine engine;
     engine.log().SetEcho(true);
 
@@ -141,7 +157,9 @@ int main(int argc, char** argv) {
     options.headless = headless;
     options.noAds = cmd.noAds;
 #if defined(CHIMERA_HAVE_LIBNOTIFY)
-    if (!headless) options.desktopNotifier = std::make_shared<engine::LibnotifyNotifier>(engine.log(), "Chimera Lab");
+    if (!headless)
+        options.desktopNotifier =
+            std::make_shared<engine::LibnotifyNotifier>(engine.log(), "Chimera Lab");
 #endif
     RegisterGameScenes(engine, options);
 

@@ -17,6 +17,13 @@ SurfacePtr ToArgb(SDL_Surface* s) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+// Pixels that SDL_ConvertPixels turns into ARGB8888 as SDL_ConvertSurfaceFormat does: no
+// palette and no colour key.
+bool PlainPixels(const SDL_Surface* s) {
+    return !SDL_ISPIXELFORMAT_INDEXED(s->format->format) &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(s));
+}
+
 // Whether every pixel is opaque, and the box of those that are not fully transparent.
 SdlSpriteCache::Facts FactsOf(const SDL_Surface* s) {
     SdlSpriteCache::Facts f;
@@ -94,7 +101,12 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
         if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
     } else {
-        src.surface = ToArgb(IMG_Load(path_.c_str()));
+        SurfacePtr decoded(IMG_Load(path_.c_str()));
+        // A palette or a colour key is left to SDL_ConvertSurfaceFormat, which knows them.
+        if (decoded && readable_ && !PlainPixels(decoded.get()))
+            decoded = ToArgb(decoded.release());
+        if (!decoded || !readable_ || !ShareWithTexture(decoded.get(), src))
+            src.surface = ToArgb(decoded.release());
     }
     bool found = src.surface != nullptr;
     if (!found) {
@@ -103,8 +115,9 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
                          "); drawing a placeholder");
         src.surface = MakePlaceholder();
     }
-    size_t cost = src.surface ? size_t(src.surface->w) * size_t(src.surface->h) * 8 : 1;
-    if (src.surface) {
+    size_t cost =
+        src.surface ? size_t(src.surface->w) * size_t(src.surface->h) * (src.texture ? 4 : 8) : 1;
+    if (src.surface && !src.texture) {
         SDL_SetSurfaceBlendMode(src.surface.get(), SDL_BLENDMODE_BLEND);
         src.texture.reset(SDL_CreateTextureFromSurface(renderer_, src.surface.get()));
         if (src.texture) {
@@ -115,6 +128,32 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     }
     if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
     return sources_.Insert(name, std::move(src), cost);
+}
+
+bool SdlSpriteCache::ShareWithTexture(const SDL_Surface* decoded, Source_& src) {
+    // The software renderer's streaming texture keeps its pixels where a lock finds them, so
+    // the picture is converted straight into it and kept there alone: the surface that scaled
+    // copies are made from is a view of the texture's pixels, not a second full-size copy.
+    if (!PlainPixels(decoded)) return false;
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, decoded->w, decoded->h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    int converted =
+        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                          decoded->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(texture.get());
+    if (converted != 0) return false;
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, decoded->w, decoded->h, 32, pitch,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+    if (!view) return false;
+    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    src.surface = std::move(view);
+    src.texture = std::move(texture);
+    return true;
 }
 
 bool SdlSpriteCache::Has(std::string_view name) {

@@ -63,7 +63,9 @@ public:
 
 private:
     struct Source_ {
-        SurfacePtr surface;  // null for a missing picture
+        // Null for a missing picture. On the software renderer, a view of the texture's pixels
+        // (see ShareWithTexture); freeing a view leaves the pixels alone.
+        SurfacePtr surface;
         TexturePtr texture;
     };
     // A name at a size; looked up by a KeyView, so a frame builds no string.
@@ -98,6 +100,9 @@ private:
     };
 
     Source_& Load(std::string_view name);
+    // Converts a decoded picture into a streaming texture and makes `src` that texture and a
+    // view of its pixels; false (changing nothing) when it cannot.
+    bool ShareWithTexture(const SDL_Surface* decoded, Source_& src);
     Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native);
     // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
     // the same colour masks, no alpha); 0 when they cannot or need not.

@@ -11,15 +11,21 @@ namespace engine {
 
 namespace {
 
-// Fonts are read like every other file: a regular file, within the asset limit.
-std::vector<unsigned char> ReadFile(const std::filesystem::path& path, Log& log) {
-    std::string text;
-    std::string error;
-    if (BoundedFile::Read(path, BoundedFile::kAssetLimit, text, error) != BoundedFile::Result::Ok) {
+// Fonts are checked like every other file (a regular file, within the asset limit), then read
+// by the text renderer as it needs them rather than kept whole in memory.
+std::filesystem::path Checked(const std::filesystem::path& path, Log& log) {
+    std::string none, error;
+    uint64_t size = 0;
+    if (BoundedFile::ReadStart(path, BoundedFile::kAssetLimit, 0, none, size, error) !=
+        BoundedFile::Result::Ok) {
         log.Warning("Font " + path.string() + " " + error);
         return {};
     }
-    return {text.begin(), text.end()};
+    if (size == 0) {
+        log.Warning("Font " + path.string() + " is empty");
+        return {};
+    }
+    return path;
 }
 
 // 0 left, 1 centre, 2 right.
@@ -39,8 +45,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& 
       cache_(maxBytes, CacheBudgets::kTextEntries),
       fitted_(CacheBudgets::kFittedSizes, CacheBudgets::kFittedEntries),
       readable_(SdlBlend::ReadsInPlace(renderer)) {
-    regular_ = ReadFile(font, log_);
-    bold_ = ReadFile(boldFont, log_);
+    regular_ = Checked(font, log_);
+    bold_ = Checked(boldFont, log_);
     if (regular_.empty())
         log_.Error("Cannot read the text font " + font.string() + "; texts are not drawn");
     if (bold_.empty())
@@ -51,10 +57,11 @@ TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     long key = pixelSize * 2 + (bold ? 1 : 0);
     if (FontPtr* hit = fonts_.Find(key)) return hit->get();
-    const auto& bytes = bold ? bold_ : regular_;
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    FontPtr font(TTF_OpenFontRW(rw, 1, pixelSize));
+    const std::filesystem::path& file = bold ? bold_ : regular_;
+    if (file.empty()) return nullptr;
+    // Each face reads its own stream: the file stays open while the face is cached.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    FontPtr font(rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr);
     if (!font) {
         if (!warned_) log_.Error(std::string("Cannot open the text font: ") + TTF_GetError());
         warned_ = true;

@@ -80,7 +80,8 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
-    std::vector<unsigned char> regular_, bold_;
+    // The two faces' files, checked; empty when one cannot be read.
+    std::filesystem::path regular_, bold_;
     LruCache<long, FontPtr> fonts_;
     LruCache<Key, Rendered, KeyHash> cache_;
     // Best-fit sizes already searched, so a steady frame measures nothing.

@@ -110,9 +110,10 @@ TEST(SdlSpriteCacheAllocations, NewPicturesAfterWarmUpAllocateNothingOfOurs) {
     RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
     ASSERT_TRUE(renderer);
     Log log;
-    // Room for four sources (64 x 64 x 8 bytes) and four scaled copies of each size.
+    // Room for four sources (64 x 64 x 4 bytes: on the software renderer a picture is kept
+    // once, in its texture) and four scaled copies of each size.
     SdlSpriteCache cache(renderer.get(), dir, log, 4 * 48 * 48 * 4 + 4 * 32 * 32 * 4,
-                         4 * 64 * 64 * 8);
+                         4 * 64 * 64 * 4);
     auto show = [&](int i) {
         std::string_view n = nameOf(i);
         bool steady = cache.Repeated(n, 48, 48);
