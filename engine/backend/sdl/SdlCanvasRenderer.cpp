@@ -48,8 +48,28 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
       noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         softwareWindow_ = SDL_RenderGetWindow(renderer);
+        // What SdlBlend would blend otherwise than this SDL does stays with SDL.
+        blendCases_ = SdlBlend::Check();
+        if (blendCases_ != SdlBlend::kAllCases) {
+            std::string line = "Drawing: SDL blends";
+            const char* sep = " ";
+            for (unsigned c = 1; c & SdlBlend::kAllCases; c <<= 1)
+                if (!(blendCases_ & c)) {
+                    line.append(sep).append(SdlBlend::CaseName(c));
+                    sep = ", ";
+                }
+            log_.Info(line + " otherwise than the game's own blend; SDL draws those");
+        }
+    }
+}
+
+long SdlCanvasRenderer::blendedHere(unsigned cases) const {
+    long n = 0;
+    for (int i = 0; i < 4; ++i)
+        if (cases & (1u << i)) n += blendedHere_[i];
+    return n;
 }
 
 void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
@@ -62,7 +82,9 @@ bool SdlCanvasRenderer::BlendHere(SDL_Texture* texture, const SDL_Rect& src, con
                                   Color color) {
     SDL_Color c = ToSdl(color);
     SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
-    if (!mods.any() || (!target_ && !softwareWindow_)) return false;
+    unsigned either = mods.any() ? SdlBlend::kModulatedXrgb | SdlBlend::kModulatedArgb
+                                 : SdlBlend::kPlainXrgb | SdlBlend::kPlainArgb;
+    if (!(blendCases_ & either) || (!target_ && !softwareWindow_)) return false;
     SDL_Rect view{0, 0, 0, 0};
     SDL_RenderGetViewport(renderer_, &view);
     if (view.x != 0 || view.y != 0) return false;
@@ -72,7 +94,11 @@ bool SdlCanvasRenderer::BlendHere(SDL_Texture* texture, const SDL_Rect& src, con
     if (!frame) return false;
     SDL_Rect clip = clipped_ ? clip_ : view;
     if (clipped_ && !SDL_IntersectRect(&clip_, &view, &clip)) return true;
-    return SdlBlend::Copy(texture, src, dst, frame, clip, mods);
+    if (!SdlBlend::Copy(texture, src, dst, frame, clip, mods, blendCases_)) return false;
+    unsigned which = SdlBlend::CaseOf(frame->format->format, mods);
+    for (int i = 0; i < 4; ++i)
+        if (which == 1u << i) ++blendedHere_[i];
+    return true;
 }
 
 void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Letterbox& box) {

@@ -55,9 +55,14 @@ public:
     // than ARGB8888 (a window's format is found by itself).
     void SetOutputFormat(Uint32 format) { sprites_.SetOutputFormat(format); }
 
-    // The surface a software renderer on a surface draws into, so that modulated 1:1 copies
+    // The surface a software renderer on a surface draws into, so that blended 1:1 copies
     // are blended here (SdlBlend) rather than by SDL; a software window's is found by itself.
     void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+    // The SdlBlend cases this renderer blends itself: those whose check at set-up came out as
+    // SDL's (none on a renderer that is not a software one).
+    unsigned blendCases() const { return blendCases_; }
+    // Copies of these SdlBlend cases it has taken so far rather than SDL.
+    long blendedHere(unsigned cases) const;
 
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
@@ -95,8 +100,8 @@ private:
     // texture that covers all of r.
     void DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    // A modulated 1:1 blended copy drawn by SdlBlend into the frame's pixels; false when it
-    // is one for SDL.
+    // A blended 1:1 copy drawn by SdlBlend into the frame's pixels; false when it is one for
+    // SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
     void SetClip(const SDL_Rect* clip);
     void DrawRadial(SDL_Texture* texture, const DrawCommand& c, Color color);
@@ -116,6 +121,8 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     SDL_Window* softwareWindow_ = nullptr;  // a software renderer's window, drawn in directly
+    unsigned blendCases_ = 0;
+    long blendedHere_[4] = {0, 0, 0, 0};  // per case, by its bit
     // The clip rectangle set on the renderer, if any.
     bool clipped_ = false;
     SDL_Rect clip_{0, 0, 0, 0};

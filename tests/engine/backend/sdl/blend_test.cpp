@@ -1,16 +1,22 @@
-// Our blend of modulated 1:1 copies must lay down exactly SDL's pixels: every combination of
-// source alpha, colour, frame colour and modulation is checked against SDL_BlitSurface, and
-// random copies against SDL_RenderCopy on the software renderer, byte by byte.
+// Our blend of 1:1 copies, modulated or not, must lay down exactly SDL's pixels: every
+// combination of source alpha, colour, frame colour and modulation is checked against
+// SDL_BlitSurface, and random copies against SDL_RenderCopy on the software renderer, byte by
+// byte. The check the renderer runs at set-up must find what differs, and the renderer must
+// then leave that to SDL.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "SdlTestSupport.h"
 #include "engine/backend/sdl/SdlBlend.h"
+#include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
+using namespace engine::testing;
 
 namespace {
 
@@ -72,6 +78,16 @@ const Scheme kSchemes[] = {
      [](int m) {
          return SdlBlend::Mods{Uint8(255 - m), Uint8(m ^ 0x3C), Uint8(m * 7), Uint8(m)};
      }},
+    // No modulation (SDL's other arithmetic), with m the source alpha: every source alpha x
+    // source value x frame value, in each channel and in the frame's top byte.
+    {"unmodulated",
+     [](int x, int, int m) {
+         return Uint32(m) << 24 | Uint32(x) << 16 | Uint32(255 - x) << 8 | Uint32(x ^ 0xA5);
+     },
+     [](int, int y, int) {
+         return Uint32(y) << 24 | Uint32(y) << 16 | Uint32(y ^ 0x55) << 8 | Uint32(255 - y);
+     },
+     [](int) { return SdlBlend::Mods{}; }},
 };
 
 }  // namespace
@@ -86,7 +102,6 @@ TEST(SdlBlend, EveryCombinationComesOutAsSdlBlendsIt) {
             SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
             for (int m = 0; m < 256; ++m) {
                 SdlBlend::Mods mods = scheme.mods(m);
-                if (!mods.any()) continue;  // SDL takes another blitter: not ours to match
                 for (int y = 0; y < 256; ++y)
                     for (int x = 0; x < 256; ++x) {
                         At(src.get(), x, y) = scheme.src(x, y, m);
@@ -117,13 +132,17 @@ TEST(SdlBlend, RandomCopiesMatchTheSoftwareRenderer) {
         for (int round = 0; round < 200; ++round) {
             int tw = pick(1, 90), th = pick(1, 90);
             std::vector<Uint32> pixels(size_t(tw) * size_t(th));
-            for (Uint32& p : pixels) {
-                p = Uint32(rng());
-                // Runs of the alphas pictures have most: clear and opaque.
-                if (int k = pick(0, 3); k == 0)
-                    p &= 0x00FFFFFFu;
-                else if (k == 1)
-                    p |= 0xFF000000u;
+            // Runs of the alphas pictures have most, clear and opaque, between mixed ones.
+            for (size_t i = 0; i < pixels.size();) {
+                int kind = pick(0, 3);
+                for (int run = pick(1, 12); run > 0 && i < pixels.size(); --run, ++i) {
+                    Uint32& p = pixels[i];
+                    p = Uint32(rng());
+                    if (kind == 0)
+                        p &= 0x00FFFFFFu;
+                    else if (kind == 1)
+                        p |= 0xFF000000u;
+                }
             }
             auto texture = [&](SDL_Renderer* r) {
                 TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
@@ -140,10 +159,11 @@ TEST(SdlBlend, RandomCopiesMatchTheSoftwareRenderer) {
                     for (int x = 0; x < 160; ++x)
                         At(sdl.get(), x, y) = At(ours.get(), x, y) = Uint32(rng());
             }
+            // A third of the copies unmodulated, as most pictures are drawn.
             SdlBlend::Mods mods{Uint8(pick(0, 3) ? 255 : pick(0, 255)),
                                 Uint8(pick(0, 3) ? 255 : pick(0, 255)),
                                 Uint8(pick(0, 3) ? 255 : pick(0, 255)), Uint8(pick(0, 255))};
-            if (!mods.any()) mods.a = 254;
+            if (pick(0, 2) == 0) mods = {};
             SDL_Rect src{pick(0, tw - 1), pick(0, th - 1), 0, 0};
             src.w = pick(1, tw - src.x);
             src.h = pick(1, th - src.y);
@@ -188,18 +208,131 @@ TEST(SdlBlend, LeavesToSdlWhatItDoesNotBlendAsSdlDoes) {
         SDL_Rect src, dst;
         SDL_Surface* target;
         SdlBlend::Mods mods;
+        unsigned cases = SdlBlend::kAllCases;
     };
+    const unsigned all4 = SdlBlend::kAllCases;
     const Case cases[] = {
-        {"no modulation", streaming.get(), all, all, frame.get(), SdlBlend::Mods{}},
+        {"an unmodulated case left to SDL", streaming.get(), all, all, frame.get(),
+         SdlBlend::Mods{}, all4 & ~SdlBlend::kPlainXrgb},
+        {"a modulated case left to SDL", streaming.get(), all, all, frame.get(), faded,
+         all4 & ~SdlBlend::kModulatedXrgb},
         {"a texture that cannot be read", fixed.get(), all, all, frame.get(), faded},
         {"another source format", other.get(), all, all, frame.get(), faded},
         {"another frame format", streaming.get(), all, all, frame565.get(), faded},
+        {"another frame format, unmodulated", streaming.get(), all, all, frame565.get(),
+         SdlBlend::Mods{}},
         {"a rescale", streaming.get(), all, {0, 0, 20, 16}, frame.get(), faded},
         {"outside the texture", streaming.get(), {8, 8, 16, 16}, all, frame.get(), faded},
     };
     for (const Case& c : cases) {
         SDL_FillRect(c.target, nullptr, 0x123456u);
-        EXPECT_FALSE(SdlBlend::Copy(c.texture, c.src, c.dst, c.target, clip, c.mods)) << c.what;
+        EXPECT_FALSE(SdlBlend::Copy(c.texture, c.src, c.dst, c.target, clip, c.mods, c.cases))
+            << c.what;
         EXPECT_EQ(At(c.target, 0, 0) & 0xFFFFu, 0x123456u & 0xFFFFu) << c.what << " drew";
+    }
+}
+
+namespace {
+
+// Sets the check's fault for one test and clears it after.
+struct CheckFault {
+    explicit CheckFault(unsigned cases) { SdlBlend::SetCheckFaultForTests(cases); }
+    ~CheckFault() { SdlBlend::SetCheckFaultForTests(0); }
+};
+
+}  // namespace
+
+TEST(SdlBlend, TheCheckKeepsExactlyTheCasesThatComeOutAsSdlBlendsThem) {
+    using namespace SdlBlend;
+    const unsigned faults[] = {0,
+                               kPlainXrgb,
+                               kPlainArgb,
+                               kModulatedXrgb,
+                               kModulatedArgb,
+                               kPlainXrgb | kModulatedArgb,
+                               kAllCases};
+    for (unsigned fault : faults) {
+        CheckFault guard(fault);
+        EXPECT_EQ(Check(), kAllCases & ~fault) << "fault " << fault;
+    }
+}
+
+// A renderer whose check finds a case blended otherwise leaves exactly that case to SDL, says
+// so once in the log, and still lays down SDL's pixels; the others it keeps blending itself.
+TEST(SdlBlend, ARendererLeavesToSdlTheCasesItsCheckFindsDifferent) {
+    using namespace SdlBlend;
+    auto dir = TestFolder("BlendCheck");
+    {
+        // Soft edges: every alpha from clear to opaque across the picture.
+        SurfacePtr pic(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(pic);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                At(pic.get(), x, y) = Uint32((x * 40 + y) * 255 / 1599) << 24 |
+                                      Uint32(x * 6) << 16 | Uint32(y * 6) << 8 | 0x5Au;
+        ASSERT_EQ(IMG_SavePNG(pic.get(), (dir / "soft.png").string().c_str()), 0);
+        WritePng(dir / "back.png", 8, 8, 0x3080C0u);
+    }
+    SdlOptions o = OptionsFor(dir, dir / "data").Resolved();
+    auto image = [](const char* sprite, Rect r, Color color) {
+        DrawCommand c;
+        c.sprite = sprite;
+        c.rect = r;
+        c.color = color;
+        return c;
+    };
+    // 108 x 192 pixels; the soft picture at 40 x 40, plain and faded.
+    const std::vector<DrawCommand> frame{image("back", {-540, -960, 1080, 1920}, {1, 1, 1, 1}),
+                                         image("soft", {-400, -400, 400, 400}, {1, 1, 1, 1}),
+                                         image("soft", {0, 0, 400, 400}, {1, .5f, 1, .6f})};
+    struct Case {
+        unsigned fault;
+        Uint32 format;
+    };
+    const Case cases[] = {{0, SDL_PIXELFORMAT_RGB888},
+                          {kPlainXrgb, SDL_PIXELFORMAT_RGB888},
+                          {kModulatedXrgb, SDL_PIXELFORMAT_RGB888},
+                          {kPlainArgb, SDL_PIXELFORMAT_ARGB8888},
+                          {kModulatedArgb | kPlainArgb, SDL_PIXELFORMAT_ARGB8888},
+                          {kPlainArgb, SDL_PIXELFORMAT_RGB888}};
+    for (const Case& c : cases) {
+        CheckFault guard(c.fault);
+        Log log;
+        struct Target {
+            SurfacePtr surface;
+            RendererPtr renderer;
+            std::unique_ptr<SdlCanvasRenderer> canvas;
+        } sdlOnly, ours;
+        for (Target* t : {&sdlOnly, &ours}) {
+            t->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, c.format));
+            t->renderer.reset(SDL_CreateSoftwareRenderer(t->surface.get()));
+            ASSERT_TRUE(t->renderer);
+            t->canvas = std::make_unique<SdlCanvasRenderer>(t->renderer.get(), o, log);
+            t->canvas->SetOutputFormat(c.format);
+            t->canvas->SetCacheEverySize(true);
+        }
+        ours.canvas->SetTargetSurface(ours.surface.get());
+        EXPECT_EQ(ours.canvas->blendCases(), kAllCases & ~c.fault);
+        for (Target* t : {&sdlOnly, &ours}) {
+            t->canvas->Draw(frame, Letterbox::Fit(108, 192));
+            SDL_RenderFlush(t->renderer.get());
+        }
+        unsigned plain = CaseOf(c.format, {}), modulated = CaseOf(c.format, {255, 255, 255, 1});
+        for (unsigned which : {plain, modulated}) {
+            if (c.fault & which)
+                EXPECT_EQ(ours.canvas->blendedHere(which), 0) << CaseName(which) << " drawn here";
+            else
+                EXPECT_GT(ours.canvas->blendedHere(which), 0) << CaseName(which) << " left to SDL";
+        }
+        long differ = 0;
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < 108; ++x)
+                differ += Rgb(At(sdlOnly.surface.get(), x, y)) != Rgb(At(ours.surface.get(), x, y));
+        EXPECT_EQ(differ, 0) << "fault " << c.fault;
+        // Two renderers set up, each with its one line when anything is left to SDL.
+        EXPECT_EQ(log.Count("Drawing: SDL blends"), c.fault ? 2 : 0) << "fault " << c.fault;
+        for (unsigned one = 1; one & kAllCases; one <<= 1)
+            EXPECT_EQ(log.Contains(LogLevel::Info, CaseName(one)), (c.fault & one) != 0)
+                << CaseName(one) << ", fault " << c.fault;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/backend/sdl/FrameDiff.h"
+#include "engine/backend/sdl/SdlBlend.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/DrawList.h"
@@ -188,6 +189,13 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     }
     ::testing::Test::RecordProperty("idle_regions", idleCounts[1]);
     ASSERT_TRUE(homeSeen);
+    // The comparison covers SdlBlend's every case: the game has plain and faded copies.
+    using namespace SdlBlend;
+    EXPECT_EQ(full.canvas->blendedHere(kAllCases), 0);
+    EXPECT_GT(partial.canvas->blendedHere(kPlainArgb), 0);
+    EXPECT_GT(partial.canvas->blendedHere(kModulatedArgb), 0);
+    EXPECT_GT(window.canvas->blendedHere(kPlainXrgb), 0);
+    EXPECT_GT(window.canvas->blendedHere(kModulatedXrgb), 0);
     EXPECT_GT(counts[int(FrameDiff::Outcome::Regions)], 0);
     // Once the home screen settles, whole frames are rare: the showcase changes its picture
     // every two seconds; the rest are small moving parts.
