@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBlend.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #ifdef __SSE2__
@@ -235,6 +236,63 @@ bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect
     if (locked) SDL_UnlockSurface(target);
     SDL_UnlockTexture(texture);
     return true;
+}
+
+StretchScratch::~StretchScratch() {
+    SDL_FreeSurface(view);
+    SDL_FreeSurface(stretched);
+}
+
+bool StretchCopy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect,
+                 SDL_Surface* target, const SDL_Rect& clip, Mods mods, unsigned cases,
+                 StretchScratch& scratch) {
+    if (!texture || !target || !(CaseOf(target->format->format, mods) & cases)) return false;
+    if (srcRect.w <= 0 || srcRect.h <= 0 || dstRect.w <= 0 || dstRect.h <= 0) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeLinear)
+        return false;
+    if (srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > tw || srcRect.y + srcRect.h > th)
+        return false;
+    SDL_Rect bounds{0, 0, target->w, target->h}, area, inside;
+    if (!SDL_IntersectRect(&clip, &bounds, &area) || !SDL_IntersectRect(&dstRect, &area, &inside) ||
+        !SDL_RectEquals(&inside, &dstRect))
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    bool ok = true;
+    SDL_Surface*& view = scratch.view;
+    if (!view || view->pixels != pixels || view->w != tw || view->h != th || view->pitch != pitch) {
+        SDL_FreeSurface(view);
+        view =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        ok = view != nullptr;
+    }
+    SDL_Surface*& out = scratch.stretched;
+    if (ok && (!out || out->w < dstRect.w || out->h < dstRect.h)) {
+        int w = std::max(dstRect.w, out ? out->w : 0), h = std::max(dstRect.h, out ? out->h : 0);
+        SDL_FreeSurface(out);
+        out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ok = out != nullptr;
+    }
+    SDL_Rect into{0, 0, dstRect.w, dstRect.h};
+    SDL_Rect from = srcRect;
+    ok = ok && SDL_SoftStretchLinear(view, &from, out, &into) == 0;
+    bool locked = ok && SDL_MUSTLOCK(target);
+    if (locked && SDL_LockSurface(target) != 0) ok = false;
+    if (ok) {
+        auto* to =
+            static_cast<uint8_t*>(target->pixels) + dstRect.y * target->pitch + dstRect.x * 4;
+        Blend(out->pixels, out->pitch, to, target->pitch, target->format->format, dstRect.w,
+              dstRect.h, mods);
+    }
+    if (locked && ok) SDL_UnlockSurface(target);
+    SDL_UnlockTexture(texture);
+    return ok;
 }
 
 unsigned Check() {

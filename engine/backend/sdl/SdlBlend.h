@@ -46,6 +46,26 @@ void Blend(const void* src, int srcPitch, void* dst, int dstPitch, Uint32 dstFor
 bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect,
           SDL_Surface* target, const SDL_Rect& clip, Mods mods, unsigned cases = kAllCases);
 
+// What StretchCopy keeps between copies: a view of the last source's pixels and the picture it
+// stretches into, grown as needed, so a stream of copies allocates nothing.
+struct StretchScratch {
+    SDL_Surface* view = nullptr;
+    SDL_Surface* stretched = nullptr;
+    StretchScratch() = default;
+    StretchScratch(const StretchScratch&) = delete;
+    StretchScratch& operator=(const StretchScratch&) = delete;
+    ~StretchScratch();
+};
+
+// A scaled copy of texture `srcRect` to `dstRect` on `target`, as SDL's software renderer makes
+// it with linear scaling: the source stretched (SDL_SoftStretchLinear) into a picture the drawn
+// size, which is then blended as a 1:1 copy. Only a copy that lies wholly inside `clip` and the
+// target: SDL cuts the source of a clipped scaled copy in proportion, which this does not. False
+// when it is not a case done here; the caller then draws through SDL. The queue must be flushed.
+bool StretchCopy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect,
+                 SDL_Surface* target, const SDL_Rect& clip, Mods mods, unsigned cases,
+                 StretchScratch& scratch);
+
 // Blends a strip of pixels (every alpha under a spread of colours and frame colours) through
 // SDL's software renderer and here, for each case: the cases that come out the same. Another
 // SDL may blend otherwise; what differs is then left to it. 0 when the check cannot run.

@@ -78,26 +78,55 @@ void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
     if (clip) clip_ = *clip;
 }
 
+SDL_Surface* SdlCanvasRenderer::FrameToBlend(SdlBlend::Mods mods, SDL_Rect& clip, bool& empty) {
+    unsigned either = mods.any() ? SdlBlend::kModulatedXrgb | SdlBlend::kModulatedArgb
+                                 : SdlBlend::kPlainXrgb | SdlBlend::kPlainArgb;
+    empty = false;
+    if (!(blendCases_ & either) || (!target_ && !softwareWindow_)) return nullptr;
+    SDL_Rect view{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &view);
+    if (view.x != 0 || view.y != 0) return nullptr;
+    // What SDL has queued lands first; the window's surface is the one it drew into.
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* frame = target_ ? target_ : SDL_GetWindowSurface(softwareWindow_);
+    if (!frame) return nullptr;
+    clip = clipped_ ? clip_ : view;
+    if (clipped_ && !SDL_IntersectRect(&clip_, &view, &clip)) empty = true;
+    return frame;
+}
+
+void SdlCanvasRenderer::CountBlended(const SDL_Surface* frame, SdlBlend::Mods mods) {
+    unsigned which = SdlBlend::CaseOf(frame->format->format, mods);
+    for (int i = 0; i < 4; ++i)
+        if (which == 1u << i) ++blendedHere_[i];
+}
+
 bool SdlCanvasRenderer::BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
                                   Color color) {
     SDL_Color c = ToSdl(color);
     SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
-    unsigned either = mods.any() ? SdlBlend::kModulatedXrgb | SdlBlend::kModulatedArgb
-                                 : SdlBlend::kPlainXrgb | SdlBlend::kPlainArgb;
-    if (!(blendCases_ & either) || (!target_ && !softwareWindow_)) return false;
-    SDL_Rect view{0, 0, 0, 0};
-    SDL_RenderGetViewport(renderer_, &view);
-    if (view.x != 0 || view.y != 0) return false;
-    // What SDL has queued lands first; the window's surface is the one it drew into.
-    SDL_RenderFlush(renderer_);
-    SDL_Surface* frame = target_ ? target_ : SDL_GetWindowSurface(softwareWindow_);
+    SDL_Rect clip;
+    bool empty = false;
+    SDL_Surface* frame = FrameToBlend(mods, clip, empty);
     if (!frame) return false;
-    SDL_Rect clip = clipped_ ? clip_ : view;
-    if (clipped_ && !SDL_IntersectRect(&clip_, &view, &clip)) return true;
+    if (empty) return true;
     if (!SdlBlend::Copy(texture, src, dst, frame, clip, mods, blendCases_)) return false;
-    unsigned which = SdlBlend::CaseOf(frame->format->format, mods);
-    for (int i = 0; i < 4; ++i)
-        if (which == 1u << i) ++blendedHere_[i];
+    CountBlended(frame, mods);
+    return true;
+}
+
+bool SdlCanvasRenderer::StretchHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                                    Color color) {
+    SDL_Color c = ToSdl(color);
+    SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
+    SDL_Rect clip;
+    bool empty = false;
+    SDL_Surface* frame = FrameToBlend(mods, clip, empty);
+    if (!frame || empty) return false;
+    if (!SdlBlend::StretchCopy(texture, src, dst, frame, clip, mods, blendCases_, stretch_))
+        return false;
+    CountBlended(frame, mods);
+    ++stretchedHere_;
     return true;
 }
 
@@ -441,6 +470,10 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
         }
         if (!flipH && !flipV && blend == SDL_BLENDMODE_BLEND && dst.w == src.w && dst.h == src.h &&
             BlendHere(q.texture, src, dst, color))
+            return;
+        // A scaled copy (a particle drawn from its picture, a size not cached yet).
+        if (!flipH && !flipV && blend == SDL_BLENDMODE_BLEND &&
+            (dst.w != src.w || dst.h != src.h) && StretchHere(q.texture, src, dst, color))
             return;
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         if (flip)

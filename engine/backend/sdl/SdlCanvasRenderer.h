@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/LruCache.h"
+#include "engine/backend/sdl/SdlBlend.h"
 #include "engine/backend/sdl/SdlEffects.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlOptions.h"
@@ -63,6 +64,8 @@ public:
     unsigned blendCases() const { return blendCases_; }
     // Copies of these SdlBlend cases it has taken so far rather than SDL.
     long blendedHere(unsigned cases) const;
+    // Of those, the scaled copies.
+    long stretchedHere() const { return stretchedHere_; }
 
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
@@ -103,6 +106,12 @@ private:
     // A blended 1:1 copy drawn by SdlBlend into the frame's pixels; false when it is one for
     // SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
+    // A scaled copy stretched and blended by SdlBlend as SDL would; false when it is for SDL.
+    bool StretchHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
+    // The frame SdlBlend draws into for a copy with these modulations and the clip there, or
+    // nullptr when SDL draws it; `empty` when the clip leaves nothing to draw.
+    SDL_Surface* FrameToBlend(SdlBlend::Mods mods, SDL_Rect& clip, bool& empty);
+    void CountBlended(const SDL_Surface* frame, SdlBlend::Mods mods);
     void SetClip(const SDL_Rect* clip);
     void DrawRadial(SDL_Texture* texture, const DrawCommand& c, Color color);
     // The pixel size the rectangle r takes on screen under m.
@@ -123,6 +132,8 @@ private:
     SDL_Window* softwareWindow_ = nullptr;  // a software renderer's window, drawn in directly
     unsigned blendCases_ = 0;
     long blendedHere_[4] = {0, 0, 0, 0};  // per case, by its bit
+    long stretchedHere_ = 0;
+    SdlBlend::StretchScratch stretch_;
     // The clip rectangle set on the renderer, if any.
     bool clipped_ = false;
     SDL_Rect clip_{0, 0, 0, 0};

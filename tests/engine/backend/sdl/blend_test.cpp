@@ -188,6 +188,86 @@ TEST(SdlBlend, RandomCopiesMatchTheSoftwareRenderer) {
     }
 }
 
+// Scaled copies as particles and not-yet-cached sizes make them: stretched linearly and
+// blended, they come out as SDL's software renderer makes them; a copy the clip or the frame
+// cuts is refused (SDL cuts its source in proportion), and SDL then draws it.
+TEST(SdlBlend, ScaledCopiesInsideTheClipMatchTheSoftwareRenderer) {
+    std::mt19937 rng(1225);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    SdlBlend::StretchScratch scratch;
+    int stretched = 0, refused = 0;
+    for (Uint32 format : {Uint32(SDL_PIXELFORMAT_XRGB8888), Uint32(SDL_PIXELFORMAT_ARGB8888)}) {
+        SurfacePtr sdl = MakeSurface(160, 120, format);
+        SurfacePtr ours = MakeSurface(160, 120, format);
+        RendererPtr sdlRenderer(SDL_CreateSoftwareRenderer(sdl.get()));
+        RendererPtr ourRenderer(SDL_CreateSoftwareRenderer(ours.get()));
+        ASSERT_TRUE(sdlRenderer && ourRenderer);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                At(sdl.get(), x, y) = At(ours.get(), x, y) = Uint32(rng());
+        for (int round = 0; round < 300; ++round) {
+            int tw = pick(1, 96), th = pick(1, 96);
+            std::vector<Uint32> pixels(size_t(tw) * size_t(th));
+            for (Uint32& p : pixels) p = Uint32(rng());
+            auto texture = [&](SDL_Renderer* r) {
+                TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, tw, th));
+                SDL_UpdateTexture(t.get(), nullptr, pixels.data(), tw * 4);
+                SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+                return t;
+            };
+            TexturePtr a = texture(sdlRenderer.get()), b = texture(ourRenderer.get());
+            ASSERT_TRUE(a && b);
+            SdlBlend::Mods mods{Uint8(pick(0, 3) ? 255 : pick(0, 255)),
+                                Uint8(pick(0, 3) ? 255 : pick(0, 255)),
+                                Uint8(pick(0, 3) ? 255 : pick(0, 255)), Uint8(pick(0, 255))};
+            if (pick(0, 2) == 0) mods = {};
+            SDL_Rect src{pick(0, tw - 1), pick(0, th - 1), 0, 0};
+            src.w = pick(1, tw - src.x);
+            src.h = pick(1, th - src.y);
+            // Smaller (particles), larger, and now and then the same size on one side.
+            SDL_Rect dst{0, 0, pick(1, 100), pick(1, 100)};
+            if (pick(0, 4) == 0) dst.w = src.w;
+            dst.x = pick(-20, 170 - dst.w);
+            dst.y = pick(-20, 130 - dst.h);
+            SDL_Rect clip{pick(0, 60), pick(0, 40), pick(40, 160), pick(40, 120)};
+            bool clipped = pick(0, 1) != 0;
+
+            SDL_Rect whole{0, 0, 160, 120};
+            bool done = SdlBlend::StretchCopy(b.get(), src, dst, ours.get(), clipped ? clip : whole,
+                                              mods, SdlBlend::kAllCases, scratch);
+            SDL_Rect area = clipped ? clip : whole, inside;
+            SDL_IntersectRect(&area, &whole, &area);
+            bool within = SDL_IntersectRect(&dst, &area, &inside) && SDL_RectEquals(&inside, &dst);
+            ASSERT_EQ(done, within) << "round " << round;
+            SDL_RenderSetClipRect(sdlRenderer.get(), clipped ? &clip : nullptr);
+            SDL_SetTextureColorMod(a.get(), mods.r, mods.g, mods.b);
+            SDL_SetTextureAlphaMod(a.get(), mods.a);
+            ASSERT_EQ(SDL_RenderCopy(sdlRenderer.get(), a.get(), &src, &dst), 0);
+            SDL_RenderFlush(sdlRenderer.get());
+            if (!done) {
+                // Drawn by SDL on our side too, as the renderer does.
+                ++refused;
+                SDL_RenderSetClipRect(ourRenderer.get(), clipped ? &clip : nullptr);
+                SDL_SetTextureColorMod(b.get(), mods.r, mods.g, mods.b);
+                SDL_SetTextureAlphaMod(b.get(), mods.a);
+                ASSERT_EQ(SDL_RenderCopy(ourRenderer.get(), b.get(), &src, &dst), 0);
+                SDL_RenderFlush(ourRenderer.get());
+            } else {
+                ++stretched;
+            }
+            ASSERT_TRUE(SameBytes(sdl.get(), ours.get()))
+                << "round " << round << ", " << SDL_GetPixelFormatName(format) << ": " << tw << "x"
+                << th << " from " << src.x << "," << src.y << " " << src.w << "x" << src.h << " to "
+                << dst.x << "," << dst.y << " " << dst.w << "x" << dst.h
+                << (clipped ? " clipped" : "");
+        }
+    }
+    EXPECT_GT(stretched, 100);
+    EXPECT_GT(refused, 50);
+}
+
 TEST(SdlBlend, LeavesToSdlWhatItDoesNotBlendAsSdlDoes) {
     SurfacePtr frame = MakeSurface(32, 32, SDL_PIXELFORMAT_XRGB8888);
     SurfacePtr frame565 = MakeSurface(32, 32, SDL_PIXELFORMAT_RGB565);

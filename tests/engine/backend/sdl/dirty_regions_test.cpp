@@ -196,6 +196,7 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     EXPECT_GT(partial.canvas->blendedHere(kModulatedArgb), 0);
     EXPECT_GT(window.canvas->blendedHere(kPlainXrgb), 0);
     EXPECT_GT(window.canvas->blendedHere(kModulatedXrgb), 0);
+    EXPECT_GT(window.canvas->stretchedHere(), 0) << "no scaled copy was stretched here";
     EXPECT_GT(counts[int(FrameDiff::Outcome::Regions)], 0);
     // Once the home screen settles, whole frames are rare: the showcase changes its picture
     // every two seconds; the rest are small moving parts.
