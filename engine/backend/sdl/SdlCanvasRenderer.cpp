@@ -47,6 +47,11 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       texts_(renderer, options.fontPath, options.boldFontPath, log),
       effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
       noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries) {
+    // A frame redraws at most kMaxRegions rectangles; this frame's and the last one's kept
+    // pixels live side by side until the last ones are let go.
+    underlays_.reserve(2 * FrameDiff::kMaxRegions);
+    redrawn_.reserve(FrameDiff::kMaxRegions);
+    lastRedrawn_.reserve(FrameDiff::kMaxRegions);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         softwareWindow_ = SDL_RenderGetWindow(renderer);
@@ -324,15 +329,63 @@ struct Hasher {
     }
 };
 
+// Where an upright quad with pixel corners c0 (first), c1 (along its width) and c3 (along its
+// height) lands in whole pixels, as it is drawn.
+SDL_Rect WholePixels(Vec2 c0, Vec2 c1, Vec2 c3, bool& flipH, bool& flipV) {
+    flipH = c1.x < c0.x;
+    flipV = c3.y > c0.y;
+    float x = std::min(c0.x, c1.x), y = std::min(c0.y, c3.y);
+    SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), 0, 0};
+    dst.w = int(std::lround(x + std::fabs(c1.x - c0.x))) - dst.x;
+    dst.h = int(std::lround(y + std::fabs(c3.y - c0.y))) - dst.y;
+    return dst;
+}
+
 }  // namespace
 
-uint64_t SdlCanvasRenderer::LookOf(const DrawCommand& c, bool steady) const {
+bool SdlCanvasRenderer::PlaceInWholePixels(const DrawCommand& c, PixelPlace& out) const {
+    // A plain picture that stays upright is drawn from whole pixels alone: where it lands, its
+    // pixel size, its colour in bytes. A move or a fade too small to change those draws the same
+    // pixels, so it is no change (a slowly floating picture redraws once it has moved a pixel).
+    if (c.kind != DrawCommand::Kind::Image || c.imageType != Image::Type::Simple || c.dissolve ||
+        c.shiny)
+        return false;
+    const Rect& r = c.rect;
+    Vec2 c0 = box_.ToPixels(c.transform.Apply({r.xMin, r.yMin}));
+    Vec2 c1 = box_.ToPixels(c.transform.Apply({r.xMax(), r.yMin}));
+    Vec2 c3 = box_.ToPixels(c.transform.Apply({r.xMin, r.yMax()}));
+    if (!(std::fabs(c0.y - c1.y) < 0.5f && std::fabs(c0.x - c3.x) < 0.5f)) return false;
+    if (!(std::fabs(c1.x - c0.x) < 1e6f) || !(std::fabs(c3.y - c0.y) < 1e6f)) return false;
+    out.dst = WholePixels(c0, c1, c3, out.flipH, out.flipV);
+    // The pixel size the picture is scaled to, as PixelSize measures it.
+    out.size = {Length({c0.x, c0.y}, {c1.x, c1.y}), Length({c0.x, c0.y}, {c3.x, c3.y})};
+    return true;
+}
+
+uint64_t SdlCanvasRenderer::LookOf(const DrawCommand& c, bool steady,
+                                   const PixelPlace* place) const {
     Hasher h;
     h.Add(int(c.kind));
-    h.Add(c.corners);
-    h.Add(c.transform);
-    h.Add(c.rect);
-    h.Add(c.color);
+    if (place) {
+        // Everything the picture's pixels follow from, and no more.
+        SDL_Color bytes = ToSdl(c.color);
+        h.Add(place->dst.x);
+        h.Add(place->dst.y);
+        h.Add(place->dst.w);
+        h.Add(place->dst.h);
+        h.Add(place->flipH);
+        h.Add(place->flipV);
+        h.Add(place->size.x < 0.5f || place->size.y < 0.5f);
+        h.Add(int(std::lround(place->size.x)));
+        h.Add(int(std::lround(place->size.y)));
+        h.Add(int(bytes.r) | int(bytes.g) << 8 | int(bytes.b) << 16 | int(bytes.a) << 24);
+        h.Add(c.color.a >= 1.f);
+    } else {
+        h.Add(c.corners);
+        h.Add(c.transform);
+        h.Add(c.rect);
+        h.Add(c.color);
+    }
     h.Text(c.sprite);
     h.Add(steady);
     if (c.kind == DrawCommand::Kind::Image) {
@@ -383,27 +436,34 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         bool steady = false;
+        bool placed = false;
+        PixelPlace place;
         FrameDiff::Box bounds;
         if (c.kind == DrawCommand::Kind::Text) {
             const SdlTextCache::Rendered* t = nullptr;
             Rect block;
             float scale = 0;
             if (TextBlock(c, t, block, scale)) bounds = PixelBounds(c.transform, block);
+        } else if (PlaceInWholePixels(c, place)) {
+            placed = true;
+            // Two pixels of margin, as PixelBounds keeps.
+            bounds = {place.dst.x - 2, place.dst.y - 2, place.dst.x + place.dst.w + 2,
+                      place.dst.y + place.dst.h + 2};
         } else {
             bounds = PixelBounds(c.transform, c.rect);
-            if (c.kind == DrawCommand::Kind::Image) {
-                SDL_FPoint px = PixelSize(c.transform, c.rect);
-                bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
-                               (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
-                if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects)) {
-                    int w = std::max(1, int(std::lround(px.x))),
-                        h = std::max(1, int(std::lround(px.y)));
-                    steady = SteadySize(c.object, w, h) || sprites_.Repeated(c.sprite, w, h);
-                }
+        }
+        if (c.kind == DrawCommand::Kind::Image) {
+            SDL_FPoint px = PixelSize(c.transform, c.rect);
+            bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
+                           (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
+            if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects)) {
+                int w = std::max(1, int(std::lround(px.x))),
+                    h = std::max(1, int(std::lround(px.y)));
+                steady = SteadySize(c.object, w, h) || sprites_.Repeated(c.sprite, w, h);
             }
         }
         steady_[i] = steady;
-        drawn_[i] = {LookOf(c, steady), bounds, c.object};
+        drawn_[i] = {LookOf(c, steady, placed ? &place : nullptr), bounds, c.object};
     }
     std::sort(sizes_.begin(), sizes_.end(),
               [](const Size& a, const Size& b) { return a.object < b.object; });
@@ -451,11 +511,8 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
 
     SetMods(q.texture, color, blend);
     if (axisAligned) {
-        bool flipH = c1.x<c0.x, flipV = c3.y> c0.y;
-        float x = std::min(c0.x, c1.x), y = std::min(c0.y, c3.y);
-        SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), 0, 0};
-        dst.w = int(std::lround(x + std::fabs(c1.x - c0.x))) - dst.x;
-        dst.h = int(std::lround(y + std::fabs(c3.y - c0.y))) - dst.y;
+        bool flipH = false, flipV = false;
+        SDL_Rect dst = WholePixels(c0, c1, c3, flipH, flipV);
         // A pixel of rounding must not turn a straight copy into a rescale.
         if (std::abs(dst.w - src.w) <= 1) dst.w = src.w;
         if (std::abs(dst.h - src.h) <= 1) dst.h = src.h;

@@ -96,7 +96,14 @@ private:
     bool TextBlock(const DrawCommand& c, const SdlTextCache::Rendered*& t, Rect& block,
                    float& pixelScale);
     FrameDiff::Box PixelBounds(const Affine& m, const Rect& r) const;
-    uint64_t LookOf(const DrawCommand& c, bool steady) const;
+    // Where a picture compared by whole pixels lands (see PlaceInWholePixels).
+    struct PixelPlace {
+        SDL_Rect dst{0, 0, 0, 0};
+        bool flipH = false, flipV = false;
+        SDL_FPoint size{0, 0};
+    };
+    bool PlaceInWholePixels(const DrawCommand& c, PixelPlace& out) const;
+    uint64_t LookOf(const DrawCommand& c, bool steady, const PixelPlace* place) const;
     bool SteadySize(const GameObject* object, int w, int h);
     void DrawParticle(const DrawCommand& c);
     // Draws part of the rectangle r (local units) mapped by m, from the matching part of the

@@ -7,7 +7,9 @@
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
@@ -96,6 +98,56 @@ TEST(FrameDiff, BigOrManyChangesDrawTheWholeFrame) {
         for (const Box& r : regions) covered |= FrameDiff::Intersect(r, m.bounds) == m.bounds;
         EXPECT_TRUE(covered);
     }
+}
+
+// A plain upright picture is compared by the whole pixels it lands on, its pixel size and its
+// colour in bytes: a move or a fade too small to change them is no change, so a slowly floating
+// picture redraws only once it has moved a pixel; other pictures by their exact geometry.
+TEST(DirtyRegions, APlainPictureChangesOnlyWhenItsPixelsDo) {
+    auto dir = TestFolder("PixelLooks");
+    WritePng(dir / "dot.png", 32, 32, 0x336699u, true);
+    Log log;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    SdlCanvasRenderer canvas(renderer.get(), OptionsFor(dir, dir / "data").Resolved(), log);
+    const Letterbox box = Letterbox::Fit(108, 192);  // a pixel is ten canvas units
+    FrameDiff diff;
+    std::vector<Box> regions;
+    auto frame = [&](float x, float alpha, Image::Type type) {
+        DrawCommand c;
+        c.sprite = "dot";
+        c.rect = {x, 0, 320, 320};
+        c.color = {1, 1, 1, alpha};
+        c.imageType = type;
+        c.fillAmount = 1.f;
+        std::vector<DrawCommand> commands{c};
+        canvas.Prepare(commands, box);
+        return diff.Compare(canvas.prepared(), canvas.CanvasBox(), regions);
+    };
+    struct Step {
+        const char* what;
+        float x, alpha;
+        Image::Type type;
+        FrameDiff::Outcome outcome;
+    };
+    const Step steps[] = {
+        {"the first frame", 0, .5f, Image::Type::Simple, FrameDiff::Outcome::Full},
+        // A size seen again is drawn from its own scaled copy from now on.
+        {"its size seen twice", 0, .5f, Image::Type::Simple, FrameDiff::Outcome::Regions},
+        {"the same again", 0, .5f, Image::Type::Simple, FrameDiff::Outcome::Unchanged},
+        {"a fifth of a pixel to the right", 2, .5f, Image::Type::Simple,
+         FrameDiff::Outcome::Unchanged},
+        {"a fade of less than a byte", 2, .5005f, Image::Type::Simple,
+         FrameDiff::Outcome::Unchanged},
+        {"on to the next pixel", 6, .5005f, Image::Type::Simple, FrameDiff::Outcome::Regions},
+        {"a fade of a byte", 6, .51f, Image::Type::Simple, FrameDiff::Outcome::Regions},
+        {"full alpha, which copies", 6, 1.f, Image::Type::Simple, FrameDiff::Outcome::Regions},
+        {"a filled picture", 6, 1.f, Image::Type::Filled, FrameDiff::Outcome::Regions},
+        {"a filled picture a fifth of a pixel on", 8, 1.f, Image::Type::Filled,
+         FrameDiff::Outcome::Regions},
+    };
+    for (const Step& s : steps) EXPECT_EQ(frame(s.x, s.alpha, s.type), s.outcome) << s.what;
 }
 
 // Software renderers the size of the default window: one draws every frame whole, the others
