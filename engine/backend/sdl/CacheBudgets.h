@@ -9,9 +9,17 @@ namespace engine {
 struct CacheBudgets {
     static constexpr size_t kMiB = size_t(1) << 20;
     // Decoded sprite pictures at their own size (the source of every scaled copy).
-    static constexpr size_t kSourcePictures = 24 * kMiB;
-    // Sprite pictures scaled to the sizes they are drawn at.
-    static constexpr size_t kScaledPictures = 24 * kMiB;
+    static constexpr size_t kSourcePictures = 12 * kMiB;
+    // Sprite pictures scaled to the sizes they are drawn at: at least this, and room for
+    // kScaledFrames frames of the window's pixels, so a screen's pictures fit at any window size
+    // (ScaledPicturesFor).
+    static constexpr size_t kScaledPictures = 12 * kMiB;
+    static constexpr size_t kScaledFrames = 4;
+    static constexpr size_t ScaledPicturesFor(int width, int height) {
+        size_t frames =
+            kScaledFrames * size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * 4;
+        return frames > kScaledPictures ? frames : kScaledPictures;
+    }
     // Rendered text labels.
     static constexpr size_t kTexts = 8 * kMiB;
     // Dissolve and shine frames.
@@ -30,8 +38,8 @@ struct CacheBudgets {
     // a modest size (the home screen keeps about 20 source pictures and 70 scaled copies); a
     // counted one its bound and one more, as an insert comes before the drop. A cache of
     // smaller things grows its pool once past these, and reuses it from then on.
-    static constexpr size_t kSourceEntries = kSourcePictures / (96 * 96 * 8);    // 341
-    static constexpr size_t kScaledEntries = kScaledPictures / (128 * 128 * 4);  // 384
+    static constexpr size_t kSourceEntries = kSourcePictures / (96 * 96 * 8);    // 170
+    static constexpr size_t kScaledEntries = kScaledPictures / (128 * 128 * 4);  // 192
     static constexpr size_t kTextEntries = kTexts / (256 * 32 * 8);              // 128
     static constexpr size_t kEffectEntries = kEffects / (256 * 256 * 4);         // 64
     static constexpr size_t kNoiseEntries = kNoise / (256 * 256);                // 64

@@ -48,7 +48,8 @@ private:
     };
     static void RunsOf(const std::vector<Drawn>& list, std::vector<Run>& runs);
     // Compares two runs of the same object thing by thing; the longer one's extra are new.
-    void CompareRuns(const std::vector<Drawn>& before, const Run& a, const std::vector<Drawn>& now, const Run& b);
+    void CompareRuns(const std::vector<Drawn>& before, const Run& a, const std::vector<Drawn>& now,
+                     const Run& b);
     void Add(const Box& b);
     void Merge();
 

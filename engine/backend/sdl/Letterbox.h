@@ -7,7 +7,7 @@ namespace engine {
 // aspect kept, centred, bars on the two other sides. Canvas units have their origin at the
 // centre, x right and y up; pixels have theirs at the top left, y down.
 struct Letterbox {
-    float scale = 1.f;                  // pixels per canvas unit
+    float scale = 1.f;                   // pixels per canvas unit
     float offsetX = 0.f, offsetY = 0.f;  // the canvas's top-left corner in pixels
     float width = 0.f, height = 0.f;     // the canvas's size in pixels
 

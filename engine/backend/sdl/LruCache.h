@@ -77,6 +77,11 @@ public:
     size_t size() const { return size_; }
     size_t cost() const { return cost_; }
     size_t maxCost() const { return maxCost_; }
+    // A new bound; what lies past it goes at once, least recently used first (the newest stays).
+    void SetMaxCost(size_t maxCost) {
+        maxCost_ = maxCost;
+        while (cost_ > maxCost_ && size_ > 1) Drop(tail_);
+    }
     // Nodes made so far, in use or free.
     size_t capacity() const { return capacity_; }
 

@@ -425,6 +425,10 @@ uint64_t SdlCanvasRenderer::LookOf(const DrawCommand& c, bool steady,
 
 void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const Letterbox& box) {
     box_ = box;
+    // The scaled copies' budget follows the size the canvas is drawn at.
+    size_t budget =
+        CacheBudgets::ScaledPicturesFor(int(std::lround(box.width)), int(std::lround(box.height)));
+    if (budget != sprites_.scaledBudget()) sprites_.SetScaledBudget(budget);
     std::swap(drawn_, lastDrawn_);
     std::swap(sizes_, lastSizes_);
     sizes_.clear();

@@ -13,7 +13,7 @@ namespace engine {
 class SdlEffects {
 public:
     struct DissolveParams {
-        float factor = 0.f;     // 0 whole, 1 gone
+        float factor = 0.f;      // 0 whole, 1 gone
         float edgeWidth = 0.5f;  // of the noise range
         float softness = 0.5f;
         Color edgeColor = Color::White();

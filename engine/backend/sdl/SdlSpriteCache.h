@@ -51,6 +51,9 @@ public:
 
     size_t scaledCount() const { return scaled_.size(); }
     size_t scaledBytes() const { return scaled_.cost(); }
+    size_t scaledBudget() const { return scaled_.maxCost(); }
+    // A new budget for the scaled copies; those past it go at once.
+    void SetScaledBudget(size_t bytes) { scaled_.SetMaxCost(bytes); }
     size_t sourceCount() const { return sources_.size(); }
     size_t sourceBytes() const { return sources_.cost(); }
     // Scaled textures made so far (each one a rescale).

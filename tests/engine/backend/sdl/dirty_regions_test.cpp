@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
+#include "engine/backend/sdl/CacheBudgets.h"
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
@@ -148,6 +149,30 @@ TEST(DirtyRegions, APlainPictureChangesOnlyWhenItsPixelsDo) {
          FrameDiff::Outcome::Regions},
     };
     for (const Step& s : steps) EXPECT_EQ(frame(s.x, s.alpha, s.type), s.outcome) << s.what;
+}
+
+// The scaled copies' budget follows the size the canvas is drawn at: the default window keeps
+// the floor, a large one room for several of its frames.
+TEST(DirtyRegions, TheScaledCopiesBudgetFollowsTheCanvasSize) {
+    auto dir = TestFolder("ScaledBudget");
+    Log log;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    SdlCanvasRenderer canvas(renderer.get(), OptionsFor(dir, dir / "data").Resolved(), log);
+    struct Case {
+        int w, h;
+        size_t budget;
+    };
+    const Case cases[] = {
+        {540, 960, CacheBudgets::kScaledPictures},
+        {1080, 1920, CacheBudgets::kScaledFrames * 1080 * 1920 * 4},
+        {540, 960, CacheBudgets::kScaledPictures},
+    };
+    for (const Case& c : cases) {
+        canvas.Prepare({}, Letterbox::Fit(c.w, c.h));
+        EXPECT_EQ(canvas.sprites().scaledBudget(), c.budget) << c.w << "x" << c.h;
+    }
 }
 
 // Software renderers the size of the default window: one draws every frame whole, the others

@@ -30,6 +30,24 @@ TEST(LruCache, DropsTheLeastRecentlyUsedWhenOverItsBound) {
     EXPECT_EQ(cache.cost(), 30u);
 }
 
+TEST(LruCache, ALowerBoundDropsTheLeastRecentlyUsedAtOnceAndAHigherOneKeepsMore) {
+    LruCache<std::string, int> cache(40);
+    for (const char* k : {"a", "b", "c", "d"}) cache.Insert(k, 1, 10);
+    ASSERT_NE(cache.Find("a"), nullptr);  // now the most recent
+    cache.SetMaxCost(20);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.cost(), 20u);
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_NE(cache.Find("d"), nullptr);
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    cache.SetMaxCost(30);
+    cache.Insert("e", 1, 10);
+    EXPECT_EQ(cache.size(), 3u);
+    cache.SetMaxCost(0);  // the newest stays, as with an oversized newcomer
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_NE(cache.Find("e"), nullptr);
+}
+
 TEST(LruCache, KeepsAnOversizedNewcomerAlone) {
     LruCache<int, int> cache(10);
     cache.Insert(1, 1, 5);
