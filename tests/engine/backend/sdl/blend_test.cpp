@@ -48,7 +48,7 @@ struct Scheme {
 };
 
 Uint32 Mix(int x, int y, int m, int salt) {
-    Uint32 h = Uint32(x * 73856093) ^ Uint32(y * 19349663) ^ Uint32(m * 83492791) ^ Uint32(salt);
+    Uint32 h = Uint32(x) * 73856093u ^ Uint32(y) * 19349663u ^ Uint32(m) * 83492791u ^ Uint32(salt);
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     return h ^ (h >> 15);
