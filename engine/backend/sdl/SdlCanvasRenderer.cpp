@@ -115,23 +115,13 @@ bool SdlCanvasRenderer::BlendHere(SDL_Texture* texture, const SDL_Rect& src, con
     SDL_Surface* frame = FrameToBlend(mods, clip, empty);
     if (!frame) return false;
     if (empty) return true;
-    if (!SdlBlend::Copy(texture, src, dst, frame, clip, mods, blendCases_)) return false;
-    CountBlended(frame, mods);
-    return true;
-}
-
-bool SdlCanvasRenderer::StretchHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
-                                    Color color) {
-    SDL_Color c = ToSdl(color);
-    SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
-    SDL_Rect clip;
-    bool empty = false;
-    SDL_Surface* frame = FrameToBlend(mods, clip, empty);
-    if (!frame || empty) return false;
-    if (!SdlBlend::StretchCopy(texture, src, dst, frame, clip, mods, blendCases_, stretch_))
+    // A copy at another size is stretched first, as SDL does it.
+    bool scaled = src.w != dst.w || src.h != dst.h;
+    if (scaled ? !SdlBlend::StretchCopy(texture, src, dst, frame, clip, mods, blendCases_, stretch_)
+               : !SdlBlend::Copy(texture, src, dst, frame, clip, mods, blendCases_))
         return false;
     CountBlended(frame, mods);
-    ++stretchedHere_;
+    if (scaled) ++stretchedHere_;
     return true;
 }
 
@@ -534,7 +524,7 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
             return;
         // A scaled copy (a particle drawn from its picture, a size not cached yet).
         if (!flipH && !flipV && blend == SDL_BLENDMODE_BLEND &&
-            (dst.w != src.w || dst.h != src.h) && StretchHere(q.texture, src, dst, color))
+            (dst.w != src.w || dst.h != src.h) && BlendHere(q.texture, src, dst, color))
             return;
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         if (flip)

@@ -110,11 +110,9 @@ private:
     // texture that covers all of r.
     void DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    // A blended 1:1 copy drawn by SdlBlend into the frame's pixels; false when it is one for
-    // SDL.
+    // A blended copy drawn by SdlBlend into the frame's pixels (1:1, or stretched first as SDL
+    // would when the sizes differ); false when it is one for SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
-    // A scaled copy stretched and blended by SdlBlend as SDL would; false when it is for SDL.
-    bool StretchHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
     // The frame SdlBlend draws into for a copy with these modulations and the clip there, or
     // nullptr when SDL draws it; `empty` when the clip leaves nothing to draw.
     SDL_Surface* FrameToBlend(SdlBlend::Mods mods, SDL_Rect& clip, bool& empty);

@@ -90,6 +90,26 @@ const Scheme kSchemes[] = {
      [](int) { return SdlBlend::Mods{}; }},
 };
 
+// Modulations as copies have them: a third unmodulated, as most pictures are drawn, the rest
+// faded and now and then tinted.
+template <class Pick>
+SdlBlend::Mods RandomMods(Pick& pick) {
+    SdlBlend::Mods mods{Uint8(pick(0, 3) ? 255 : pick(0, 255)),
+                        Uint8(pick(0, 3) ? 255 : pick(0, 255)),
+                        Uint8(pick(0, 3) ? 255 : pick(0, 255)), Uint8(pick(0, 255))};
+    if (pick(0, 2) == 0) mods = {};
+    return mods;
+}
+
+// A part of a tw x th picture, at least a pixel.
+template <class Pick>
+SDL_Rect RandomPart(Pick& pick, int tw, int th) {
+    SDL_Rect r{pick(0, tw - 1), pick(0, th - 1), 0, 0};
+    r.w = pick(1, tw - r.x);
+    r.h = pick(1, th - r.y);
+    return r;
+}
+
 }  // namespace
 
 TEST(SdlBlend, EveryCombinationComesOutAsSdlBlendsIt) {
@@ -159,14 +179,8 @@ TEST(SdlBlend, RandomCopiesMatchTheSoftwareRenderer) {
                     for (int x = 0; x < 160; ++x)
                         At(sdl.get(), x, y) = At(ours.get(), x, y) = Uint32(rng());
             }
-            // A third of the copies unmodulated, as most pictures are drawn.
-            SdlBlend::Mods mods{Uint8(pick(0, 3) ? 255 : pick(0, 255)),
-                                Uint8(pick(0, 3) ? 255 : pick(0, 255)),
-                                Uint8(pick(0, 3) ? 255 : pick(0, 255)), Uint8(pick(0, 255))};
-            if (pick(0, 2) == 0) mods = {};
-            SDL_Rect src{pick(0, tw - 1), pick(0, th - 1), 0, 0};
-            src.w = pick(1, tw - src.x);
-            src.h = pick(1, th - src.y);
+            SdlBlend::Mods mods = RandomMods(pick);
+            SDL_Rect src = RandomPart(pick, tw, th);
             SDL_Rect dst{pick(-40, 170), pick(-40, 130), src.w, src.h};
             SDL_Rect clip{pick(-20, 150), pick(-20, 110), pick(0, 180), pick(0, 140)};
             bool clipped = pick(0, 3) != 0;
@@ -219,13 +233,8 @@ TEST(SdlBlend, ScaledCopiesInsideTheClipMatchTheSoftwareRenderer) {
             };
             TexturePtr a = texture(sdlRenderer.get()), b = texture(ourRenderer.get());
             ASSERT_TRUE(a && b);
-            SdlBlend::Mods mods{Uint8(pick(0, 3) ? 255 : pick(0, 255)),
-                                Uint8(pick(0, 3) ? 255 : pick(0, 255)),
-                                Uint8(pick(0, 3) ? 255 : pick(0, 255)), Uint8(pick(0, 255))};
-            if (pick(0, 2) == 0) mods = {};
-            SDL_Rect src{pick(0, tw - 1), pick(0, th - 1), 0, 0};
-            src.w = pick(1, tw - src.x);
-            src.h = pick(1, th - src.y);
+            SdlBlend::Mods mods = RandomMods(pick);
+            SDL_Rect src = RandomPart(pick, tw, th);
             // Smaller (particles), larger, and now and then the same size on one side.
             SDL_Rect dst{0, 0, pick(1, 100), pick(1, 100)};
             if (pick(0, 4) == 0) dst.w = src.w;
