@@ -30,6 +30,9 @@ struct CacheBudgets {
     static constexpr size_t kFonts = 24;
     // Sizes pictures were drawn at while changing, counted: one seen again gets a scaled copy.
     static constexpr size_t kSeenSizes = 512;
+    // A decoded picture this large (a full-screen background) is let go once a copy at the size
+    // it is drawn at is made from it, rather than kept beside the copy.
+    static constexpr size_t kLargeSource = 4 * kMiB;
     // Best-fit text sizes already searched, counted.
     static constexpr size_t kFittedSizes = 1024;
 

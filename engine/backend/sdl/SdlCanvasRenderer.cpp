@@ -278,7 +278,9 @@ void SdlCanvasRenderer::DrawCommands(const std::vector<DrawCommand>& commands,
 
 bool SdlCanvasRenderer::SteadySize(const GameObject* object, int w, int h) {
     sizes_.push_back({object, w, h});
-    if (cacheEverySize_) return true;
+    // The first frame has no sizes to compare with: its pictures are drawn from copies at
+    // their sizes, so the full-size pictures it loads need not stay (a screen's background).
+    if (cacheEverySize_ || firstFrame_) return true;
     auto it = std::lower_bound(lastSizes_.begin(), lastSizes_.end(), object,
                                [](const Size& s, const GameObject* o) { return s.object < o; });
     return it != lastSizes_.end() && it->object == object && it->w == w && it->h == h;
@@ -461,6 +463,7 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
     }
     std::sort(sizes_.begin(), sizes_.end(),
               [](const Size& a, const Size& b) { return a.object < b.object; });
+    firstFrame_ = false;
 }
 
 SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {

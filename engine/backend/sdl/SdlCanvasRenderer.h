@@ -155,6 +155,7 @@ private:
     std::vector<SDL_Vertex> radialVertices_;
     std::vector<int> radialIndices_;
     bool cacheEverySize_ = false;
+    bool firstFrame_ = true;
     // Drawn sizes per object, this frame and the last (sorted by object): a size that is still
     // changing (a scale tween) draws from the source picture instead of filling the cache with
     // one-frame sizes. Flat lists, so a steady frame allocates nothing.

@@ -185,8 +185,11 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
 
     Source_& src = Load(name);
     Scaled_ entry;
+    bool dropSource = false;
     if (src.surface) {
         SDL_Surface* from = src.surface.get();
+        dropSource = (from->w != w || from->h != h) &&
+                     size_t(from->w) * size_t(from->h) * 4 >= CacheBudgets::kLargeSource;
         entry.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (entry.surface) {
             if (from->w == w && from->h == h)
@@ -238,6 +241,7 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
         if (!keepSurface && entry.texture) entry.surface.reset();
     }
     size_t cost = size_t(w) * size_t(h) * (entry.surface ? 8 : 4);
+    if (dropSource) sources_.Erase(name);
     return scaled_.Insert(key, std::move(entry), cost);
 }
 

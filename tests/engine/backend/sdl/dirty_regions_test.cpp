@@ -134,8 +134,6 @@ TEST(DirtyRegions, APlainPictureChangesOnlyWhenItsPixelsDo) {
     };
     const Step steps[] = {
         {"the first frame", 0, .5f, Image::Type::Simple, FrameDiff::Outcome::Full},
-        // A size seen again is drawn from its own scaled copy from now on.
-        {"its size seen twice", 0, .5f, Image::Type::Simple, FrameDiff::Outcome::Regions},
         {"the same again", 0, .5f, Image::Type::Simple, FrameDiff::Outcome::Unchanged},
         {"a fifth of a pixel to the right", 2, .5f, Image::Type::Simple,
          FrameDiff::Outcome::Unchanged},
