@@ -168,7 +168,9 @@ bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
 }
 
 SDL_Texture* SdlSpriteCache::Source(std::string_view name) {
-    return Load(name).texture.get();
+    Source_& src = Load(name);
+    src.drawnScaling = true;
+    return src.texture.get();
 }
 
 SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h,
@@ -188,7 +190,7 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
     bool dropSource = false;
     if (src.surface) {
         SDL_Surface* from = src.surface.get();
-        dropSource = (from->w != w || from->h != h) &&
+        dropSource = !src.drawnScaling && (from->w != w || from->h != h) &&
                      size_t(from->w) * size_t(from->h) * 4 >= CacheBudgets::kLargeSource;
         entry.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (entry.surface) {

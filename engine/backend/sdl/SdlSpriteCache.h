@@ -70,6 +70,8 @@ private:
         // (see ShareWithTexture); freeing a view leaves the pixels alone.
         SurfacePtr surface;
         TexturePtr texture;
+        // Drawn straight from here, at sizes that change (a pop-in): kept, however large.
+        bool drawnScaling = false;
     };
     // A name at a size; looked up by a KeyView, so a frame builds no string.
     struct KeyView {

@@ -9,6 +9,42 @@ using namespace engine::testing;
 
 namespace {
 
+// A decoded background is let go once its copy at the drawn size is made, so it is not held
+// twice; a large picture also drawn straight from its pixels at changing sizes (a popup board
+// popping in) stays, or every frame of its next pop-in would decode it again; small ones stay.
+TEST(SdlSpriteCache, ALargePictureGoesOnceCopiedUnlessItIsDrawnScaling) {
+    auto dir = TestFolder("SpriteCacheLarge");
+    WritePng(dir / "backdrop.png", 1100, 1000, 0x203040u);  // over 4 MiB decoded
+    WritePng(dir / "icon.png", 128, 128, 0x405060u);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    struct Case {
+        const char* what;
+        const char* name;
+        bool drawnScaling;
+        size_t sourcesAfter;
+    };
+    const Case cases[] = {
+        {"a large picture copied", "backdrop", false, 0},
+        {"a large picture drawn scaling, then copied", "backdrop", true, 1},
+        {"a small picture copied", "icon", false, 1},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        SdlSpriteCache cache(renderer.get(), dir, log);
+        if (c.drawnScaling) {
+            ASSERT_NE(cache.Source(c.name), nullptr) << c.what;
+        }
+        ASSERT_NE(cache.Scaled(c.name, 55, 50), nullptr) << c.what;
+        EXPECT_EQ(cache.sourceCount(), c.sourcesAfter) << c.what;
+        // The copy is there whatever became of the picture it was made from.
+        const int scaled = cache.scaleCount();
+        ASSERT_NE(cache.Scaled(c.name, 55, 50), nullptr) << c.what;
+        EXPECT_EQ(cache.scaleCount(), scaled) << c.what;
+    }
+}
+
 // A stream of new pictures, as the home showcase makes, must not grow the caches past their
 // budgets; pictures dropped come back on the next use.
 TEST(SdlSpriteCache, PicturesStayWithinTheirBudgets) {
