@@ -449,7 +449,7 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
             bounds = PixelBounds(c.transform, c.rect);
         }
         if (c.kind == DrawCommand::Kind::Image) {
-            SDL_FPoint px = PixelSize(c.transform, c.rect);
+            SDL_FPoint px = placed ? place.size : PixelSize(c.transform, c.rect);
             bool effects = (c.dissolve && c.dissolveFactor > 0.f) ||
                            (c.shiny && c.shinyFactor > 0.f && c.shinyFactor < 1.f);
             if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects)) {

@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlOptions.h"
+#include "engine/ui/DrawCommand.h"
 
 namespace engine::testing {
 
@@ -48,6 +49,17 @@ inline void UseOffscreenVideo() {
     unsetenv("DISPLAY");
 }
 
-inline Uint32 Rgb(Uint32 argb) { return argb & 0x00FFFFFFu; }
+inline Uint32 Rgb(Uint32 argb) {
+    return argb & 0x00FFFFFFu;
+}
+
+// A picture command of the sprite over the canvas rectangle r, tinted by color.
+inline DrawCommand ImageCommand(const char* sprite, Rect r, Color color) {
+    DrawCommand c;
+    c.sprite = sprite;
+    c.rect = r;
+    c.color = color;
+    return c;
+}
 
 }  // namespace engine::testing

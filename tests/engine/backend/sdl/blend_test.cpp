@@ -90,6 +90,18 @@ const Scheme kSchemes[] = {
      [](int) { return SdlBlend::Mods{}; }},
 };
 
+// Two 160 x 120 frames of one format, each under a software renderer: one drawn by SDL alone,
+// one by SdlBlend where it can, to compare.
+struct FramePair {
+    SurfacePtr sdl, ours;
+    RendererPtr sdlRenderer, ourRenderer;
+    explicit FramePair(Uint32 format)
+        : sdl(MakeSurface(160, 120, format)),
+          ours(MakeSurface(160, 120, format)),
+          sdlRenderer(SDL_CreateSoftwareRenderer(sdl.get())),
+          ourRenderer(SDL_CreateSoftwareRenderer(ours.get())) {}
+};
+
 // Modulations as copies have them: a third unmodulated, as most pictures are drawn, the rest
 // faded and now and then tinted.
 template <class Pick>
@@ -144,10 +156,8 @@ TEST(SdlBlend, RandomCopiesMatchTheSoftwareRenderer) {
     std::mt19937 rng(20261225);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (Uint32 format : {Uint32(SDL_PIXELFORMAT_XRGB8888), Uint32(SDL_PIXELFORMAT_ARGB8888)}) {
-        SurfacePtr sdl = MakeSurface(160, 120, format);
-        SurfacePtr ours = MakeSurface(160, 120, format);
-        RendererPtr sdlRenderer(SDL_CreateSoftwareRenderer(sdl.get()));
-        RendererPtr ourRenderer(SDL_CreateSoftwareRenderer(ours.get()));
+        FramePair pair(format);
+        auto& [sdl, ours, sdlRenderer, ourRenderer] = pair;
         ASSERT_TRUE(sdlRenderer && ourRenderer);
         for (int round = 0; round < 200; ++round) {
             int tw = pick(1, 90), th = pick(1, 90);
@@ -211,10 +221,8 @@ TEST(SdlBlend, ScaledCopiesInsideTheClipMatchTheSoftwareRenderer) {
     SdlBlend::StretchScratch scratch;
     int stretched = 0, refused = 0;
     for (Uint32 format : {Uint32(SDL_PIXELFORMAT_XRGB8888), Uint32(SDL_PIXELFORMAT_ARGB8888)}) {
-        SurfacePtr sdl = MakeSurface(160, 120, format);
-        SurfacePtr ours = MakeSurface(160, 120, format);
-        RendererPtr sdlRenderer(SDL_CreateSoftwareRenderer(sdl.get()));
-        RendererPtr ourRenderer(SDL_CreateSoftwareRenderer(ours.get()));
+        FramePair pair(format);
+        auto& [sdl, ours, sdlRenderer, ourRenderer] = pair;
         ASSERT_TRUE(sdlRenderer && ourRenderer);
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 160; ++x)
@@ -363,13 +371,7 @@ TEST(SdlBlend, ARendererLeavesToSdlTheCasesItsCheckFindsDifferent) {
         WritePng(dir / "back.png", 8, 8, 0x3080C0u);
     }
     SdlOptions o = OptionsFor(dir, dir / "data").Resolved();
-    auto image = [](const char* sprite, Rect r, Color color) {
-        DrawCommand c;
-        c.sprite = sprite;
-        c.rect = r;
-        c.color = color;
-        return c;
-    };
+    auto image = ImageCommand;
     // 108 x 192 pixels; the soft picture at 40 x 40, plain and faded.
     const std::vector<DrawCommand> frame{image("back", {-540, -960, 1080, 1920}, {1, 1, 1, 1}),
                                          image("soft", {-400, -400, 400, 400}, {1, 1, 1, 1}),

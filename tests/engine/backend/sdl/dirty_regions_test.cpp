@@ -191,27 +191,16 @@ struct Target {
     }
 };
 
-// Pixels whose colours differ (a window's fourth byte is padding).
-long DifferentColours(SDL_Surface* a, SDL_Surface* b) {
+// Pixels that differ in the bits of `mask` (a window's fourth byte is padding: compare colours
+// there with 0x00FFFFFF).
+long Differing(SDL_Surface* a, SDL_Surface* b, Uint32 mask = 0xFFFFFFFFu) {
     long n = 0;
     for (int y = 0; y < a->h; ++y) {
         auto* pa =
             reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
         auto* pb =
             reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < a->w; ++x) n += Rgb(pa[x]) != Rgb(pb[x]);
-    }
-    return n;
-}
-
-long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
-    long n = 0;
-    for (int y = 0; y < a->h; ++y) {
-        auto* pa =
-            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
-        auto* pb =
-            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < a->w; ++x) n += pa[x] != pb[x];
+        for (int x = 0; x < a->w; ++x) n += ((pa[x] ^ pb[x]) & mask) != 0;
     }
     return n;
 }
@@ -257,9 +246,9 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
         ScreenBase* home = ui ? ui->FindScreen("ScreenHome") : nullptr;
         homeSeen |= home && home->isShowing;
         if (homeSeen && ++homeFrames > 120) ++idleCounts[int(outcome)];
-        long off = DifferentPixels(full.surface.get(), partial.surface.get());
+        long off = Differing(full.surface.get(), partial.surface.get());
         ASSERT_EQ(off, 0) << "frame " << frame << " (" << int(outcome) << ")";
-        ASSERT_EQ(DifferentColours(full.surface.get(), window.surface.get()), 0)
+        ASSERT_EQ(Differing(full.surface.get(), window.surface.get(), 0x00FFFFFFu), 0)
             << "frame " << frame << " in the window's format (" << int(windowOutcome) << ")";
     }
     ::testing::Test::RecordProperty("idle_regions", idleCounts[1]);

@@ -135,13 +135,7 @@ TEST(SdlCanvasRenderer, ColoursInTheWindowFormatAreTheColoursOfTheScreenshots) {
         return n;
     };
 
-    auto image = [](const char* sprite, Rect r, Color color) {
-        DrawCommand c;
-        c.sprite = sprite;
-        c.rect = r;
-        c.color = color;
-        return c;
-    };
+    auto image = ImageCommand;
     const Color looks[] = {
         {1, 1, 1, 1}, {1, .5f, .25f, 1}, {1, 1, 1, .5f}, {.3f, .9f, .6f, .35f}, {1, 1, 1, .02f}};
     const Rect places[] = {
