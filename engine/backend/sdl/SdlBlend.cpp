@@ -192,18 +192,24 @@ void Blend(const void* src, int srcPitch, void* dst, int dstPitch, Uint32 dstFor
     }
 }
 
+namespace {
+// Whether the texture is a lockable ARGB8888 one that holds all of `area`; its size then.
+bool ReadableArea(SDL_Texture* texture, const SDL_Rect& area, int& tw, int& th) {
+    Uint32 format = 0;
+    int access = 0;
+    return SDL_QueryTexture(texture, &format, &access, &tw, &th) == 0 &&
+           format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+           area.x >= 0 && area.y >= 0 && area.x + area.w <= tw && area.y + area.h <= th;
+}
+}  // namespace
+
 bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect,
           SDL_Surface* target, const SDL_Rect& clip, Mods mods, unsigned cases) {
     if (!texture || !target || !(CaseOf(target->format->format, mods) & cases)) return false;
     if (srcRect.w != dstRect.w || srcRect.h != dstRect.h || srcRect.w <= 0 || srcRect.h <= 0)
         return false;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
-        return false;
-    if (srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > tw || srcRect.y + srcRect.h > th)
-        return false;
+    int tw = 0, th = 0;
+    if (!ReadableArea(texture, srcRect, tw, th)) return false;
     // The clipping of SDL_BlitSurface: the destination cut to the clip, the source with it.
     SDL_Rect bounds{0, 0, target->w, target->h}, area;
     if (!SDL_IntersectRect(&clip, &bounds, &area)) return true;
@@ -248,14 +254,10 @@ bool StretchCopy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& 
                  StretchScratch& scratch) {
     if (!texture || !target || !(CaseOf(target->format->format, mods) & cases)) return false;
     if (srcRect.w <= 0 || srcRect.h <= 0 || dstRect.w <= 0 || dstRect.h <= 0) return false;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
+    int tw = 0, th = 0;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeLinear)
-        return false;
-    if (srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > tw || srcRect.y + srcRect.h > th)
+    if (!ReadableArea(texture, srcRect, tw, th) || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
+        scale != SDL_ScaleModeLinear)
         return false;
     SDL_Rect bounds{0, 0, target->w, target->h}, area, inside;
     if (!SDL_IntersectRect(&clip, &bounds, &area) || !SDL_IntersectRect(&dstRect, &area, &inside) ||

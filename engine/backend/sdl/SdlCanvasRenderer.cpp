@@ -52,8 +52,7 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
     underlays_.reserve(2 * FrameDiff::kMaxRegions);
     redrawn_.reserve(FrameDiff::kMaxRegions);
     lastRedrawn_.reserve(FrameDiff::kMaxRegions);
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (SdlBlend::ReadsInPlace(renderer)) {
         softwareWindow_ = SDL_RenderGetWindow(renderer);
         // What SdlBlend would blend otherwise than this SDL does stays with SDL.
         blendCases_ = SdlBlend::Check();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -65,9 +66,7 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
     path_.reserve(dirLength_ + LruCache<std::string, Source_>::kKeyChars + 8);
     if (SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
         if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) output_ = f;
-    SDL_RendererInfo info{};
-    readable_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    readable_ = SdlBlend::ReadsInPlace(renderer);
 }
 
 Uint32 SdlSpriteCache::NativeOpaqueFormat() const {
@@ -229,12 +228,7 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
         if (!entry.texture && readable_) {
             // The software renderer's own pixels, readable in place: its modulated 1:1
             // copies are blended by SdlBlend straight from them.
-            entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_STREAMING, w, h));
-            if (entry.texture &&
-                SDL_UpdateTexture(entry.texture.get(), nullptr, entry.surface->pixels,
-                                  entry.surface->pitch) != 0)
-                entry.texture.reset();
+            entry.texture.reset(SdlBlend::ReadableTexture(renderer_, entry.surface.get()));
         }
         if (!entry.texture)
             entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
