@@ -13,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/prefs/Json.h"
 
@@ -24,19 +25,6 @@ using nlohmann::json;
 
 std::string Errno() {
     return std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
 }
 
 // Makes the rename itself durable: the new directory entry is on disk before Save() returns.
@@ -169,79 +157,16 @@ std::string Prefs::Serialise(const Values& values) {
     return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-std::string Prefs::TemporaryPrefix() const {
-    return file_.filename().string() + ".tmp-";
-}
-
 void Prefs::RemoveStaleTemporaries() const {
     // A save killed between creating its temporary file and the rename leaves the file behind.
-    // Ours are "<file>.tmp-<pid>-<n>" (and plain "<file>.tmp" from older builds); one whose
-    // process is gone is removed. unlink never follows a link, so a planted one only goes away.
-    std::error_code ec;
-    const std::string prefix = TemporaryPrefix();
-    const std::string legacy = file_.filename().string() + ".tmp";
-    std::vector<std::filesystem::path> stale;
-    for (const auto& e : std::filesystem::directory_iterator(FolderOf(file_), ec)) {
-        const std::string name = e.path().filename().string();
-        if (name == legacy) {
-            stale.push_back(e.path());
-            continue;
-        }
-        if (name.rfind(prefix, 0) != 0) continue;
-        const std::string rest = name.substr(prefix.size());
-        const size_t dash = rest.find('-');
-        const std::string digits = rest.substr(0, dash);
-        if (dash == std::string::npos || digits.empty() || digits.size() > 9 ||
-            digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const pid_t pid = pid_t(std::stol(digits));
-        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) stale.push_back(e.path());
-    }
-    for (const auto& p : stale) {
-        if (::unlink(p.c_str()) == 0)
-            log_.Warning("Removed a temporary file left by an interrupted save: " + p.string());
-    }
+    for (const auto& p : AtomicFile::RemoveStale(file_))
+        log_.Warning("Removed a temporary file left by an interrupted save: " + p.string());
 }
 
 bool Prefs::WriteFile(const std::string& text, std::string& error) const {
-    // A fresh name, created exclusively: a file or link planted under the name is never
-    // opened, so a save cannot be turned into a write elsewhere.
-    std::filesystem::path tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = FolderOf(file_) / (TemporaryPrefix() + std::to_string(::getpid()) + "-" +
-                                 std::to_string(nextTemporary_++));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = "cannot create " + tmp.string() + ": " + Errno();
-        return false;
-    }
-    bool ok = WriteAll(fd, text);
-    if (!ok) error = "cannot write " + tmp.string() + ": " + Errno();
-    // The data must be on disk before the rename makes it the file.
-    if (ok && ::fsync(fd) != 0) {
-        error = "cannot sync " + tmp.string() + ": " + Errno();
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        error = "cannot close " + tmp.string() + ": " + Errno();
-        ok = false;
-    }
-    if (ok && ::rename(tmp.c_str(), file_.c_str()) != 0) {
-        error = "cannot rename " + tmp.string() + ": " + Errno();
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (!SyncFolder(FolderOf(file_))) {
-        error = "cannot sync folder " + FolderOf(file_).string() + ": " + Errno();
-        return false;
-    }
-    return true;
+    const AtomicFile::Result r = AtomicFile::Write(file_, text, BoundedFile::kPrefsLimit);
+    error = r.error;
+    return r.ok;
 }
 
 bool Prefs::Save() {

@@ -60,7 +60,6 @@ private:
     bool SetAside(const std::string& reason);
     std::string Serialise() const;
     bool WriteFile(const std::string& text, std::string& error) const;
-    std::string TemporaryPrefix() const;
     void RemoveStaleTemporaries() const;
 
     std::filesystem::path file_;
@@ -68,8 +67,6 @@ private:
     Values values_;
     // A bad file that could not be moved away yet: Save() must not replace it.
     bool setAsidePending_ = false;
-    // Numbers the temporary files of this store's saves.
-    mutable unsigned long nextTemporary_ = 0;
     bool unsaved_ = false;
 };
 

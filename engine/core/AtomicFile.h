@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Replaces a file whole or not at all: the bytes go to a fresh temporary name created
+// exclusively in the target's folder (never through a planted file or link), every write, the
+// sync and the close are checked, and only then is it renamed over the target. On failure the
+// temporary file is removed and the old file, if any, stays as it was.
+class AtomicFile {
+public:
+    AtomicFile() = delete;
+
+    struct Result {
+        bool ok = false;
+        // Why not, in words that read after "Could not save ...: " ("cannot write
+        // /x/prefs.json.tmp-12-0: No space left on device").
+        std::string error;
+        explicit operator bool() const { return ok; }
+    };
+
+    // Writes `bytes` to `file`. `maxBytes` is the size its reader accepts: a larger text is
+    // refused before anything is touched, so a writer never leaves what the next read refuses.
+    static Result Write(const std::filesystem::path& file, std::string_view bytes,
+                        size_t maxBytes = size_t(-1));
+
+    // The temporary names Write uses for `file`: "<name>.tmp-<pid>-<n>".
+    static std::string TemporaryPrefix(const std::filesystem::path& file);
+    static std::filesystem::path TemporaryName(const std::filesystem::path& file, unsigned long n);
+
+    // Removes temporary files of `file` left by a write that was killed before its rename:
+    // those of this process and of processes that are gone. Returns the paths removed.
+    static std::vector<std::filesystem::path> RemoveStale(const std::filesystem::path& file);
+};
+
+}  // namespace engine
