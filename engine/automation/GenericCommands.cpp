@@ -1,16 +1,42 @@
 #include "engine/automation/GenericCommands.h"
 
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "engine/automation/AutomationRunner.h"
 #include "engine/automation/ObjectDump.h"
 #include "engine/automation/ScriptNumbers.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace engine {
 
 namespace {
+
+// The keys a script can press: the device's back key and the desktop's keys.
+bool KeyByName(const std::string& name, KeyCode& key) {
+    static const std::pair<const char*, KeyCode> kKeys[] = {
+        {"back", KeyCode::Escape},  {"tab", KeyCode::Tab},     {"shift-tab", KeyCode::ShiftTab},
+        {"enter", KeyCode::Return}, {"space", KeyCode::Space}, {"escape", KeyCode::Cancel},
+        {"up", KeyCode::Up},        {"down", KeyCode::Down},   {"left", KeyCode::Left},
+        {"right", KeyCode::Right},  {"m", KeyCode::M},         {"f11", KeyCode::F11}};
+    for (const auto& [n, k] : kKeys)
+        if (name == n) {
+            key = k;
+            return true;
+        }
+    return false;
+}
+
+// The object's full path, for naming what holds focus.
+std::string PathOf(const GameObject* g) {
+    std::string path = g->name;
+    for (const GameObject* p = g->parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
 
 std::string SecondsProblem(const std::string& word) {
     double s = 0;
@@ -86,14 +112,34 @@ void AddTimeCommands(AutomationRunner& r) {
 void AddAppCommands(AutomationRunner& r) {
     r.AddCommand(
         "key",
-        [&r](const ScriptArgs&) {
-            r.engine().input().QueueKeyDown(KeyCode::Escape);
+        [&r](const ScriptArgs& a) {
+            KeyCode key{};
+            KeyByName(a[0], key);
+            // Keys act through the focus navigator, which exists from the first key on.
+            r.engine().Get<FocusNavigator>();
+            r.engine().input().QueueKeyDown(key);
             r.StepFrame();
             return CommandResult::Ok();
         },
         {1, 1, true, [](const ScriptArgs& a) -> std::string {
-             return a[0] == "back" ? "" : "key takes back, got " + AutomationRunner::Quote(a[0]);
+             KeyCode key{};
+             if (KeyByName(a[0], key)) return "";
+             return "key takes back, tab, shift-tab, enter, space, escape, up, down, left, right, "
+                    "m or f11, got " +
+                    AutomationRunner::Quote(a[0]);
          }});
+
+    r.AddExpectation(
+        "focused",
+        [&r](const ScriptArgs& a) {
+            GameObject* want = r.engine().FindObject(a[0]);
+            if (!want) return CheckResult::NotHeld(r.DescribeMissing(a[0]));
+            auto* nav = r.engine().Find<FocusNavigator>();
+            GameObject* now = nav ? nav->focused() : nullptr;
+            std::string actual = now ? AutomationRunner::Quote(PathOf(now)) : "no focus";
+            return now == want ? CheckResult::Held(actual) : CheckResult::NotHeld(actual);
+        },
+        1, 1);
 
     r.AddCommand("app",
                  [&r](const ScriptArgs& a) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
@@ -39,6 +40,7 @@ void DrawList::Build(Engine& engine) {
         if (e.graphic) AddGraphic(e);
         if (e.particles) AddParticles(e);
     }
+    if (auto* focus = engine.Find<FocusNavigator>()) focus->AppendRing(commands_);
 }
 
 void DrawList::AddGraphic(const UiElement& e) {

@@ -53,9 +53,11 @@ Handle<GameObject> EventSystem::HandleOf(GameObject* object) {
 }
 
 void EventSystem::PointerDown(Vec2 p, int pointerId, PointerButton button) {
+    if (pointerId != kKeyPointerId) ++pointerActivity_;
     queue_.push_back({Kind::Down, p, pointerId, button, 0});
 }
 void EventSystem::PointerMove(Vec2 p, int pointerId) {
+    if (pointerId != kKeyPointerId) ++pointerActivity_;
     queue_.push_back({Kind::Move, p, pointerId, PointerButton::Left, 0});
 }
 void EventSystem::PointerUp(Vec2 p, int pointerId) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,13 @@ class GameObject;
 class EventSystem : public Subsystem {
 public:
     explicit EventSystem(Engine& engine);
+
+    // The pointer of presses made by keys (the focus navigator's Enter): it never counts as
+    // the player's mouse or finger.
+    static constexpr int kKeyPointerId = 0x4b45;
+    // Counts presses and moves of the player's own pointers, so keyboard focus knows when the
+    // mouse is back in use.
+    uint64_t pointerActivity() const { return pointerActivity_; }
 
     void PointerDown(Vec2 canvasPoint, int pointerId = 0,
                      PointerButton button = PointerButton::Left);
@@ -93,6 +101,7 @@ private:
     static Handle<GameObject> HandleOf(GameObject* object);
 
     Engine& engine_;
+    uint64_t pointerActivity_ = 0;
     std::vector<Queued> queue_;
     std::vector<Queued> processing_;
     std::vector<PointerState> pointers_;

@@ -99,6 +99,14 @@ bool ScrollRect::Clamp() {
     return !(content->localPosition == before);
 }
 
+void ScrollRect::MoveContent(Vec2 delta) {
+    if (!content) return;
+    if (horizontal) content->localPosition.x += delta.x;
+    if (vertical) content->localPosition.y += delta.y;
+    Clamp();
+    Notify();
+}
+
 void ScrollRect::Notify() {
     onValueChanged.Invoke(normalizedPosition());
 }

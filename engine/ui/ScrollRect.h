@@ -39,6 +39,8 @@ public:
         return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
     }
     bool isDragging() const { return dragging_; }
+    // Moves the content by delta (in its parent's space), kept in range, and tells listeners.
+    void MoveContent(Vec2 delta);
 
     // Keeps the content in range when its size changed (not while dragging).
     void LateUpdate() override;

@@ -48,3 +48,8 @@ RarityEnum CreatureRarity::GetRarity(int starValue) {
     if (starValue >= 4) return RarityEnum::Rare;
     return RarityEnum::Common;
 }
+
+std::string CreatureRarity::Label(int starValue) {
+    if (starValue <= 0) return "";
+    return RarityEnumLabel(GetRarity(starValue)) + " " + std::to_string(starValue);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "game/content/AnimalNameEnum.h"
@@ -23,4 +24,7 @@ public:
                            const AnimalAsset& animals);
     // 10 and more Legendary, 8-9 Epic, 6-7 Very_Rare, 4-5 Rare, 3 or less Common.
     static RarityEnum GetRarity(int starValue);
+    // The rarity in words with the star value ("Very Rare 7"), so it reads without the stars'
+    // colours; empty for a star value of 0 or less.
+    static std::string Label(int starValue);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/scenes/RarityTagBuild.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/battle/BattleStarController.h"
 #include "game/screens/battle/BattleUIItem.h"
@@ -58,6 +59,7 @@ BattleCardParts BattleCard(engine::GameObject* parent, std::string name, engine:
     card->txtPower = Label(plate->gameObject, "txtPower", "0", {0, 2},
                            {size.x * 0.66f, size.x * 0.22f}, size.x * 0.15f);
     card->txtPower->bold = true;
+    card->txtRarity = RarityTag(bg->gameObject, {0, -size.y * 0.2f}, {size.x * 0.74f, size.x * 0.13f});
     card->allImageList = {bg, card->imgCreature, card->imgFade, plate};
     return {card, plate};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/scenes/FocusPlan.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/battle/BattleGameplayManager.h"
@@ -106,7 +107,8 @@ void BuildBackgrounds(engine::Scene& scene) {
 
 void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* managerObj = scene.CreateObject("UIManager");
-    Registry add(managerObj->AddComponent<UIManager>());
+    UIManager* manager = managerObj->AddComponent<UIManager>();
+    Registry add(manager);
 
     engine::GameObject* screens = ui::RootCanvas(scene, "ScreenCanvas", 0)->gameObject;
     add.Screen<ScreenHome>(screens);
@@ -135,4 +137,5 @@ void BuildGameScene(engine::Scene& scene) {
     BuildBackgrounds(scene);
     BuildInternetPopup(scene);
     add.LayoutAll();
+    PlanFocus(scene, *manager);
 }

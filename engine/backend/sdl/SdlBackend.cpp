@@ -55,6 +55,7 @@ bool SdlBackend::Init(Engine& engine) {
         return false;
     }
     videoStarted_ = true;
+    pads_.Start(log);
     if (TTF_Init() != 0)
         log.Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -110,6 +111,7 @@ void SdlBackend::Shutdown() {
     canvas_.reset();
     renderer_.reset();
     window_.reset();
+    pads_.Stop();
     if (videoStarted_) {
         TTF_Quit();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -211,35 +213,76 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    engine_->input().QueueKeyDown(KeyCode::Escape);
-                    break;
-                case SDLK_F12:
-                    engine_->input().QueueKeyDown(KeyCode::F12);
-                    SaveKeyScreenshot();
-                    break;
-                case SDLK_F3:
-                    overlay_ = !overlay_;
-                    overlayText_.clear();
-                    diff_.Invalidate();
-                    break;
-                case SDLK_SPACE:
-                    engine_->input().QueueKeyDown(KeyCode::Space);
-                    break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    engine_->input().QueueKeyDown(KeyCode::Return);
-                    break;
-                default:
-                    break;
-            }
+            if (!e.key.repeat) KeyDown(e.key);
+            break;
+        default:
+            pads_.Handle(e, engine_->input());
+            break;
+    }
+}
+
+void SdlBackend::KeyDown(const SDL_KeyboardEvent& key) {
+    Input& input = engine_->input();
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    const bool chord = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+            input.QueueKeyDown(KeyCode::Cancel);
+            break;
+        case SDLK_AC_BACK:
+            input.QueueKeyDown(KeyCode::Escape);
+            break;
+        case SDLK_F12:
+            input.QueueKeyDown(KeyCode::F12);
+            SaveKeyScreenshot();
+            break;
+        case SDLK_F11:
+            input.QueueKeyDown(KeyCode::F11);
+            break;
+        case SDLK_F3:
+            overlay_ = !overlay_;
+            overlayText_.clear();
+            diff_.Invalidate();
+            break;
+        case SDLK_SPACE:
+            input.QueueKeyDown(KeyCode::Space);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input.QueueKeyDown(KeyCode::Return);
+            break;
+        case SDLK_TAB:
+            input.QueueKeyDown(shift ? KeyCode::ShiftTab : KeyCode::Tab);
+            break;
+        case SDLK_UP:
+            input.QueueKeyDown(KeyCode::Up);
+            break;
+        case SDLK_DOWN:
+            input.QueueKeyDown(KeyCode::Down);
+            break;
+        case SDLK_LEFT:
+            input.QueueKeyDown(KeyCode::Left);
+            break;
+        case SDLK_RIGHT:
+            input.QueueKeyDown(KeyCode::Right);
+            break;
+        case SDLK_m:
+            if (!chord) input.QueueKeyDown(KeyCode::M);
             break;
         default:
             break;
     }
+}
+
+void SdlBackend::ApplyFullscreen() {
+    if (!engine_ || !window_) return;
+    bool want = engine_->input().fullscreen();
+    if (want == fullscreen_) return;
+    fullscreen_ = want;
+    if (SDL_SetWindowFullscreen(window_.get(), want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine_->log().Info(std::string("Cannot change to full screen: ") + SDL_GetError());
+    UpdateLetterbox();
+    diff_.Invalidate();
 }
 
 Ticks SdlBackend::FrameLength() {
@@ -258,6 +301,7 @@ void SdlBackend::ApplyVSync() {
 void SdlBackend::Present() {
     if (!engine_ || !renderer_) return;
     ApplyVSync();
+    ApplyFullscreen();
     UpdateLetterbox();
     if (Uint32 flags = SDL_GetWindowFlags(window_.get());
         flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlGamepads.h"
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
@@ -60,6 +61,8 @@ public:
     bool softwareRendering() const { return software_; }
     // The canvas's place in the window's output pixels.
     const Letterbox& letterbox() const { return box_; }
+    const SdlGamepads& gamepads() const { return pads_; }
+    bool fullscreen() const { return fullscreen_; }
     // The window point (in window coordinates) on the canvas.
     Vec2 WindowToCanvas(int x, int y) const;
     // The file F12 last wrote, empty before.
@@ -82,6 +85,8 @@ private:
     void SetPaused(bool paused);
     void SaveKeyScreenshot();
     void Pace();
+    void ApplyFullscreen();
+    void KeyDown(const SDL_KeyboardEvent& key);
 
     SdlOptions options_;
     Engine* engine_ = nullptr;
@@ -109,6 +114,8 @@ private:
     bool vsyncWorks_ = false;
     FramePacer pacer_;
     Vec2 lastPointer_{};
+    SdlGamepads pads_;
+    bool fullscreen_ = false;  // what the window was last told
     std::filesystem::path lastShot_;
 };
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/scenes/Layouts.h"
+#include "game/scenes/RarityTagBuild.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/battle/BattleStarController.h"
 #include "game/screens/battle/PopupCreatureProfile.h"
@@ -43,6 +44,7 @@ void Layout(PopupCreatureProfile* self, const SceneRefs& /*refs*/) {
     self->txtName->fontSizeMin = 36;
     self->txtName->fontSizeMax = 64;
     self->battleStarController = StarRow(b, {0, -230});
+    self->txtRarity = ui::RarityTag(b, {0, -30}, {360, 60});
     ui::Label(b, "labelPower", "POWER", {-110, -320}, {240, 80}, 48, engine::Color::Hex(0x8a5a3a));
     self->txtPower = ui::Label(b, "txtPower", "0", {110, -320}, {240, 90}, 68, engine::Color::Hex(0xc8541e));
     self->txtPower->bold = true;

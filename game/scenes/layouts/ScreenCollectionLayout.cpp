@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/Layouts.h"
+#include "game/scenes/RarityTagBuild.h"
 #include "game/scenes/GridCellBuild.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/collection/CreatureUIItem.h"
@@ -25,6 +26,8 @@ CreatureUIItem* BuildCell(ScreenCollection* screen, GameObject* parent, const st
     auto* cell =
         ui::GridCell<CreatureUIItem>(parent, name, "cell_bg_common", kCellSize, {190, 190});
     cell->button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
+    cell->txtRarity = ui::RarityTag(cell->gameObject, {0, -kCellSize.y * 0.36f}, {kCellSize.x * 0.82f, 40});
+    cell->goSelected->transform.SetAsLastSibling();
     return cell;
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/battle/BattleUIItem.h"
 
+#include "game/content/CreatureRarity.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -52,6 +54,7 @@ void BattleUIItem::SetData(const CreatureDataInfo* info, const CreaturePower* po
     if (imgCreature && creatureData) imgCreature->SetSprite(creatureData->Icon);
     if (battleStarController) battleStarController->SetStar(powerData.Rarity);
     if (txtPower) txtPower->text = std::to_string(powerData.Power);
+    if (txtRarity) txtRarity->text = CreatureRarity::Label(powerData.Rarity);
 }
 
 void BattleUIItem::Refresh() { gameObject->SetActive(canShow); }

@@ -22,6 +22,8 @@ public:
     engine::Image* imgCreature = nullptr;
     BattleStarController* battleStarController = nullptr;
     engine::Text* txtPower = nullptr;
+    // The rarity in words and as its star value; optional.
+    engine::Text* txtRarity = nullptr;
     // Dimmed while the card is dragged.
     std::vector<engine::Image*> allImageList;
 

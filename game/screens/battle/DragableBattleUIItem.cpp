@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "game/screens/battle/BattleUIItem.h"
 #include "game/screens/battle/ScreenHomeBattle.h"
 #include "game/shell/AudioManager.h"
@@ -78,6 +79,31 @@ void DragableBattleUIItem::OnEndDrag(engine::PointerEventData& eventData) {
 
 void DragableBattleUIItem::OnPointerUp(engine::PointerEventData& data) {
     if (dragPointerId_ >= 0 && data.pointerId != dragPointerId_) return;
+    if (cachedData) cachedData->SetDragging(false);
+}
+
+bool DragableBattleUIItem::KeyPickUp() {
+    engine::PointerEventData data;
+    data.pointerId = engine::EventSystem::kKeyPointerId;
+    const engine::Vec3 at = transform()->position();
+    data.position = data.pressPosition = {at.x, at.y};
+    BeginDrag(data, isInventoryHandle);
+    return IsHolding() && dragPointerId_ == data.pointerId;
+}
+
+void DragableBattleUIItem::KeyMoveTo(engine::Vec2 point) {
+    if (dragPointerId_ != engine::EventSystem::kKeyPointerId) return;
+    transform()->SetPosition({point.x, point.y, 0});
+    if (cachedData) cachedData->SetDragging(true);
+}
+
+void DragableBattleUIItem::KeyDropAt(engine::Vec2 point) {
+    if (dragPointerId_ != engine::EventSystem::kKeyPointerId) return;
+    KeyMoveTo(point);
+    engine::PointerEventData data;
+    data.pointerId = dragPointerId_;
+    data.position = point;
+    OnEndDrag(data);
     if (cachedData) cachedData->SetDragging(false);
 }
 

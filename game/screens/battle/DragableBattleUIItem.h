@@ -45,6 +45,12 @@ public:
     void OnPointerDown(engine::PointerEventData& /*data*/) override {}
     void OnBeginDrag(engine::PointerEventData& eventData) override;
 
+    // Keys carry a card as the pointer does: picked up as a drag begins (false when refused,
+    // as a second drag is), moved over a drop target, dropped at a canvas point as a drag ends.
+    bool KeyPickUp();
+    void KeyMoveTo(engine::Vec2 point);
+    void KeyDropAt(engine::Vec2 point);
+
     // Ends a drag at once, as if it never happened (the screen is leaving).
     void CancelDrag();
     bool IsHolding() const { return dragPointerId_ >= 0; }

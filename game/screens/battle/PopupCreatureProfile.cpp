@@ -1,5 +1,7 @@
 #include "game/screens/battle/PopupCreatureProfile.h"
 
+#include "game/content/CreatureRarity.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -42,6 +44,7 @@ void PopupCreatureProfile::SetData(const CreatureDataInfo* info, const CreatureP
     if (battleStarController) battleStarController->SetStar(power->Rarity);
     if (txtPower) txtPower->text = std::to_string(power->Power);
     if (txtName && creatureData) txtName->text = creatureData->Name;
+    if (txtRarity) txtRarity->text = CreatureRarity::Label(power->Rarity);
 }
 
 void PopupCreatureProfile::ShowFor(const BattleUIItem& card) {

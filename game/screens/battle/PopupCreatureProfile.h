@@ -20,6 +20,8 @@ public:
     BattleStarController* battleStarController = nullptr;
     engine::Text* txtPower = nullptr;
     engine::Text* txtName = nullptr;
+    // The rarity in words and as its star value.
+    engine::Text* txtRarity = nullptr;
     engine::Transform* board = nullptr;
     // The caller's own objects (cards live for the whole run).
     const CreatureDataInfo* infoData = nullptr;

@@ -10,6 +10,9 @@
 class BattleUIItem;
 class DragableBattleUIItem;
 class TutorialHomeBattle;
+namespace engine {
+class FocusScope;
+}
 struct CreatureDataInfo;
 namespace engine {
 class GameObject;
@@ -71,6 +74,12 @@ public:
     };
     static Panel InventoryPanel(float fightY, float fightHeight, float extraDecreaseHeight);
 
+    // Keys and gamepads: Enter picks the focused card up, the arrows choose a slot (or the
+    // inventory) and Enter drops it there as a pointer drop would; Escape puts it back.
+    void UseKeys(engine::FocusScope& scope);
+    // The handle carrying a card for the keys, or null.
+    DragableBattleUIItem* KeyCarry() const;
+
     // The first slot whose drop area holds the canvas point, or -1.
     int SlotAt(engine::Vec2 point) const;
     // The team's total power as the slots hold it.
@@ -87,4 +96,5 @@ private:
     void CancelDrags();
     void ShowProfile(BattleUIItem* card);
     void FitInventoryPanel();
+    DragableBattleUIItem* keyCarry_ = nullptr;
 };

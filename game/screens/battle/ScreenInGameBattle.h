@@ -16,6 +16,9 @@ class BattleGameplayManager;
 class BattleUIItem;
 class BattleUIItemStatus;
 class DeathCreatureEffect;
+namespace engine {
+class FocusScope;
+}
 
 // The fight: two rows of three cards. The player taps a living creature of theirs, then a
 // living enemy; the enemy's moves are drawn at random. Each blow flies the attacker onto its
@@ -99,6 +102,10 @@ public:
     void OnBtnHomeClick();
     void OnBackHomeHandle();
 
+    // Keys and gamepads: on the player's turn focus moves among the living own cards, Enter
+    // chooses (or withdraws) the attacker as a tap does, then focus moves to the living enemies.
+    void UseKeys(engine::FocusScope& scope);
+
     // Counts shows and hides: a step started for one showing of the screen never acts in another.
     int FightNumber() const { return fight_; }
 
@@ -117,6 +124,7 @@ private:
     void StopCards();
 
     int fight_ = 0;
+    bool keyTurn_ = false;  // whether the player's turn was on at the last look of the keys
     std::vector<engine::Vec3> playerHome_;
     std::vector<engine::Vec3> enemyHome_;
 };

@@ -2,6 +2,9 @@
 #include "game/shell/GridCellItem.h"
 
 struct Mix2AnimalItem;
+namespace engine {
+class Text;
+}
 
 // One cell of the collection grid: the creature's icon on a background of its rarity, and a
 // selection frame.
@@ -9,6 +12,8 @@ class CreatureUIItem : public GridCellItem {
 public:
     // Position of the shown creature in the screen's list of shown creatures; -1 when hidden.
     int dataIndex = -1;
+    // The rarity in words and as its star value; optional.
+    engine::Text* txtRarity = nullptr;
 
     // Null hides the cell. bgIndex has no effect: the background follows the rarity.
     void SetData(const Mix2AnimalItem* data, int bgIndex = 0);
@@ -19,6 +24,7 @@ public:
     // The background of a creature: its rarity class minus one (0 Common to 4 Legendary),
     // three-animal creatures known by their three animal ids.
     static int BackgroundIndexOf(const Mix2AnimalItem& creature);
+    static int StarValueOf(const Mix2AnimalItem& creature);
 
 private:
     const Mix2AnimalItem* item = nullptr;

@@ -88,3 +88,22 @@ void PopupSetting::OnBtnExitClick() {
     shell::PlaySound(AudioType::Popup);
     OnHide();
 }
+
+void PopupSetting::ToggleMute() {
+    DataUser* user = shell::User();
+    if (!user) return;
+    const bool on = !(user->HasMusic() || user->HasSound());
+    if (user->HasMusic() != on) user->SetMusic(on);
+    if (user->HasSound() != on) user->SetSound(on);
+    SetLook(musicToggle, on);
+    SetLook(soundToggle, on);
+    if (auto* audio = AudioManager::Instance()) {
+        audio->SetMusic(on);
+        audio->SetSound(on);
+    }
+    engine().log().Info(on ? "Music and sounds on" : "Music and sounds muted");
+}
+
+void PopupSetting::Update() {
+    if (engine().input().GetKeyDown(engine::KeyCode::M)) ToggleMute();
+}

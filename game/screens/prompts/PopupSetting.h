@@ -35,4 +35,9 @@ public:
     void OnBtnSoundClick();
     void OnBtnVibrationClick();
     void OnBtnExitClick();
+
+    // The quick mute key (M): while anything plays, music and sounds both go off; when both
+    // are off, both come back. Saved and shown on the switches like a press of each.
+    void ToggleMute();
+    void Update() override;
 };
