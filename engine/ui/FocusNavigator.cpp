@@ -320,9 +320,10 @@ void FocusNavigator::Move(KeyCode key) {
         if (c.object == current) continue;
         Vec2 d = c.point - from;
         float along = d.x * dir.x + d.y * dir.y;
-        if (along <= 1.f) continue;
         float across = std::fabs(d.x * dir.y - d.y * dir.x);
-        // Straight ahead beats nearer but far to the side.
+        // Within a cone that way (a neighbour a few units higher is not "up"); straight
+        // ahead beats nearer but far to the side.
+        if (along <= 1.f || 2.f * along < across) continue;
         float score = along + 2.f * across;
         if (!best || score < bestScore) best = &c, bestScore = score;
     }
@@ -348,8 +349,9 @@ void FocusNavigator::Move(KeyCode key) {
         if (c.object == current) continue;
         Vec2 d = c.point - now;
         float along = d.x * dir.x + d.y * dir.y;
-        if (along <= 1.f) continue;
-        float score = along + 2.f * std::fabs(d.x * dir.y - d.y * dir.x);
+        float across = std::fabs(d.x * dir.y - d.y * dir.x);
+        if (along <= 1.f || 2.f * along < across) continue;
+        float score = along + 2.f * across;
         if (!best || score < bestScore) best = &c, bestScore = score;
     }
     if (best) SetFocus(best->object);

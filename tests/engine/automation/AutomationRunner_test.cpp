@@ -214,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"pref set-int level 0x7", 2,
                    "line 1: expected a whole number, got 0x7 at column 20\n"},
         StatusCase{"wait 0.25\nwait 2\nwait 1.5\nframes 007", 0, ""},
-        StatusCase{"key front", 2, "line 1: key takes back, got front at column 5\n"},
+        StatusCase{"key front", 2,
+                   "line 1: key takes back, tab, shift-tab, enter, space, escape, up, down, left, "
+                   "right, m or f11, got front at column 5\n"},
         StatusCase{"app sleep", 2, "line 1: app takes pause, resume or quit, got sleep at column 5\n"},
         StatusCase{"pref set-int level many", 2,
                    "line 1: expected a whole number, got many at column 20\n"},

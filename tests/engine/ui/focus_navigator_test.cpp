@@ -65,7 +65,7 @@ protected:
         MakeButton(canvas, "d", {150, 95});
         MakeButton(canvas, "e", {-300, -200});
         MakeButton(canvas, "f", {0, -210});
-        MakeButton(canvas, "g", {300, -195});
+        MakeButton(canvas, "g", {350, -195});
     }
 };
 

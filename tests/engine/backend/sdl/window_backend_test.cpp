@@ -294,3 +294,138 @@ TEST_F(WindowBackendTest, F3TogglesTheStatisticsOverlay) {
 }
 
 }  // namespace
+
+namespace {
+
+struct KeyCase {
+    SDL_Keycode sym;
+    Uint16 mod;
+    KeyCode key;
+};
+
+TEST_F(WindowBackendTest, DesktopKeysReachInputAsTheirActions) {
+    const KeyCase cases[] = {
+        {SDLK_TAB, KMOD_NONE, KeyCode::Tab},       {SDLK_TAB, KMOD_LSHIFT, KeyCode::ShiftTab},
+        {SDLK_UP, KMOD_NONE, KeyCode::Up},         {SDLK_DOWN, KMOD_NONE, KeyCode::Down},
+        {SDLK_LEFT, KMOD_NONE, KeyCode::Left},     {SDLK_RIGHT, KMOD_NONE, KeyCode::Right},
+        {SDLK_RETURN, KMOD_NONE, KeyCode::Return}, {SDLK_KP_ENTER, KMOD_NONE, KeyCode::Return},
+        {SDLK_SPACE, KMOD_NONE, KeyCode::Space},   {SDLK_m, KMOD_NONE, KeyCode::M},
+        {SDLK_ESCAPE, KMOD_NONE, KeyCode::Cancel}, {SDLK_AC_BACK, KMOD_NONE, KeyCode::Escape},
+    };
+    for (const KeyCase& c : cases) {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.windowID = SDL_GetWindowID(backend->window());
+        ev.key.state = SDL_PRESSED;
+        ev.key.keysym.sym = c.sym;
+        ev.key.keysym.mod = c.mod;
+        Push(ev);
+        Frame();
+        EXPECT_TRUE(e.input().GetKeyDown(c.key)) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+    }
+    // Shift+Tab is not Tab as well; Ctrl+M is no mute.
+    PushKey(SDLK_TAB);
+    Frame();
+    EXPECT_FALSE(e.input().GetKeyDown(KeyCode::ShiftTab));
+    SDL_Event ctrl{};
+    ctrl.type = SDL_KEYDOWN;
+    ctrl.key.keysym.sym = SDLK_m;
+    ctrl.key.keysym.mod = KMOD_LCTRL;
+    Push(ctrl);
+    Frame();
+    EXPECT_FALSE(e.input().GetKeyDown(KeyCode::M));
+}
+
+TEST_F(WindowBackendTest, F11TurnsFullScreenOnAndOff) {
+    EXPECT_FALSE(backend->fullscreen());
+    PushKey(SDLK_F11);
+    Frame();
+    backend->Present();
+    EXPECT_TRUE(e.input().fullscreen());
+    EXPECT_TRUE(backend->fullscreen());
+    EXPECT_NE(SDL_GetWindowFlags(backend->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    PushKey(SDLK_F11);
+    Frame();
+    backend->Present();
+    EXPECT_FALSE(backend->fullscreen());
+    EXPECT_EQ(SDL_GetWindowFlags(backend->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
+SDL_Event PadButton(SDL_JoystickID which, SDL_GameControllerButton button) {
+    SDL_Event ev{};
+    ev.type = SDL_CONTROLLERBUTTONDOWN;
+    ev.cbutton.which = which;
+    ev.cbutton.button = Uint8(button);
+    ev.cbutton.state = SDL_PRESSED;
+    return ev;
+}
+
+SDL_Event PadAxis(SDL_JoystickID which, SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event ev{};
+    ev.type = SDL_CONTROLLERAXISMOTION;
+    ev.caxis.which = which;
+    ev.caxis.axis = Uint8(axis);
+    ev.caxis.value = value;
+    return ev;
+}
+
+TEST_F(WindowBackendTest, TheFirstGamepadDrivesFocusAndOthersAreIgnored) {
+    struct PadCase {
+        SDL_GameControllerButton button;
+        KeyCode key;
+    };
+    const PadCase cases[] = {{SDL_CONTROLLER_BUTTON_A, KeyCode::Return},
+                             {SDL_CONTROLLER_BUTTON_B, KeyCode::Cancel},
+                             {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up},
+                             {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down},
+                             {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::Left},
+                             {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::Right},
+                             {SDL_CONTROLLER_BUTTON_START, KeyCode::Return}};
+    for (const PadCase& c : cases) {
+        Push(PadButton(7, c.button));
+        Frame();
+        EXPECT_TRUE(e.input().GetKeyDown(c.key)) << int(c.button);
+    }
+    EXPECT_EQ(backend->gamepads().driver(), 7);
+    // A second controller's presses do nothing while the first drives.
+    Push(PadButton(8, SDL_CONTROLLER_BUTTON_A));
+    Frame();
+    EXPECT_FALSE(e.input().GetKeyDown(KeyCode::Return));
+    // A button with no action (a shoulder) queues nothing.
+    Push(PadButton(7, SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
+    Frame();
+    EXPECT_FALSE(e.input().anyKeyDown());
+}
+
+TEST_F(WindowBackendTest, TheLeftStickStepsOncePerPushPastItsRest) {
+    struct Step {
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+        bool any;
+        KeyCode key;
+    };
+    // A push gives one step; holding it or easing off part way gives none; back near the rest,
+    // the next push steps again. SDL's y grows downwards.
+    const Step steps[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, true, KeyCode::Right},
+        {SDL_CONTROLLER_AXIS_LEFTX, 30000, false, KeyCode::Right},
+        {SDL_CONTROLLER_AXIS_LEFTX, 12000, false, KeyCode::Right},
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, false, KeyCode::Right},
+        {SDL_CONTROLLER_AXIS_LEFTX, 2000, false, KeyCode::Right},
+        {SDL_CONTROLLER_AXIS_LEFTX, -20000, true, KeyCode::Left},
+        {SDL_CONTROLLER_AXIS_LEFTY, 20000, true, KeyCode::Down},
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, false, KeyCode::Down},
+        {SDL_CONTROLLER_AXIS_LEFTY, -20000, true, KeyCode::Up},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 30000, false, KeyCode::Right},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        Push(PadAxis(3, s.axis, s.value));
+        Frame();
+        EXPECT_EQ(e.input().anyKeyDown(), s.any) << "step " << i;
+        if (s.any) EXPECT_TRUE(e.input().GetKeyDown(s.key)) << "step " << i;
+        ++i;
+    }
+}
+
+}  // namespace
