@@ -296,6 +296,37 @@ void FocusNavigator::Press(GameObject* object) {
     events.Dispatch();
 }
 
+// The nearest candidate that way. Only those whose centres lie within a cone that way count (a
+// neighbour a few units higher is not "up"); the gap between facing edges decides, with the
+// sideways gap between the two rectangles counted double, so a row below that overlaps in x
+// beats a button straight under it further away.
+const FocusNavigator::Candidate* FocusNavigator::Nearest(const std::vector<Candidate>& all,
+                                                         const GameObject* current,
+                                                         const Rect& from, Vec2 dir) {
+    const Vec2 centre = from.Center();
+    const Candidate* best = nullptr;
+    float bestScore = 0;
+    for (const Candidate& c : all) {
+        if (c.object == current) continue;
+        const Rect to = c.object->transform.WorldBounds();
+        const Vec2 d = to.Center() - centre;
+        const float along = d.x * dir.x + d.y * dir.y;
+        const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+        if (along <= 1.f || 2.f * along < across) continue;
+        float gap, side;
+        if (dir.x != 0) {
+            gap = dir.x > 0 ? to.xMin - from.xMax() : from.xMin - to.xMax();
+            side = std::max({0.f, to.yMin - from.yMax(), from.yMin - to.yMax()});
+        } else {
+            gap = dir.y > 0 ? to.yMin - from.yMax() : from.yMin - to.yMax();
+            side = std::max({0.f, to.xMin - from.xMax(), from.xMin - to.xMax()});
+        }
+        const float score = std::max(gap, 0.f) + 2.f * side + 0.1f * across;
+        if (!best || score < bestScore) best = &c, bestScore = score;
+    }
+    return best;
+}
+
 void FocusNavigator::Move(KeyCode key) {
     std::vector<Candidate> all;
     Collect(all);
@@ -313,20 +344,8 @@ void FocusNavigator::Move(KeyCode key) {
         return;
     }
     const Vec2 dir = Direction(key);
-    const Vec2 from = at->point;
-    const Candidate* best = nullptr;
-    float bestScore = 0;
-    for (const Candidate& c : all) {
-        if (c.object == current) continue;
-        Vec2 d = c.point - from;
-        float along = d.x * dir.x + d.y * dir.y;
-        float across = std::fabs(d.x * dir.y - d.y * dir.x);
-        // Within a cone that way (a neighbour a few units higher is not "up"); straight
-        // ahead beats nearer but far to the side.
-        if (along <= 1.f || 2.f * along < across) continue;
-        float score = along + 2.f * across;
-        if (!best || score < bestScore) best = &c, bestScore = score;
-    }
+    const Rect from = current->transform.WorldBounds();
+    const Candidate* best = Nearest(all, current, from, dir);
     if (best) {
         SetFocus(best->object);
         return;
@@ -338,22 +357,12 @@ void FocusNavigator::Move(KeyCode key) {
     Vec2 world{dir.x * o.width, dir.y * o.height};
     const Transform* parent = scroll->content->parent();
     if (!parent) return;
-    Vec3 before = scroll->content->localPosition;
+    const Vec3 before = scroll->content->localPosition;
     Vec2 delta = parent->InverseTransformPoint({0, 0}) - parent->InverseTransformPoint(world);
     scroll->MoveContent(delta);
     if (scroll->content->localPosition == before) return;
     Collect(all);
-    best = nullptr;
-    const Vec2 now = current->transform.WorldBounds().Center();
-    for (const Candidate& c : all) {
-        if (c.object == current) continue;
-        Vec2 d = c.point - now;
-        float along = d.x * dir.x + d.y * dir.y;
-        float across = std::fabs(d.x * dir.y - d.y * dir.x);
-        if (along <= 1.f || 2.f * along < across) continue;
-        float score = along + 2.f * across;
-        if (!best || score < bestScore) best = &c, bestScore = score;
-    }
+    best = Nearest(all, current, current->transform.WorldBounds(), dir);
     if (best) SetFocus(best->object);
 }
 

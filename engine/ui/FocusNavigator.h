@@ -63,6 +63,8 @@ private:
     bool IsOpen(const FocusScope* scope) const;
     GameObject* MainActionOf(FocusScope* scope);
     GameObject* Fallback();
+    static const Candidate* Nearest(const std::vector<Candidate>& all, const GameObject* current,
+                                    const Rect& from, Vec2 dir);
     void Move(KeyCode key);
     void Submit(KeyCode key);
     void Cancel();
