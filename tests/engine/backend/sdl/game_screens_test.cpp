@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
 #include "engine/backend/sdl/SdlScreenshotBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataUser.h"
+#include "game/screens/battle/ScreenHomeBattle.h"
+#include "game/shell/ScreenCalls.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
@@ -74,6 +79,47 @@ TEST_F(GameScreensTest, TheLoadingAndHomeScreensAreDrawnWhereTheSceneHasThem) {
     for (int i = 0; i < 60; ++i) e.StepFrame();  // let the entrance tweens settle
     EXPECT_GT(ChangedShare("ScreenHome/btnCreate", "home"), 0.8);
     EXPECT_EQ(e.log().Count("No picture for sprite"), 0);
+}
+
+// Three red stars (star value 8) and three yellow ones (3) differ in colour only; the rarity
+// tag on each card differs in what a greyscale picture shows.
+TEST_F(GameScreensTest, CardsTellRaritiesApartInGreyscale) {
+    if (!e.Get<SpriteRegistry>().Has("bg_loading"))
+        GTEST_SKIP() << "the generated art is not built (target game_art)";
+    ASSERT_TRUE(headless_game::StepUntilHome(e));
+    DataUser* user = shell::User();
+    ASSERT_NE(user, nullptr);
+    user->dataSave.savedCreatureList = {{79, MixType::Mix2}, {7, MixType::Mix2}};
+    auto* ui = e.FindObjectOfType<UIManager>();
+    ui->SwitchScreen<ScreenHomeBattle>(ui->FindScreen("ScreenHome"));
+    for (int i = 0; i < 90; ++i) e.StepFrame();
+    GameObject* epic = e.FindObject("ScreenHomeBattle/cellItem#0/rarityTag");
+    GameObject* common = e.FindObject("ScreenHomeBattle/cellItem#1/rarityTag");
+    ASSERT_TRUE(epic && common);
+    EXPECT_EQ(e.FindObject("ScreenHomeBattle/cellItem#0/txtRarity")->GetComponent<Text>()->text, "Epic 8");
+    EXPECT_EQ(e.FindObject("ScreenHomeBattle/cellItem#1/txtRarity")->GetComponent<Text>()->text, "Common 3");
+    // The tutorial's hand would cover the first card.
+    if (GameObject* hand = e.FindObject("ScreenHomeBattle/tutorialController")) hand->SetActive(false);
+    std::string error;
+    ASSERT_TRUE(backend->Screenshot(dir / "team.png", error)) << error;
+    const SdlOffscreenRenderer* o = backend->offscreen();
+    auto grey = [&](Vec2 p) {
+        Uint32 c = o->PixelAt(int(p.x + 540), int(960 - p.y));
+        return 0.299 * double((c >> 16) & 0xff) + 0.587 * double((c >> 8) & 0xff) +
+               0.114 * double(c & 0xff);
+    };
+    // Point by point across the two tags: the words differ where the letters do.
+    const Rect a = epic->transform.WorldBounds(), b = common->transform.WorldBounds();
+    ASSERT_NEAR(a.width, b.width, 0.5f);
+    int samples = 0, differing = 0;
+    for (float y = 2; y < a.height - 2; y += 2)
+        for (float x = 2; x < a.width - 2; x += 2) {
+            ++samples;
+            if (std::abs(grey({a.xMin + x, a.yMin + y}) - grey({b.xMin + x, b.yMin + y})) > 60)
+                ++differing;
+        }
+    ASSERT_GT(samples, 100);
+    EXPECT_GT(double(differing) / samples, 0.08) << differing << " of " << samples;
 }
 
 TEST(GameWindow, ClosingTheWindowSavesTheUserRecord) {
