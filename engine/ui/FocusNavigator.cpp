@@ -482,9 +482,9 @@ void FocusNavigator::AppendRing(std::vector<DrawCommand>& commands) const {
             c.corners[3] = {s.xMin, s.yMax()};
         }
     };
-    frame(kRingGap + kRingWidth, 4.f, Color{0.05f, 0.05f, 0.1f, 0.9f});
+    frame(kRingGap + kRingWidth, 3.f, Color{0.05f, 0.05f, 0.1f, 0.9f});
     frame(kRingGap, kRingWidth, Color{1.f, 0.85f, 0.1f, 1.f});
-    frame(kRingGap - 4.f, 4.f, Color{0.05f, 0.05f, 0.1f, 0.9f});
+    frame(kRingGap - 3.f, 3.f, Color{0.05f, 0.05f, 0.1f, 0.9f});
 }
 
 }  // namespace engine

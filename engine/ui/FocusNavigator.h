@@ -47,8 +47,8 @@ public:
     // Appends the ring's rectangles, in canvas units, over everything else.
     void AppendRing(std::vector<DrawCommand>& commands) const;
     // How far the ring stands out from the focused object's edges, and its thickness.
-    static constexpr float kRingGap = 6.f;
-    static constexpr float kRingWidth = 10.f;
+    static constexpr float kRingGap = 3.f;
+    static constexpr float kRingWidth = 8.f;
 
 private:
     struct Candidate {

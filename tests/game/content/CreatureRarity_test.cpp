@@ -40,6 +40,17 @@ TEST(CreatureRarity, ClassBoundaries) {
     for (const auto& c : cases) EXPECT_EQ(CreatureRarity::GetRarity(c.star), c.rarity) << c.star;
 }
 
+// The words shown beside the stars: the class as the player reads it and the star value.
+TEST(CreatureRarity, LabelNamesTheClassAndTheStarValue) {
+    const struct {
+        int stars;
+        const char* label;
+    } cases[] = {{0, ""},          {-2, ""},         {1, "Common 1"},     {3, "Common 3"},
+                 {4, "Rare 4"},    {5, "Rare 5"},    {6, "Very Rare 6"},  {7, "Very Rare 7"},
+                 {8, "Epic 8"},    {9, "Epic 9"},    {10, "Legendary 10"}};
+    for (const auto& c : cases) EXPECT_EQ(CreatureRarity::Label(c.stars), c.label) << c.stars;
+}
+
 TEST(CreatureRarity, CreatureStarValueFromItsAnimals) {
     AnimalAsset animals;
     animals.dataList = {fixtures::Animal(A::DOG, 1.5f),   fixtures::Animal(A::CAT, 1.0f),
