@@ -34,9 +34,7 @@ std::unique_ptr<engine::Backend> MakeHeadlessBackend([[maybe_unused]] const std:
 #endif
 }
 
-namespace {
-
-bool HasDisplay() {
+bool DisplayKnown() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* v = std::getenv(name); v && *v) return true;
     // A driver chosen by hand (dummy, offscreen, kmsdrm) needs no display variable.
@@ -44,17 +42,15 @@ bool HasDisplay() {
     return false;
 }
 
-}  // namespace
-
 void ShowStartupMessage([[maybe_unused]] const std::string& text) {
 #if defined(CHIMERA_HAVE_SDL)
-    if (HasDisplay())
+    if (DisplayKnown())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Chimera Lab", text.c_str(), nullptr);
 #endif
 }
 
 std::string NoWindowLine() {
-    if (!HasDisplay()) return "No display found: running without a window; set DISPLAY or use --headless";
+    if (!DisplayKnown()) return "No display found: running without a window; set DISPLAY or use --headless";
     return "The window could not open (see the line above); use --headless to run without one";
 }
 

@@ -15,5 +15,7 @@ bool WindowBuiltIn();
 // Shows a short message in a box of the desktop's when a window can open; otherwise nothing
 // (the log has the same line).
 void ShowStartupMessage(const std::string& text);
+// Whether a display (X11, Wayland) or a video driver chosen by hand is there to open a window on.
+bool DisplayKnown();
 // What a run that asked for a window says when none opens.
 std::string NoWindowLine();

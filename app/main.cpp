@@ -127,6 +127,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = claim.folder();
 
     std::unique_ptr<engine::Backend> backend;
+    // SDL falls back to an invisible offscreen window where no display is: say so instead.
+    if (!cmd.headless && WindowBuiltIn() && !DisplayKnown()) {
+        engine.log().Error(NoWindowLine());
+        return kExitUsage;
+    }
     if (!cmd.headless) {
         backend = MakeWindowBackend(folder, cmd.renderer);
         if (!backend)
