@@ -173,13 +173,22 @@ std::vector<GameObject*> FocusNavigator::Candidates() {
     return out;
 }
 
+// As Collect would decide for this one object, without going over all the others.
 bool FocusNavigator::CanFocus(GameObject* object) {
-    if (!object) return false;
-    std::vector<Candidate> found;
-    Collect(found);
-    for (const Candidate& c : found)
-        if (c.object == object) return true;
-    return false;
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) return false;
+    if (engine_.input().covered()) return false;
+    Vec2 p;
+    if (FocusScope* top = TopScope(); top && top->targets) {
+        std::vector<GameObject*> targets;
+        top->targets(targets);
+        if (!targets.empty())
+            return std::find(targets.begin(), targets.end(), object) != targets.end() &&
+                   VisiblePoint(object, p);
+    }
+    auto* selectable = object->GetComponent<Selectable>();
+    if (!selectable || !selectable->IsInteractable()) return false;
+    walker_.Collect(engine_, UiWalker::Purpose::Raycast, hits_);
+    return Accepts(object, p);
 }
 
 FocusScope* FocusNavigator::TopScope() {
