@@ -312,3 +312,34 @@ TEST(KeyboardFocus, MMutesAndUnmutesMusicAndSoundsTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the player's turn focus keeps to the living own cards until an attacker is chosen; then
+// it moves to the enemies. The chosen attacker pressed again is withdrawn, as a second tap is.
+TEST(KeyboardFocus, TheFightChoosesAndWithdrawsTheAttackerByKey) {
+    TempDir data;
+    GameWorld w(data.Path());
+    EXPECT_EQ(Play(w, "click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
+                      "drag ScreenHomeBattle/cellItem#1 ScreenHomeBattle/creatureSlotList#0\n"
+                      "drag ScreenHomeBattle/cellItem#3 ScreenHomeBattle/creatureSlotList#1\n"
+                      "seed 4\nclick ScreenHomeBattle/goBtnFight\nwait-until 12 shown ScreenInGameBattle\n"
+                      "key tab\n"
+                      "wait-until 20 text ScreenInGameBattle/txtTurn \"Your Turn\"\nframes 1\n"
+                      "expect focused ScreenInGameBattle/playerCreatureList#0\n"
+                      // Enemies take no focus before an attacker is chosen: up passes them.
+                      "key up\nexpect focused ScreenInGameBattle/btnHome\n"
+                      "key down\nexpect focused ScreenInGameBattle/playerCreatureList#0\n"
+                      "key right\nexpect focused ScreenInGameBattle/playerCreatureList#1\n"
+                      "key enter\nexpect text ScreenInGameBattle/txtTutorial \"Select target to attack\"\n"
+                      "expect focused ScreenInGameBattle/enemyCreatureList#0\n"
+                      "key down\nexpect focused ScreenInGameBattle/playerCreatureList#0\n"
+                      "key right\nexpect focused ScreenInGameBattle/playerCreatureList#1\n"
+                      "key enter\nexpect text ScreenInGameBattle/txtTutorial \"Select your creature\"\n"
+                      "expect focused ScreenInGameBattle/playerCreatureList#1\n"
+                      "key up\nexpect focused ScreenInGameBattle/btnHome\n"
+                      "expect no-log Exception\n"),
+              "");
+}
+
+}  // namespace
