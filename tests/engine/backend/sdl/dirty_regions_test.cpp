@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/GameScenes.h"
@@ -222,7 +223,14 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     int counts[3] = {0, 0, 0}, idleCounts[3] = {0, 0, 0};
     bool homeSeen = false;
     int homeFrames = 0;
+    // Once home, keys show the focus ring and move it now and then: its frames are small
+    // changes too, and must come out as a whole frame's.
+    const KeyCode keys[] = {KeyCode::Tab, KeyCode::Down, KeyCode::Right, KeyCode::Up,
+                            KeyCode::ShiftTab};
+    int keyIndex = 0;
     for (int frame = 0; frame < 60 * 14; ++frame) {
+        if (homeSeen && homeFrames % 90 == 45 && keyIndex < 5)
+            e.input().QueueKeyDown(keys[keyIndex++]);
         e.StepFrame();
         list.Build(e);
         full.canvas->Draw(list.commands(), box);
@@ -253,6 +261,8 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
     }
     ::testing::Test::RecordProperty("idle_regions", idleCounts[1]);
     ASSERT_TRUE(homeSeen);
+    EXPECT_EQ(keyIndex, 5);
+    EXPECT_TRUE(e.Get<FocusNavigator>().ringVisible());
     // The comparison covers SdlBlend's every case: the game has plain and faded copies.
     using namespace SdlBlend;
     EXPECT_EQ(full.canvas->blendedHere(kAllCases), 0);
