@@ -255,6 +255,10 @@ void SdlBackend::ApplyVSync() {
     vsyncWorks_ = SDL_RenderSetVSync(renderer_.get(), want) == 0 && want == 1 && !software_;
 }
 
+unsigned SdlBackend::blendCases() const {
+    return canvas_ ? canvas_->blendCases() : 0;
+}
+
 void SdlBackend::Present() {
     if (!engine_ || !renderer_) return;
     ApplyVSync();
@@ -278,6 +282,7 @@ void SdlBackend::Present() {
     // Only the software renderer keeps the last frame's pixels for a partial redraw; the
     // accelerated ones swap buffers whose content is undefined.
     if (outcome == FrameDiff::Outcome::Regions && !software_) outcome = FrameDiff::Outcome::Full;
+    if (options_.drawFullFrames) outcome = FrameDiff::Outcome::Full;
     switch (outcome) {
         case FrameDiff::Outcome::Unchanged:
             break;

@@ -70,6 +70,8 @@ public:
         long long drawn[3] = {0, 0, 0};  // indexed by FrameDiff::Outcome
     };
     const DrawCounts& drawCounts() const { return stats_; }
+    // The SdlBlend cases the window blends itself (0 with sdlBlits, or on an accelerated one).
+    unsigned blendCases() const;
 
 private:
     void PresentRegions();

@@ -46,34 +46,13 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       sprites_(renderer, options.artDir, log),
       texts_(renderer, options.fontPath, options.boldFontPath, log),
       effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
-      noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries) {
+      noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries),
+      blits_(renderer, options.sdlBlits, log) {
     // A frame redraws at most kMaxRegions rectangles; this frame's and the last one's kept
     // pixels live side by side until the last ones are let go.
     underlays_.reserve(2 * FrameDiff::kMaxRegions);
     redrawn_.reserve(FrameDiff::kMaxRegions);
     lastRedrawn_.reserve(FrameDiff::kMaxRegions);
-    if (SdlBlend::ReadsInPlace(renderer)) {
-        softwareWindow_ = SDL_RenderGetWindow(renderer);
-        // What SdlBlend would blend otherwise than this SDL does stays with SDL.
-        blendCases_ = SdlBlend::Check();
-        if (blendCases_ != SdlBlend::kAllCases) {
-            std::string line = "Drawing: SDL blends";
-            const char* sep = " ";
-            for (unsigned c = 1; c & SdlBlend::kAllCases; c <<= 1)
-                if (!(blendCases_ & c)) {
-                    line.append(sep).append(SdlBlend::CaseName(c));
-                    sep = ", ";
-                }
-            log_.Info(line + " otherwise than the game's own blend; SDL draws those");
-        }
-    }
-}
-
-long SdlCanvasRenderer::blendedHere(unsigned cases) const {
-    long n = 0;
-    for (int i = 0; i < 4; ++i)
-        if (cases & (1u << i)) n += blendedHere_[i];
-    return n;
 }
 
 void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
@@ -82,46 +61,9 @@ void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
     if (clip) clip_ = *clip;
 }
 
-SDL_Surface* SdlCanvasRenderer::FrameToBlend(SdlBlend::Mods mods, SDL_Rect& clip, bool& empty) {
-    unsigned either = mods.any() ? SdlBlend::kModulatedXrgb | SdlBlend::kModulatedArgb
-                                 : SdlBlend::kPlainXrgb | SdlBlend::kPlainArgb;
-    empty = false;
-    if (!(blendCases_ & either) || (!target_ && !softwareWindow_)) return nullptr;
-    SDL_Rect view{0, 0, 0, 0};
-    SDL_RenderGetViewport(renderer_, &view);
-    if (view.x != 0 || view.y != 0) return nullptr;
-    // What SDL has queued lands first; the window's surface is the one it drew into.
-    SDL_RenderFlush(renderer_);
-    SDL_Surface* frame = target_ ? target_ : SDL_GetWindowSurface(softwareWindow_);
-    if (!frame) return nullptr;
-    clip = clipped_ ? clip_ : view;
-    if (clipped_ && !SDL_IntersectRect(&clip_, &view, &clip)) empty = true;
-    return frame;
-}
-
-void SdlCanvasRenderer::CountBlended(const SDL_Surface* frame, SdlBlend::Mods mods) {
-    unsigned which = SdlBlend::CaseOf(frame->format->format, mods);
-    for (int i = 0; i < 4; ++i)
-        if (which == 1u << i) ++blendedHere_[i];
-}
-
 bool SdlCanvasRenderer::BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
                                   Color color) {
-    SDL_Color c = ToSdl(color);
-    SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
-    SDL_Rect clip;
-    bool empty = false;
-    SDL_Surface* frame = FrameToBlend(mods, clip, empty);
-    if (!frame) return false;
-    if (empty) return true;
-    // A copy at another size is stretched first, as SDL does it.
-    bool scaled = src.w != dst.w || src.h != dst.h;
-    if (scaled ? !SdlBlend::StretchCopy(texture, src, dst, frame, clip, mods, blendCases_, stretch_)
-               : !SdlBlend::Copy(texture, src, dst, frame, clip, mods, blendCases_))
-        return false;
-    CountBlended(frame, mods);
-    if (scaled) ++stretchedHere_;
-    return true;
+    return blits_.Blit(texture, src, dst, ToSdl(color), clipped_ ? &clip_ : nullptr);
 }
 
 void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Letterbox& box) {
@@ -286,16 +228,7 @@ bool SdlCanvasRenderer::SteadySize(const GameObject* object, int w, int h) {
 }
 
 FrameDiff::Box SdlCanvasRenderer::PixelBounds(const Affine& m, const Rect& r) const {
-    Vec2 pts[4] = {
-        box_.ToPixels(m.Apply({r.xMin, r.yMin})), box_.ToPixels(m.Apply({r.xMax(), r.yMin})),
-        box_.ToPixels(m.Apply({r.xMax(), r.yMax()})), box_.ToPixels(m.Apply({r.xMin, r.yMax()}))};
-    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (const Vec2& p : pts) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
+    const auto [x0, y0, x1, y1] = MappedBounds(r, [&](Vec2 p) { return box_.ToPixels(m.Apply(p)); });
     if (!(x1 - x0 < 1e6f) || !(y1 - y0 < 1e6f)) return {-1000000, -1000000, 1000000, 1000000};
     // Two pixels of margin for rounding and smoothed edges.
     return {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) + 2,

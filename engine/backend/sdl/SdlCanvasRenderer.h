@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/LruCache.h"
 #include "engine/backend/sdl/SdlBlend.h"
+#include "engine/backend/sdl/SdlBlitStrategy.h"
 #include "engine/backend/sdl/SdlEffects.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlOptions.h"
@@ -58,14 +59,14 @@ public:
 
     // The surface a software renderer on a surface draws into, so that blended 1:1 copies
     // are blended here (SdlBlend) rather than by SDL; a software window's is found by itself.
-    void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+    void SetTargetSurface(SDL_Surface* surface) { blits_.SetTargetSurface(surface); }
     // The SdlBlend cases this renderer blends itself: those whose check at set-up came out as
-    // SDL's (none on a renderer that is not a software one).
-    unsigned blendCases() const { return blendCases_; }
+    // SDL's (none on a renderer that is not a software one, or with sdlBlits).
+    unsigned blendCases() const { return blits_.cases(); }
     // Copies of these SdlBlend cases it has taken so far rather than SDL.
-    long blendedHere(unsigned cases) const;
+    long blendedHere(unsigned cases) const { return blits_.blendedHere(cases); }
     // Of those, the scaled copies.
-    long stretchedHere() const { return stretchedHere_; }
+    long stretchedHere() const { return blits_.stretchedHere(); }
 
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
@@ -110,13 +111,9 @@ private:
     // texture that covers all of r.
     void DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    // A blended copy drawn by SdlBlend into the frame's pixels (1:1, or stretched first as SDL
-    // would when the sizes differ); false when it is one for SDL.
+    // A blended copy drawn by the blit strategy into the frame's pixels (1:1, or stretched
+    // first as SDL would when the sizes differ); false when it is one for SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
-    // The frame SdlBlend draws into for a copy with these modulations and the clip there, or
-    // nullptr when SDL draws it; `empty` when the clip leaves nothing to draw.
-    SDL_Surface* FrameToBlend(SdlBlend::Mods mods, SDL_Rect& clip, bool& empty);
-    void CountBlended(const SDL_Surface* frame, SdlBlend::Mods mods);
     void SetClip(const SDL_Rect* clip);
     void DrawRadial(SDL_Texture* texture, const DrawCommand& c, Color color);
     // The pixel size the rectangle r takes on screen under m.
@@ -133,12 +130,6 @@ private:
     const std::vector<uint8_t>& NoiseFor(int w, int h);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* target_ = nullptr;
-    SDL_Window* softwareWindow_ = nullptr;  // a software renderer's window, drawn in directly
-    unsigned blendCases_ = 0;
-    long blendedHere_[4] = {0, 0, 0, 0};  // per case, by its bit
-    long stretchedHere_ = 0;
-    SdlBlend::StretchScratch stretch_;
     // The clip rectangle set on the renderer, if any.
     bool clipped_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
@@ -183,6 +174,7 @@ private:
     void DrawOne(const DrawCommand& c, size_t i);
     std::vector<char> steady_;
     bool prepared_ = false;
+    SdlBlitStrategy blits_;
 };
 
 }  // namespace engine
