@@ -42,7 +42,6 @@ public:
     bool Click();
     bool PayRevenue(double value);
 
-    bool isLoading() const { return state_ == State::Loading; }
     // Orders the advertisements on screen: a later show has a larger number.
     uint64_t showSerial() const { return showSerial_; }
     const std::string& networkName() const { return network_; }
