@@ -4,7 +4,7 @@
 
 #include "CreationFlow.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 #include "game/content/AnimalItem.h"
 #include "game/screens/creation/AnimalUIItem.h"
 
