@@ -4,11 +4,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDissolve.h"
 #include "game/content/Mix3AnimalAsset.h"
-#include "game/scenes/BattleCardBuild.h"
-#include "game/screens/battle/BattleStarController.h"
-#include "game/screens/battle/BattleUIItemStatus.h"
-#include "game/screens/battle/DamageUIController.h"
-#include "game/screens/battle/DeathCreatureEffect.h"
+#include "game/screens/battle/cards/BattleCardBuild.h"
+#include "game/screens/battle/cards/BattleStarController.h"
+#include "game/screens/battle/cards/BattleUIItemStatus.h"
+#include "game/screens/battle/cards/DamageUIController.h"
+#include "game/screens/battle/cards/DeathCreatureEffect.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "game/screens/battle/BattleGameplayManager.h"
+#include "game/screens/battle/gameplay/BattleGameplayManager.h"
 
 #include <set>
 
 #include "BattleWorld.h"
 #include "engine/ui/Text.h"
 #include "game/battle/FindOpponentManager.h"
-#include "game/screens/battle/DamageUIController.h"
+#include "game/screens/battle/cards/DamageUIController.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
-#include "game/screens/battle/BattleGameplayManager.h"
-#include "game/screens/battle/BattleUIItem.h"
+#include "game/screens/battle/gameplay/BattleGameplayManager.h"
+#include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/shell/UIManager.h"
 
 // The real game, headless, opened up to its home screen, with the battle rules at hand.

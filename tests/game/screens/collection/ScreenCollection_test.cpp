@@ -4,7 +4,7 @@
 #include "engine/prefs/Base64.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/screens/creation/PopupInformation.h"
+#include "game/screens/creation/information/PopupInformation.h"
 
 namespace {
 

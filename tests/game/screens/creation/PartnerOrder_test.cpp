@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/Mix2AnimalAsset.h"
-#include "game/screens/creation/ScreenInGame.h"
+#include "game/screens/creation/ingame/ScreenInGame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/screens/creation/PopupInformation.h"
+#include "game/screens/creation/information/PopupInformation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/home/ScreenHome.h"
 
 #include "CreationFlow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/battle/ScreenHomeBattle.h"
-#include "game/screens/creation/PopupMessage.h"
+#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/creation/message/PopupMessage.h"
 #include "game/services/AdsManager.h"
 
 namespace {

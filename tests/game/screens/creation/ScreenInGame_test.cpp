@@ -1,4 +1,4 @@
-#include "game/screens/creation/ScreenInGame.h"
+#include "game/screens/creation/ingame/ScreenInGame.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@
 #include "game/content/AnimalItem.h"
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/content/MixType.h"
-#include "game/screens/creation/AnimalUIItem.h"
-#include "game/screens/creation/MainTutorialController.h"
-#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/creation/pick/AnimalUIItem.h"
+#include "game/screens/creation/tutorial/MainTutorialController.h"
+#include "game/screens/creation/result/ScreenResult.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "FightFlow.h"
-#include "game/screens/prompts/PopupBackToHome.h"
+#include "game/screens/prompts/backtohome/PopupBackToHome.h"
 
 namespace {
 

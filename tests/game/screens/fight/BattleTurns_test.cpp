@@ -1,5 +1,5 @@
 #include "FightFlow.h"
-#include "game/screens/battle/BattleUIItemStatus.h"
+#include "game/screens/battle/cards/BattleUIItemStatus.h"
 
 namespace {
 

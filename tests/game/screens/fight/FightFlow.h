@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDissolve.h"
-#include "game/screens/battle/DamageUIController.h"
-#include "game/screens/battle/DeathCreatureEffect.h"
-#include "game/screens/battle/PopupWinLose.h"
-#include "game/screens/battle/ScreenFindOpponent.h"
-#include "game/screens/battle/ScreenInGameBattle.h"
-#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/battle/cards/DamageUIController.h"
+#include "game/screens/battle/cards/DeathCreatureEffect.h"
+#include "game/screens/battle/winlose/PopupWinLose.h"
+#include "game/screens/battle/findopponent/ScreenFindOpponent.h"
+#include "game/screens/battle/ingamebattle/ScreenInGameBattle.h"
+#include "game/screens/creation/home/ScreenHome.h"
 #include "game/shell/UIManager.h"
 
 // The real game with a team handed over, from the matchmaking or straight into a fight whose

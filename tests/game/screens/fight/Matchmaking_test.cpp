@@ -1,6 +1,6 @@
 #include "FightFlow.h"
-#include "game/screens/battle/MatchReadyController.h"
-#include "game/screens/battle/MatchingEffectController.h"
+#include "game/screens/battle/findopponent/MatchReadyController.h"
+#include "game/screens/battle/findopponent/MatchingEffectController.h"
 
 namespace {
 

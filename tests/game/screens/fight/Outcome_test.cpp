@@ -5,11 +5,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/FindOpponentManager.h"
 #include "game/content/Mix2AnimalAsset.h"
-#include "game/screens/battle/FightLogList.h"
-#include "game/screens/battle/PopupCreatureProfile.h"
-#include "game/screens/battle/ScreenHomeBattle.h"
-#include "game/screens/creation/ScreenInGame.h"
-#include "game/screens/prompts/PopupBackToHome.h"
+#include "game/screens/battle/winlose/FightLogList.h"
+#include "game/screens/battle/profile/PopupCreatureProfile.h"
+#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/creation/ingame/ScreenInGame.h"
+#include "game/screens/prompts/backtohome/PopupBackToHome.h"
 
 namespace {
 

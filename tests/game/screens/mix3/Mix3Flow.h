@@ -8,9 +8,9 @@
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "game/content/AnimalItem.h"
 #include "game/content/Mix3AnimalAsset.h"
-#include "game/screens/creation/AnimalUIItem.h"
-#include "game/screens/creation/PopupMix3.h"
-#include "game/screens/creation/ScreenInGameMix3.h"
+#include "game/screens/creation/pick/AnimalUIItem.h"
+#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/ingamemix3/ScreenInGameMix3.h"
 #include "game/services/AdsManager.h"
 
 // The real game with the three-animal offer and screen at hand.

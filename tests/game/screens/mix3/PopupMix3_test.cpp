@@ -1,7 +1,7 @@
 #include "Mix3Flow.h"
 #include "engine/services/doubles/TestToast.h"
-#include "game/screens/creation/ScreenHome.h"
-#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/creation/home/ScreenHome.h"
+#include "game/screens/creation/result/ScreenResult.h"
 
 namespace {
 

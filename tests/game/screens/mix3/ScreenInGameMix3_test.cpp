@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/content/AnimalAsset.h"
 #include "game/content/MixType.h"
-#include "game/screens/creation/RarityUIItem.h"
-#include "game/screens/creation/ScreenInGame.h"
-#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/creation/result/RarityUIItem.h"
+#include "game/screens/creation/ingame/ScreenInGame.h"
+#include "game/screens/creation/result/ScreenResult.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "game/screens/prompts/RateUs.h"
+#include "game/screens/prompts/rateus/RateUs.h"
 
 #include "../creation/CreationFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/TestInAppReview.h"
 #include "engine/services/doubles/TestUrlOpener.h"
 #include "engine/ui/Image.h"
-#include "game/screens/prompts/ReviewClient.h"
+#include "game/screens/prompts/rateus/ReviewClient.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ResultWorld.h"
-#include "game/screens/creation/PopupMix3.h"
-#include "game/screens/prompts/RateUs.h"
+#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/prompts/rateus/RateUs.h"
 
 namespace {
 

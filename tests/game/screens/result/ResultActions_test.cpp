@@ -5,10 +5,10 @@
 
 #include "ResultWorld.h"
 #include "game/content/Mix2AnimalItem.h"
-#include "game/screens/creation/PopupInformation.h"
-#include "game/screens/creation/PopupMix3.h"
-#include "game/screens/creation/PopupSaved.h"
-#include "game/screens/prompts/RateUs.h"
+#include "game/screens/creation/information/PopupInformation.h"
+#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/saved/PopupSaved.h"
+#include "game/screens/prompts/rateus/RateUs.h"
 #include "game/services/AdsManager.h"
 
 namespace {

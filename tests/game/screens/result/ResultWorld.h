@@ -12,8 +12,8 @@
 #include "game/content/AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
-#include "game/screens/creation/ScreenHome.h"
-#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/creation/home/ScreenHome.h"
+#include "game/screens/creation/result/ScreenResult.h"
 #include "game/shell/UIManager.h"
 
 // The real game, headless, opened up to the home screen, with short cuts to the result screen.

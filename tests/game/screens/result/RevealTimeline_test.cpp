@@ -11,7 +11,7 @@
 #include "engine/services/doubles/HapticsTestDouble.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
-#include "game/screens/creation/RarityUIItem.h"
+#include "game/screens/creation/result/RarityUIItem.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "../result/ResultWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "game/screens/battle/ScreenHomeBattle.h"
-#include "game/screens/creation/MainTutorialController.h"
-#include "game/screens/creation/PopupMix3.h"
-#include "game/screens/creation/PopupSaved.h"
-#include "game/screens/creation/ScreenInGame.h"
+#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/creation/tutorial/MainTutorialController.h"
+#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/saved/PopupSaved.h"
+#include "game/screens/creation/ingame/ScreenInGame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/screens/creation/TutorialHomeBattle.h"
+#include "game/screens/battle/homebattle/TutorialHomeBattle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "game/shell/PopupBase.h"
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+
+// One message with a close button.
+class PopupMessage : public PopupBase {
+public:
+    engine::Transform* board = nullptr;
+    engine::Text* txtMessage = nullptr;
+
+    void SetMessage(const std::string& message);
+    void Receive(const HandOver& what) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnBtnCloseClick();
+};
