@@ -1,6 +1,6 @@
 #include <string>
 
-#include "CollectionFlow.h"
+#include "game/screens/collection/CollectionFlow.h"
 #include "engine/prefs/Base64.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "CreationFlow.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/doubles/SimulatedAdUnit.h"
 #include "game/content/AnimalItem.h"

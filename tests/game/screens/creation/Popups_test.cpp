@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CreationFlow.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "engine/core/Transform.h"
 #include "engine/services/HapticsService.h"
 #include "engine/ui/CanvasGroup.h"

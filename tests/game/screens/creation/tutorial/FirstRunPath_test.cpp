@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../result/ResultWorld.h"
+#include "game/screens/creation/result/ResultWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"

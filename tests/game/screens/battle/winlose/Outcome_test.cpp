@@ -1,4 +1,4 @@
-#include "FightFlow.h"
+#include "game/screens/battle/FightFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "engine/ui/ParticleEffect.h"

@@ -1,4 +1,4 @@
-#include "BattleWorld.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "FightFlow.h"
+#include "game/screens/battle/FightFlow.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../battle/BattleWorld.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

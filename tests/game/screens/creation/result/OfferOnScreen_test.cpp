@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ResultWorld.h"
+#include "game/screens/creation/result/ResultWorld.h"
 #include "game/screens/creation/mix3offer/PopupMix3.h"
 #include "game/screens/prompts/rateus/RateUs.h"
 

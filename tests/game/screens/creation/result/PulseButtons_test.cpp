@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ResultWorld.h"
+#include "game/screens/creation/result/ResultWorld.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ResultWorld.h"
+#include "game/screens/creation/result/ResultWorld.h"
 #include "game/content/Mix2AnimalItem.h"
 #include "game/screens/creation/information/PopupInformation.h"
 #include "game/screens/creation/mix3offer/PopupMix3.h"

@@ -1,4 +1,4 @@
-#include "FightFlow.h"
+#include "game/screens/battle/FightFlow.h"
 #include "game/screens/prompts/backtohome/PopupBackToHome.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "BattleWorld.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "engine/ui/Text.h"
 #include "game/battle/FindOpponentManager.h"
 #include "game/screens/battle/cards/DamageUIController.h"

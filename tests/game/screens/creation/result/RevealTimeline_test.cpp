@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ResultWorld.h"
+#include "game/screens/creation/result/ResultWorld.h"
 #include "engine/services/HapticsService.h"
 #include "engine/services/doubles/HapticsTestDouble.h"
 #include "engine/ui/ParticleEffect.h"

@@ -1,4 +1,4 @@
-#include "Mix3Flow.h"
+#include "game/screens/creation/Mix3Flow.h"
 #include "engine/services/doubles/TestToast.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/creation/result/ScreenResult.h"

@@ -1,6 +1,6 @@
 #include "game/screens/creation/home/ScreenHome.h"
 
-#include "CreationFlow.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "Mix3Flow.h"
+#include "game/screens/creation/Mix3Flow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/AnimalAsset.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../creation/AnimalPickFlow.h"
+#include "game/screens/creation/AnimalPickFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "game/content/AnimalItem.h"

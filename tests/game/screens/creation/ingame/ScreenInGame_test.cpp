@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "AnimalPickFlow.h"
+#include "game/screens/creation/AnimalPickFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "engine/ui/Image.h"

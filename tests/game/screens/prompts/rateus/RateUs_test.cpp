@@ -1,6 +1,6 @@
 #include "game/screens/prompts/rateus/RateUs.h"
 
-#include "../creation/CreationFlow.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/TestInAppReview.h"
 #include "engine/services/doubles/TestUrlOpener.h"

@@ -1,4 +1,4 @@
-#include "FightFlow.h"
+#include "game/screens/battle/FightFlow.h"
 #include "game/screens/battle/findopponent/MatchReadyController.h"
 #include "game/screens/battle/findopponent/MatchingEffectController.h"
 

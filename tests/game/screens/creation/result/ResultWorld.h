@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../../flow/GameWorld.h"
+#include "game/flow/GameWorld.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "BattleWorld.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/SimulatedMediationAds.h"
 #include "engine/ui/CanvasGroup.h"
