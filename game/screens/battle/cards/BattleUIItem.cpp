@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleRules.h"
+#include "game/battle/BattleState.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
@@ -52,6 +53,13 @@ void BattleUIItem::SetData(const CreatureDataInfo* info, const CreaturePower* po
     if (imgCreature && creatureData) imgCreature->SetSprite(creatureData->Icon);
     if (battleStarController) battleStarController->SetStar(powerData.Rarity);
     if (txtPower) txtPower->text = std::to_string(powerData.Power);
+}
+
+void BattleUIItem::Show(const BattleSlot& slot) {
+    if (slot.filled)
+        SetData(&slot.creature, &slot.power);
+    else
+        Clear();
 }
 
 void BattleUIItem::Refresh() { gameObject->SetActive(canShow); }

@@ -5,6 +5,7 @@
 #include "game/content/CreatureDataInfo.h"
 #include "game/content/CreaturePower.h"
 
+struct BattleSlot;
 struct Mix2AnimalItem;
 class BattleStarController;
 namespace engine {
@@ -13,8 +14,8 @@ class Text;
 }  // namespace engine
 
 // A battle card: one creature's picture on its rarity background, its stars and its power.
-// It also holds that creature's battle state, as copies, so damage never touches the table.
-// Every scene reference may be absent (the battle rules keep cards that are never drawn).
+// In a fight it shows a slot of the battle's state; on the team setup screen it holds the
+// creature it shows. Every scene reference may be absent.
 class BattleUIItem : public engine::Component {
 public:
     engine::Image* imgCreatureBG = nullptr;
@@ -40,6 +41,8 @@ public:
     // Shows the creature at the given power (copied); a missing argument empties the card, a
     // rarity of 0 hides it but keeps it standing for the creature.
     void SetData(const CreatureDataInfo* info, const CreaturePower* power);
+    // Shows a slot of the battle's state: its creature at its power, or nothing.
+    void Show(const BattleSlot& slot);
     void SetCanShow(bool show) { canShow = show; }
     void SetDragging(bool dragging) { isDragging = dragging; }
     // Shown exactly when canShow is set.

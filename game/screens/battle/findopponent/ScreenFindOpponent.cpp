@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/screens/battle/gameplay/BattleGameplayManager.h"
+#include "game/battle/BattleGameplayManager.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/findopponent/MatchReadyController.h"
 #include "game/screens/battle/findopponent/MatchingEffectController.h"
@@ -18,18 +18,15 @@
 
 namespace {
 
-// This screen's cards show what the rules' cards hold.
-void CopySide(const std::vector<BattleUIItem*>& from, const std::vector<BattleUIItem*>& to) {
+// This screen's cards show a team of the battle's state.
+void ShowSide(const BattleTeam& from, const std::vector<BattleUIItem*>& to) {
     for (size_t i = 0; i < to.size(); ++i) {
         BattleUIItem* mine = to[i];
         if (!mine) continue;
-        BattleUIItem* theirs = i < from.size() ? from[i] : nullptr;
-        if (theirs && theirs->CanShow()) {
-            mine->SetData(&theirs->InfoData(), &theirs->PowerData());
-            mine->SetCanShow(theirs->CanShow());
-        } else {
+        if (const BattleSlot* slot = from.At(int(i)))
+            mine->Show(*slot);
+        else
             mine->Clear();
-        }
     }
 }
 
@@ -110,14 +107,14 @@ void ScreenFindOpponent::StopSequence() {
 void ScreenFindOpponent::LoadPlayerData() {
     auto* manager = BattleGameplayManager::Instance();
     if (!manager) return;
-    CopySide(manager->PlayerCreature(), playerCreatureList);
+    ShowSide(manager->PlayerTeam(), playerCreatureList);
     if (txtPowerTotal) txtPowerTotal->text = std::to_string(manager->playerTotalPower);
 }
 
 void ScreenFindOpponent::LoadEnemyData() {
     auto* manager = BattleGameplayManager::Instance();
     if (!manager) return;
-    CopySide(manager->EnemyCreature(), enemyCreatureList);
+    ShowSide(manager->EnemyTeam(), enemyCreatureList);
     if (txtEnemyPowerTotal) txtEnemyPowerTotal->text = std::to_string(manager->enemyTotalPower);
 }
 

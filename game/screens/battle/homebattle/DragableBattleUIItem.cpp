@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
-#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
 #include "game/shell/AudioManager.h"
 
 void DragableBattleUIItem::OnBeginDrag(engine::PointerEventData& eventData) {
@@ -38,7 +37,7 @@ void DragableBattleUIItem::BeginDrag(engine::PointerEventData& eventData, bool f
     holdingItem->SetData(&cachedData->InfoData(), &cachedData->PowerData());
     holdingItem->gameObject->SetActive(true);
     isFromInventory = fromInventory;
-    cachedData->Disable();
+    if (listener) listener->OnCardPickedUp(cachedData, fromInventory);
 }
 
 void DragableBattleUIItem::OnDrag(engine::PointerEventData& eventData) {
@@ -58,21 +57,8 @@ void DragableBattleUIItem::OnEndDrag(engine::PointerEventData& eventData) {
     if (!canDrag || eventData.pointerId != dragPointerId_) return;
     dragPointerId_ = -1;
     if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
-    if (cachedData) cachedData->Enable();
-
-    const engine::Vec3 at3 = transform()->position();
-    const engine::Vec2 at{at3.x, at3.y};
-    ScreenHomeBattle* screen = screenHomeBattle;
-    const int slot = screen ? screen->SlotAt(at) : -1;
-    if (screen && cachedData) {
-        if (isFromInventory) {
-            if (slot >= 0) screen->UpdateCreatureSlot(cachedData, slot);
-        } else if (slot >= 0) {
-            screen->SwapCreatureSlot(cachedData, slot);
-        } else if (rectScrollview && rectScrollview->ContainsWorldPoint(at)) {
-            screen->RemoveCreature(cachedData);
-        }
-    }
+    const engine::Vec3 at = transform()->position();
+    if (listener && cachedData) listener->OnCardDropped(cachedData, isFromInventory, {at.x, at.y});
     ReturnToRest();
 }
 

@@ -9,14 +9,23 @@
 #include "engine/ui/PointerEventData.h"
 
 class BattleUIItem;
-class ScreenHomeBattle;
 namespace engine {
 class Transform;
 }
 
+// What a drag handle reports to its screen, which decides what a pick-up and a drop mean.
+class BattleCardDragListener {
+public:
+    virtual ~BattleCardDragListener() = default;
+    // The card's creature is picked up, from the inventory or from a team slot.
+    virtual void OnCardPickedUp(BattleUIItem* card, bool fromInventory) = 0;
+    // ...and dropped at this point of the canvas.
+    virtual void OnCardDropped(BattleUIItem* card, bool fromInventory, engine::Vec2 at) = 0;
+};
+
 // The drag handle of a card on the team setup screen: a child of the card at its origin,
-// which follows the pointer carrying the one floating card, and drops the card's creature on
-// a slot or, from a slot, back into the inventory.
+// which follows the pointer carrying the one floating card and reports where the card's
+// creature was picked up and dropped.
 class DragableBattleUIItem : public engine::Component,
                              public engine::IPointerDownHandler,
                              public engine::IPointerUpHandler,
@@ -27,8 +36,7 @@ public:
     engine::Transform* moveArea = nullptr;
     BattleUIItem* holdingItem = nullptr;
     BattleUIItem* cachedData = nullptr;
-    ScreenHomeBattle* screenHomeBattle = nullptr;
-    engine::Transform* rectScrollview = nullptr;
+    BattleCardDragListener* listener = nullptr;
     engine::PointerEventData pointerEventData;
     engine::Vec2 position{};
     bool isFromInventory = false;

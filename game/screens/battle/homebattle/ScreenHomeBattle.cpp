@@ -176,6 +176,23 @@ void ScreenHomeBattle::RemoveCreature(BattleUIItem* item) {
     Refresh();
 }
 
+void ScreenHomeBattle::OnCardPickedUp(BattleUIItem* card, bool /*fromInventory*/) {
+    if (card) card->Disable();
+}
+
+void ScreenHomeBattle::OnCardDropped(BattleUIItem* card, bool fromInventory, engine::Vec2 at) {
+    if (!card) return;
+    card->Enable();
+    const int slot = SlotAt(at);
+    if (fromInventory) {
+        if (slot >= 0) UpdateCreatureSlot(card, slot);
+    } else if (slot >= 0) {
+        SwapCreatureSlot(card, slot);
+    } else if (rectScrollview && rectScrollview->ContainsWorldPoint(at)) {
+        RemoveCreature(card);
+    }
+}
+
 void ScreenHomeBattle::RefreshSlotCards() {
     for (size_t i = 0; i < usingCreatureList.size() && i < size_t(kSlotCount); ++i) {
         BattleUIItem* slot = usingCreatureList[i];

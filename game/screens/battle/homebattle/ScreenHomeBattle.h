@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "game/shell/ui/CellGrid.h"
+#include "game/screens/battle/homebattle/DragableBattleUIItem.h"
 #include "game/shell/ScreenBase.h"
 
 class BattleUIItem;
@@ -21,7 +22,7 @@ class Transform;
 // Team setup: the saved creatures as cards in a scrolling inventory, three team slots above
 // it (the third locked on every visit until a rewarded video), the team's total power and
 // Fight, which hands the slots to the battle and goes on to the opponent search.
-class ScreenHomeBattle : public ScreenBase {
+class ScreenHomeBattle : public ScreenBase, public BattleCardDragListener {
 public:
     static constexpr int kSlotCount = 3;
     static constexpr float kMusicVolume = 0.4f;
@@ -39,6 +40,8 @@ public:
     float extraDecreaseHeight = 30.f;
     std::vector<engine::Transform*> creatureSlotList;
     bool isLockSlot3 = true;
+    // The inventory's view: a slot card dropped over it goes back into the inventory.
+    engine::Transform* rectScrollview = nullptr;
 
     // Makes a copy of the template card under the given parent, named as given, with its tap
     // and its drag handle bound; the scene supplies it with the template.
@@ -59,6 +62,10 @@ public:
     void UpdateCreatureSlot(BattleUIItem* item, int slotIndex);
     void SwapCreatureSlot(BattleUIItem* item, int slotIndex);
     void RemoveCreature(BattleUIItem* item);
+    // The drag handles' reports: a picked-up card dims; a dropped one fills the slot it lands
+    // on (from the inventory), swaps slots (from a slot), or leaves the team over the inventory.
+    void OnCardPickedUp(BattleUIItem* card, bool fromInventory) override;
+    void OnCardDropped(BattleUIItem* card, bool fromInventory, engine::Vec2 at) override;
     void OnBtnHomeClick();
     void OnBtnSettingClick();
     void OnBtnFightClick();

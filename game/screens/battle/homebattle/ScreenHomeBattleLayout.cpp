@@ -26,7 +26,6 @@ constexpr float kViewInset = 20.f;
 struct Shared {
     ScreenHomeBattle* screen = nullptr;
     BattleUIItem* holding = nullptr;
-    engine::Transform* scrollView = nullptr;
 };
 
 // The card's drag handle: a see-through child over the whole card that takes the pointer, so
@@ -37,8 +36,7 @@ void Handle(const Shared& s, BattleUIItem* card, engine::Vec2 size, bool invento
     handle->moveArea = s.screen->transform();
     handle->holdingItem = s.holding;
     handle->cachedData = card;
-    handle->screenHomeBattle = s.screen;
-    handle->rectScrollview = s.scrollView;
+    handle->listener = s.screen;
     handle->isInventoryHandle = inventory;
 }
 
@@ -175,7 +173,8 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     Band(root, "bandBottom", false, panelBottom + 960.f + kPanelMarginBottom * panel.height);
 
     BattleUIItem* holding = HoldingCard(root);
-    Shared shared{self, holding, &view->transform};
+    self->rectScrollview = &view->transform;
+    Shared shared{self, holding};
     self->cellItem = InventoryCard(shared, content, "cellItem");
     self->cloneCell = [shared](engine::GameObject* parent, const std::string& name) {
         return InventoryCard(shared, parent, name);

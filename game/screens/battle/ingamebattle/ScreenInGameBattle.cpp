@@ -7,10 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/screens/battle/gameplay/BattleGameplayManager.h"
+#include "game/battle/BattleGameplayManager.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
 #include "game/screens/battle/cards/DeathCreatureEffect.h"
+#include "game/screens/battle/ingamebattle/BattleBlowShow.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
@@ -136,7 +137,7 @@ void ScreenInGameBattle::StopCards() {
     }
 }
 
-void ScreenInGameBattle::CopySide(const std::vector<BattleUIItem*>& from,
+void ScreenInGameBattle::ShowSide(const BattleTeam& from,
                                   const std::vector<BattleUIItem*>& to,
                                   const std::vector<DeathCreatureEffect*>& deaths,
                                   const std::vector<BattleUIItemStatus*>& statuses,
@@ -150,14 +151,12 @@ void ScreenInGameBattle::CopySide(const std::vector<BattleUIItem*>& from,
         t->localScale = {1, 1, 1};
         if (i < homes.size()) t->localPosition = homes[i];
         SetOrder(canvases, int(i), kRestingOrder);
-        BattleUIItem* theirs = i < from.size() ? from[i] : nullptr;
-        const bool shown = theirs && theirs->CanShow();
-        if (shown) {
-            mine->SetData(&theirs->InfoData(), &theirs->PowerData());
-            mine->SetCanShow(theirs->CanShow());
-        } else {
+        const BattleSlot* slot = from.At(int(i));
+        const bool shown = slot && slot->filled;
+        if (slot)
+            mine->Show(*slot);
+        else
             mine->Clear();
-        }
         if (DeathCreatureEffect* d = At(deaths, int(i))) d->Setup(!shown);
     }
     for (BattleUIItemStatus* s : statuses)
@@ -166,13 +165,13 @@ void ScreenInGameBattle::CopySide(const std::vector<BattleUIItem*>& from,
 
 void ScreenInGameBattle::LoadPlayerData() {
     if (!manager) return;
-    CopySide(manager->PlayerCreature(), playerCreatureList, playerDeathEffect,
+    ShowSide(manager->PlayerTeam(), playerCreatureList, playerDeathEffect,
              playerCreatureStatusList, playerCreatureCanvasList, playerHome_);
 }
 
 void ScreenInGameBattle::LoadEnemyData() {
     if (!manager) return;
-    CopySide(manager->EnemyCreature(), enemyCreatureList, enemyDeathEffect,
+    ShowSide(manager->EnemyTeam(), enemyCreatureList, enemyDeathEffect,
              enemyCreatureStatusList, enemyCreatureCanvasList, enemyHome_);
 }
 
@@ -314,7 +313,7 @@ void ScreenInGameBattle::DoAnimAttack() {
         .SetEase(engine::Ease::InQuart)
         .SetDelay(kFlightDelay)
         .OnComplete(Guarded([this, a, t, from] {
-            manager->ShowDamange(t);
+            ShowBlow(*manager, damageUIController, t);
             Shake();
             engine::NewSequence(engine())
                 .Append(engine::DoScale(t, 0.9f, 0.1f).SetEase(engine::Ease::OutQuart))
@@ -369,7 +368,7 @@ void ScreenInGameBattle::DoAnimBeAttacked() {
             Highlight(playerCreatureStatusList, to, false, 1.f);
         }))
         .OnComplete(Guarded([this, a, t, from] {
-            manager->ShowDamange(t);
+            ShowBlow(*manager, damageUIController, t);
             Shake();
             engine::NewSequence(engine())
                 .Append(engine::DoScale(t, 0.9f, 0.3f))
@@ -397,13 +396,13 @@ void ScreenInGameBattle::Shake() {
 
 void ScreenInGameBattle::UpdateGamePower() {
     if (!manager) return;
-    const auto& players = manager->PlayerCreature();
-    const auto& enemies = manager->EnemyCreature();
+    const BattleTeam& players = manager->PlayerTeam();
+    const BattleTeam& enemies = manager->EnemyTeam();
     for (size_t i = 0; i < playerCreatureList.size(); ++i) {
-        if (BattleUIItem* theirs = At(players, int(i)); theirs && playerCreatureList[i])
-            playerCreatureList[i]->UpdatePower(theirs->PowerData().Power);
-        if (BattleUIItem* theirs = At(enemies, int(i)); theirs && At(enemyCreatureList, int(i)))
-            enemyCreatureList[i]->UpdatePower(theirs->PowerData().Power);
+        if (const BattleSlot* slot = players.At(int(i)); slot && playerCreatureList[i])
+            playerCreatureList[i]->UpdatePower(slot->power.Power);
+        if (const BattleSlot* slot = enemies.At(int(i)); slot && At(enemyCreatureList, int(i)))
+            enemyCreatureList[i]->UpdatePower(slot->power.Power);
     }
     auto anyAlive = [](const std::vector<BattleUIItem*>& cards,
                        const std::vector<DeathCreatureEffect*>& deaths) {

@@ -13,8 +13,10 @@ class Text;
 class Transform;
 }  // namespace engine
 class BattleGameplayManager;
+struct BattleTeam;
 class BattleUIItem;
 class BattleUIItemStatus;
+class DamageUIController;
 class DeathCreatureEffect;
 
 // The fight: two rows of three cards. The player taps a living creature of theirs, then a
@@ -64,6 +66,8 @@ public:
     engine::Transform* tfShake = nullptr;
     engine::Text* txtTutorial = nullptr;
     BattleGameplayManager* manager = nullptr;
+    // Where a blow's damage number shows; without it a blow shows none.
+    DamageUIController* damageUIController = nullptr;
     engine::Vec3 cachedPos{};
     int attackerIndex = -1;
     int targetIndex = -1;
@@ -107,7 +111,7 @@ private:
     void Later(float seconds, std::function<void()> fn);
     // fn, unless the screen was hidden or shown again since this call.
     std::function<void()> Guarded(std::function<void()> fn);
-    void CopySide(const std::vector<BattleUIItem*>& from, const std::vector<BattleUIItem*>& to,
+    void ShowSide(const BattleTeam& from, const std::vector<BattleUIItem*>& to,
                   const std::vector<DeathCreatureEffect*>& deaths,
                   const std::vector<BattleUIItemStatus*>& statuses,
                   const std::vector<engine::Canvas*>& canvases,

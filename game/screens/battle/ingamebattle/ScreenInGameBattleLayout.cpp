@@ -7,7 +7,6 @@
 #include "game/screens/battle/cards/BattleCardBuild.h"
 #include "game/shell/ui/UiMount.h"
 #include "game/shell/ui/UiBuild.h"
-#include "game/screens/battle/gameplay/BattleGameplayManager.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
 #include "game/screens/battle/cards/DamageUIController.h"
@@ -92,15 +91,7 @@ void Row(GameObject* holder, const std::string& field, Side side, OnTap onTap) {
     }
 }
 
-BattleGameplayManager* ManagerOf(GameObject* any) {
-    engine::Scene* scene = any->scene();
-    if (!scene) return nullptr;
-    for (GameObject* root : scene->roots())
-        if (auto* m = root->GetComponent<BattleGameplayManager>()) return m;
-    return nullptr;
-}
-
-void Damage(GameObject* root) {
+DamageUIController* Damage(GameObject* root) {
     GameObject* layer = ui::Rect(root, "damageUIController", {0, 0}, {1080, 1920});
     Layer(layer, kDamageOrder);
     auto* damage = layer->AddComponent<DamageUIController>();
@@ -109,8 +100,7 @@ void Damage(GameObject* root) {
     damage->txtDamage = ui::Label(holder, "txtDamage", "", {0, 0}, {400, 160}, 120, Color::Hex(0xff3b30));
     damage->txtDamage->bold = true;
     damage->txtDamage->gameObject->SetActive(false);
-    if (BattleGameplayManager* manager = ManagerOf(root))
-        manager->damageUIController = damage;
+    return damage;
 }
 
 void Turns(ScreenInGameBattle* self, GameObject* shake) {
@@ -170,7 +160,7 @@ void Layout(ScreenInGameBattle* self, const SceneRefs& /*refs*/) {
     self->goCover = cover->gameObject;
     self->goCover->SetActive(false);
 
-    Damage(root);
+    self->damageUIController = Damage(root);
 
     GameObject* header = ui::Rect(root, "header", {0, 0}, {1080, 1920});
     Layer(header, kHeaderOrder);

@@ -9,7 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
-#include "game/screens/battle/gameplay/BattleGameplayManager.h"
+#include "game/battle/BattleGameplayManager.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/winlose/FightLogList.h"
 #include "game/shell/AudioManager.h"
@@ -98,15 +98,13 @@ void PopupWinLose::LoadCreature() {
     for (size_t i = 0; i < playerCreatureList.size(); ++i) {
         BattleUIItem* mine = playerCreatureList[i];
         if (!mine) continue;
-        const auto* theirs = manager && i < manager->PlayerCreature().size()
-                                 ? manager->PlayerCreature()[i]
-                                 : nullptr;
+        const BattleSlot* slot = manager ? manager->PlayerTeam().At(int(i)) : nullptr;
         const CreaturePowerGroup* group =
-            theirs && theirs->CanShow() && table
-                ? table->GetCreaturePowerByIndex(theirs->InfoData().Index, theirs->InfoData().Type)
+            slot && slot->filled && table
+                ? table->GetCreaturePowerByIndex(slot->creature.Index, slot->creature.Type)
                 : nullptr;
         if (group)
-            mine->SetData(&theirs->InfoData(), &group->PowerInfo);
+            mine->SetData(&slot->creature, &group->PowerInfo);
         else
             mine->Clear();
     }

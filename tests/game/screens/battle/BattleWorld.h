@@ -13,7 +13,7 @@
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
-#include "game/screens/battle/gameplay/BattleGameplayManager.h"
+#include "game/battle/BattleGameplayManager.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/shell/UIManager.h"
 
@@ -58,6 +58,19 @@ protected:
         }
         CreatureDataInfo info = CreatureOfPower(power);
         card->SetData(&info, &Table().GetCreaturePowerGroupByPower(power)->PowerInfo);
+    }
+    // The same on a slot of the battle's state.
+    void Card(BattleSlot& slot, int power) {
+        if (!power) {
+            slot.Clear();
+            return;
+        }
+        slot.Fill(CreatureOfPower(power), Table().GetCreaturePowerGroupByPower(power)->PowerInfo);
+    }
+    std::vector<int> Powers(const BattleTeam& team) {
+        std::vector<int> out;
+        for (const BattleSlot& s : team.slots) out.push_back(s.filled ? s.power.Power : 0);
+        return out;
     }
     std::vector<int> Powers(const std::vector<BattleUIItem*>& cards) {
         std::vector<int> out;

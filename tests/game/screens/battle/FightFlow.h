@@ -44,9 +44,9 @@ protected:
         Team(std::move(team));
         Manager().LoadPlayerCreature();
         Manager().enemyTotalPower = 0;
-        for (size_t i = 0; i < Manager().enemyCreatureList.size(); ++i) {
+        for (size_t i = 0; i < Manager().state.enemy.slots.size(); ++i) {
             const int p = i < enemy.size() ? enemy[i] : 0;
-            Card(Manager().enemyCreatureList[i], p);
+            Card(Manager().state.enemy.slots[i], p);
             Manager().enemyTotalPower += p;
         }
         Ui().SwitchScreen<ScreenInGameBattle>(Ui().GetScreen<ScreenHome>());

@@ -29,7 +29,7 @@ TEST_F(Matchmaking, HandsOverAtNineAndAHalfSecondsWithThreeClicksWhateverTheEnem
         // Empty enemy slots stay out of sight on both screens.
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(Search().enemyCreatureList[i]->gameObject->activeSelf(),
-                      Manager().enemyCreatureList[i]->CanShow());
+                      Manager().state.enemy.slots[i].filled);
         // Home again for the next case.
         Battle().OnHide();
         Ui().ShowScreen<ScreenHome>();

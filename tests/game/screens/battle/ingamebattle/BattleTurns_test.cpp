@@ -24,7 +24,7 @@ TEST_F(BattleTurns, OpeningBannerThenWhoeverOpens) {
 TEST_F(BattleTurns, StartBattleWaitsForTheOpeningAndTapsWaitWithIt) {
     Team({300});
     Manager().LoadPlayerCreature();
-    Card(Manager().enemyCreatureList[0], 300);
+    Card(Manager().state.enemy.slots[0], 300);
     Manager().enemyTotalPower = 300;
     Ui().SwitchScreen<ScreenInGameBattle>(Ui().GetScreen<ScreenHome>());
     EXPECT_EQ(Banner(), "Start battle");
@@ -51,11 +51,11 @@ TEST_F(BattleTurns, PlayerTurnLastsOnePointEightSeconds) {
     EXPECT_TRUE(Battle().goCover->activeSelf());
     EXPECT_TRUE(Battle().enemyCreatureStatusList[0]->goHighlight->activeSelf());
     Frames(F(1.5) - 1);
-    EXPECT_EQ(Manager().enemyCreatureList[0]->PowerData().Power, 300) << "not yet struck";
+    EXPECT_EQ(Manager().state.enemy.slots[0].power.Power, 300) << "not yet struck";
     Frames(1);
-    EXPECT_EQ(Manager().enemyCreatureList[0]->PowerData().Power, 0) << "struck at 1.5 s";
-    EXPECT_EQ(Manager().damageUIController->txtDamage->text, "-300");
-    EXPECT_TRUE(Manager().damageUIController->txtDamage->gameObject->activeSelf());
+    EXPECT_EQ(Manager().state.enemy.slots[0].power.Power, 0) << "struck at 1.5 s";
+    EXPECT_EQ(Battle().damageUIController->txtDamage->text, "-300");
+    EXPECT_TRUE(Battle().damageUIController->txtDamage->gameObject->activeSelf());
     Frames(F(0.3) - 1);
     EXPECT_EQ(Banner(), "Your Turn");
     Frames(1);
@@ -73,7 +73,7 @@ TEST_F(BattleTurns, EnemyTurnLastsAboutFivePointEightSeconds) {
     const int enemyTurn = FramesUntil([&] { return Banner() == "Your Turn"; }, 8.0);
     EXPECT_NEAR(enemyTurn, F(5.8), 1);
     EXPECT_FALSE(Battle().goCover->activeSelf());
-    EXPECT_EQ(Manager().playerCreatureList[0]->PowerData().Power, 100) << "300 off 400";
+    EXPECT_EQ(Manager().state.player.slots[0].power.Power, 100) << "300 off 400";
 }
 
 TEST_F(BattleTurns, EnemyTurnShowsTheAttackerThenTheTarget) {
@@ -118,11 +118,11 @@ TEST_F(BattleTurns, AnEnemyTappedFirstWaitsForTheNextTapOnAnEnemy) {
     EXPECT_FALSE(Battle().goCover->activeSelf()) << "no attacker: no blow";
     ASSERT_EQ(Click(PlayerCard(0)), 0);
     Frames(F(2.0));
-    EXPECT_EQ(Manager().enemyCreatureList[1]->PowerData().Power, 500) << "still no blow";
+    EXPECT_EQ(Manager().state.enemy.slots[1].power.Power, 500) << "still no blow";
     EXPECT_EQ(Banner(), "Your Turn");
     ASSERT_EQ(Click(EnemyCard(0)), 0);
     Frames(F(1.5));
-    EXPECT_EQ(Manager().enemyCreatureList[0]->PowerData().Power, 200);
+    EXPECT_EQ(Manager().state.enemy.slots[0].power.Power, 200);
 }
 
 TEST_F(BattleTurns, TapsOnDeadEmptyOrForeignCardsAreIgnored) {

@@ -63,7 +63,7 @@ TEST_F(Outcome, ALossReachesThePopupThreeSecondsAfterTheLastBlow) {
     ASSERT_EQ(Click(PlayerCard(0)), 0);
     ASSERT_EQ(Click(EnemyCard(0)), 0);
     ASSERT_GE(FramesUntil([&] { return Banner() == "Enemy Turn"; }, 3.0), 0);
-    const int blow = FramesUntil([&] { return Manager().playerCreatureList[0]->PowerData().Power == 0; }, 6.0);
+    const int blow = FramesUntil([&] { return Manager().state.player.slots[0].power.Power == 0; }, 6.0);
     EXPECT_NEAR(blow, F(4.5), 1) << "the enemy's blow lands 4.5 s into its turn";
     EXPECT_TRUE(Log().Contains("Show Lose Here"));
     Frames(F(3.0) - 1);
@@ -96,19 +96,19 @@ TEST_F(Outcome, ReplayKeepsTheEnemyAndSkipsTheMatchmaking) {
     Frames(F(9.5));
     ASSERT_TRUE(Battle().isShowing);
     std::vector<CreatureDataInfo> enemy;
-    for (BattleUIItem* c : Manager().enemyCreatureList) enemy.push_back(c->InfoData());
-    const std::vector<int> enemyPowers = Powers(Manager().enemyCreatureList);
+    for (const BattleSlot& c : Manager().state.enemy.slots) enemy.push_back(c.creature);
+    const std::vector<int> enemyPowers = Powers(Manager().state.enemy);
     // Decide it quickly: the enemy's creatures all lose their power.
-    for (BattleUIItem* c : Manager().enemyCreatureList) c->UpdatePower(0);
+    for (BattleSlot& c : Manager().state.enemy.slots) c.power.Power = 0;
     Battle().UpdateGamePower();
     Frames(F(3.0) + F(0.5));
     ASSERT_TRUE(Shown("PopupWinLose"));
 
     ASSERT_EQ(Click("PopupWinLose/board/btnReplay"), 0) << world->Output();
-    EXPECT_EQ(Powers(Manager().enemyCreatureList), enemyPowers) << "full power again";
+    EXPECT_EQ(Powers(Manager().state.enemy), enemyPowers) << "full power again";
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(Manager().enemyCreatureList[i]->InfoData().Index, enemy[i].Index);
-        EXPECT_EQ(Manager().enemyCreatureList[i]->InfoData().Type, enemy[i].Type);
+        EXPECT_EQ(Manager().state.enemy.slots[i].creature.Index, enemy[i].Index);
+        EXPECT_EQ(Manager().state.enemy.slots[i].creature.Type, enemy[i].Type);
     }
     EXPECT_TRUE(WinLose().imgTransition->gameObject->activeSelf());
     WatchFrames(F(1.0));
@@ -143,7 +143,7 @@ TEST_F(Outcome, TheTeamsCardsOpenTheirProfile) {
     Frames(F(0.3));
     EXPECT_TRUE(Shown("PopupCreatureProfile"));
     auto* profile = Ui().GetPopup<PopupCreatureProfile>();
-    EXPECT_EQ(profile->txtName->text, Name(Manager().playerCreatureList[0]->InfoData()));
+    EXPECT_EQ(profile->txtName->text, Name(Manager().state.player.slots[0].creature));
     EXPECT_EQ(profile->txtPower->text, "300");
 }
 
@@ -189,8 +189,8 @@ TEST_F(Outcome, TheFightLogListsEveryBlowOfADeterministicFight) {
     EXPECT_TRUE(WinLose().goFightLog->activeSelf());
     FightLogList& list = *WinLose().fightLogList;
     ASSERT_EQ(list.ShownRows(), 2);
-    const std::string mine = Name(Manager().playerCreatureList[0]->InfoData());
-    const std::string theirs = Name(Manager().enemyCreatureList[0]->InfoData());
+    const std::string mine = Name(Manager().state.player.slots[0].creature);
+    const std::string theirs = Name(Manager().state.enemy.slots[0].creature);
     EXPECT_EQ(list.rows[0].item->name, "logItem#0");
     EXPECT_EQ(list.rows[0].txtRound->text, "Round 1");
     EXPECT_EQ(list.rows[0].txtLine->text, "Your " + mine + " hits enemy " + theirs + " for 100.");

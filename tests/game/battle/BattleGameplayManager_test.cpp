@@ -1,4 +1,4 @@
-#include "game/screens/battle/gameplay/BattleGameplayManager.h"
+#include "game/battle/BattleGameplayManager.h"
 
 #include <set>
 
@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/FindOpponentManager.h"
 #include "game/screens/battle/cards/DamageUIController.h"
+#include "game/screens/battle/ingamebattle/BattleBlowShow.h"
 
 namespace {
 
@@ -14,17 +15,17 @@ using BattleRulesFlow = BattleWorld;
 TEST_F(BattleRulesFlow, TheTeamComesFromTheHandOverAtTablePower) {
     Team({300, 0, 150});
     Manager().LoadPlayerCreature();
-    EXPECT_EQ(Powers(Manager().PlayerCreature()), (std::vector<int>{300, 0, 150}));
+    EXPECT_EQ(Powers(Manager().state.player), (std::vector<int>{300, 0, 150}));
     EXPECT_EQ(Manager().playerTotalPower, 450);
-    EXPECT_FALSE(Manager().PlayerCreature()[1]->gameObject->activeSelf());
-    EXPECT_EQ(Manager().PlayerCreature()[0]->InfoData().Index, CreatureOfPower(300).Index);
+    EXPECT_FALSE(Manager().state.player.slots[1].filled);
+    EXPECT_EQ(Manager().state.player.slots[0].creature.Index, CreatureOfPower(300).Index);
 }
 
 TEST_F(BattleRulesFlow, ACreatureWithoutPowerLeavesItsSlotEmpty) {
     CreatureDataInfo unknown{987654, MixType::Mix3};
     DataManager::Instance()->SetCreatureInBattle({&unknown, nullptr});  // and a short list
     Manager().LoadPlayerCreature();
-    EXPECT_EQ(Powers(Manager().PlayerCreature()), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Powers(Manager().state.player), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Manager().playerTotalPower, 0);
 }
 
@@ -37,14 +38,14 @@ TEST_F(BattleRulesFlow, TheOpponentAddsUpToTheTargetAroundThePlayer) {
         EXPECT_TRUE(search.lastPowerValue == 700 || search.lastPowerValue == 750 ||
                     search.lastPowerValue == 800);
         int sum = 0;
-        for (BattleUIItem* c : Manager().EnemyCreature()) {
-            if (!c->CanShow()) continue;
-            sum += c->PowerData().Power;
+        for (const BattleSlot& c : Manager().state.enemy.slots) {
+            if (!c.filled) continue;
+            sum += c.power.Power;
             // Each enemy is a member of the group of its power.
-            const CreaturePowerGroup* g = Table().GetCreaturePowerByIndex(c->InfoData().Index,
-                                                                          c->InfoData().Type);
+            const CreaturePowerGroup* g = Table().GetCreaturePowerByIndex(c.creature.Index,
+                                                                          c.creature.Type);
             ASSERT_NE(g, nullptr);
-            EXPECT_EQ(g->PowerInfo.Power, c->PowerData().Power);
+            EXPECT_EQ(g->PowerInfo.Power, c.power.Power);
         }
         EXPECT_EQ(sum, search.lastPowerValue);
         EXPECT_EQ(Manager().enemyTotalPower, sum);
@@ -64,8 +65,8 @@ TEST_F(BattleRulesFlow, WhoOpens) {
     };
     for (const OpenCase& c : cases) {
         for (int i = 0; i < 3; ++i) {
-            Card(Manager().PlayerCreature()[size_t(i)], c.player[size_t(i)]);
-            Card(Manager().EnemyCreature()[size_t(i)], c.enemy[size_t(i)]);
+            Card(Manager().state.player.slots[size_t(i)], c.player[size_t(i)]);
+            Card(Manager().state.enemy.slots[size_t(i)], c.enemy[size_t(i)]);
         }
         Manager().playerTotalPower = c.player[0] + c.player[1] + c.player[2];
         Manager().enemyTotalPower = c.enemy[0] + c.enemy[1] + c.enemy[2];
@@ -79,7 +80,7 @@ TEST_F(BattleRulesFlow, WhoOpens) {
     }
 }
 
-// A damage number of the test's own, as the battle screen sets one.
+// A damage number of the test's own, as the battle screen has one.
 class Blows : public BattleWorld {
 protected:
     void SetUp() override {
@@ -89,7 +90,6 @@ protected:
         damage->tfTxtHolder = &holder->transform;
         damage->txtDamage = holder->CreateChild("txtDamage")->AddComponent<engine::Text>();
         damage->txtDamage->gameObject->SetActive(false);
-        Manager().damageUIController = damage;
         struck = &world->engine.CreateObject("struck")->transform;
         struck->localPosition = {120, -340, 0};
     }
@@ -112,10 +112,10 @@ TEST_F(Blows, TheBlowTakesTheAttackersPowerOffTheTarget) {
         {100, 450, false, 100, 350, false},
     };
     for (const BlowCase& c : cases) {
-        auto& strikers = c.playerStrikes ? Manager().playerCreatureList : Manager().enemyCreatureList;
-        auto& struckSide = c.playerStrikes ? Manager().enemyCreatureList : Manager().playerCreatureList;
-        Card(strikers[1], c.attacker);
-        Card(struckSide[2], c.target);
+        BattleTeam& strikers = c.playerStrikes ? Manager().state.player : Manager().state.enemy;
+        BattleTeam& struckSide = c.playerStrikes ? Manager().state.enemy : Manager().state.player;
+        Card(strikers.slots[1], c.attacker);
+        Card(struckSide.slots[2], c.target);
         Manager().isPlayerTurn = c.playerStrikes;
         Manager().SetAttackingCreature(1);
         Manager().SetTargetCreature(2);
@@ -124,10 +124,10 @@ TEST_F(Blows, TheBlowTakesTheAttackersPowerOffTheTarget) {
         const size_t vibrationsBefore = Haptics().vibrations.size();
         const size_t logBefore = Manager().FightLog().size();
 
-        Manager().ShowDamange(struck);
+        ShowBlow(Manager(), damage, struck);
 
-        EXPECT_EQ(struckSide[2]->PowerData().Power, c.left);
-        EXPECT_EQ(strikers[1]->PowerData().Power, c.attacker) << "the attacker keeps its power";
+        EXPECT_EQ(struckSide.slots[2].power.Power, c.left);
+        EXPECT_EQ(strikers.slots[1].power.Power, c.attacker) << "the attacker keeps its power";
         EXPECT_EQ(Audio().soundsStarted() - soundsBefore, c.kills ? 2 : 1) << "Die, then Fight";
         EXPECT_EQ(Audio().lastSound(), "Fight");
         ASSERT_EQ(Haptics().vibrations.size(), vibrationsBefore + 1);
@@ -151,14 +151,14 @@ TEST_F(Blows, TheBlowTakesTheAttackersPowerOffTheTarget) {
 }
 
 TEST_F(Blows, AKilledCreatureCanNoLongerBeChosen) {
-    Card(Manager().playerCreatureList[0], 300);
-    Card(Manager().enemyCreatureList[0], 200);
-    Card(Manager().enemyCreatureList[1], 500);
-    Manager().enemyCreatureList[2]->Clear();
+    Card(Manager().state.player.slots[0], 300);
+    Card(Manager().state.enemy.slots[0], 200);
+    Card(Manager().state.enemy.slots[1], 500);
+    Manager().state.enemy.slots[2].Clear();
     Manager().isPlayerTurn = true;
     Manager().SetAttackingCreature(0);
     Manager().SetTargetCreature(0);
-    Manager().ShowDamange(struck);
+    ShowBlow(Manager(), damage, struck);
     EXPECT_FALSE(Manager().CanSelectEnemyCreature(0));
     EXPECT_TRUE(Manager().CanSelectEnemyCreature(1));
     EXPECT_FALSE(Manager().CanSelectEnemyCreature(3));
@@ -171,25 +171,25 @@ TEST_F(Blows, AKilledCreatureCanNoLongerBeChosen) {
 
 TEST_F(Blows, WithVibrationOffTheBlowStillSoundsAndShowsItsNumber) {
     User().SetVibration(false);
-    Card(Manager().playerCreatureList[0], 300);
-    Card(Manager().enemyCreatureList[0], 400);
+    Card(Manager().state.player.slots[0], 300);
+    Card(Manager().state.enemy.slots[0], 400);
     Manager().isPlayerTurn = true;
     Manager().SetAttackingCreature(0);
     Manager().SetTargetCreature(0);
     const size_t before = Haptics().vibrations.size();
     const int sounds = Audio().soundsStarted();
-    Manager().ShowDamange(struck);
+    ShowBlow(Manager(), damage, struck);
     EXPECT_EQ(Haptics().vibrations.size(), before);
     EXPECT_EQ(Audio().soundsStarted(), sounds + 1);
     EXPECT_EQ(damage->txtDamage->text, "-300");
-    EXPECT_EQ(Manager().enemyCreatureList[0]->PowerData().Power, 100);
+    EXPECT_EQ(Manager().state.enemy.slots[0].power.Power, 100);
 }
 
 TEST_F(Blows, ABlowWithoutAChosenPairChangesNothing) {
-    Card(Manager().playerCreatureList[0], 300);
+    Card(Manager().state.player.slots[0], 300);
     Manager().SetAttackingCreature(0);
     Manager().SetTargetCreature(-1);
-    Manager().ShowDamange(struck);
+    ShowBlow(Manager(), damage, struck);
     EXPECT_TRUE(Manager().FightLog().empty());
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "a blow without attacker"));
 }
@@ -199,12 +199,12 @@ TEST_F(BattleRulesFlow, ReplayRestoresBothTeamsWithTheSameEnemies) {
     Manager().LoadPlayerCreature();
     Manager().LoadEnemyCreature();
     std::vector<CreatureDataInfo> enemies;
-    std::vector<int> enemyPowers = Powers(Manager().EnemyCreature());
-    for (BattleUIItem* c : Manager().EnemyCreature()) enemies.push_back(c->InfoData());
+    std::vector<int> enemyPowers = Powers(Manager().state.enemy);
+    for (const BattleSlot& c : Manager().state.enemy.slots) enemies.push_back(c.creature);
     const int total = Manager().enemyTotalPower;
-    for (BattleUIItem* c : Manager().EnemyCreature())
-        if (c->CanShow()) c->UpdatePower(0);
-    Manager().PlayerCreature()[0]->UpdatePower(40);
+    for (BattleSlot& c : Manager().state.enemy.slots)
+        if (c.filled) c.power.Power = 0;
+    Manager().state.player.slots[0].power.Power = 40;
     Manager().fightLog.push_back({});
 
     Manager().MakeItReplay();
@@ -212,13 +212,12 @@ TEST_F(BattleRulesFlow, ReplayRestoresBothTeamsWithTheSameEnemies) {
     Manager().LoadEnemyCreature();
 
     EXPECT_FALSE(Manager().isReplay);
-    EXPECT_EQ(Powers(Manager().PlayerCreature()), (std::vector<int>{500, 400, 300}));
-    EXPECT_EQ(Powers(Manager().EnemyCreature()), enemyPowers);
+    EXPECT_EQ(Powers(Manager().state.player), (std::vector<int>{500, 400, 300}));
+    EXPECT_EQ(Powers(Manager().state.enemy), enemyPowers);
     for (size_t i = 0; i < 3; ++i) {
-        if (!Manager().EnemyCreature()[i]->CanShow()) continue;
-        EXPECT_EQ(Manager().EnemyCreature()[i]->InfoData().Index, enemies[i].Index);
-        EXPECT_EQ(Manager().EnemyCreature()[i]->InfoData().Type, enemies[i].Type);
-        EXPECT_EQ(Manager().EnemyCreature()[i]->txtPower, nullptr);  // the rules' cards draw nothing
+        if (!Manager().state.enemy.slots[i].filled) continue;
+        EXPECT_EQ(Manager().state.enemy.slots[i].creature.Index, enemies[i].Index);
+        EXPECT_EQ(Manager().state.enemy.slots[i].creature.Type, enemies[i].Type);
     }
     EXPECT_EQ(Manager().enemyTotalPower, total);
     EXPECT_TRUE(Manager().FightLog().empty()) << "a replay starts a new log";
@@ -230,12 +229,12 @@ TEST_F(BattleRulesFlow, NextKeepsTheTeamAndSearchesANewOpponent) {
     Manager().LoadEnemyCreature();
     std::set<int> targets;
     for (int i = 0; i < 40; ++i) {
-        Manager().PlayerCreature()[0]->UpdatePower(0);
+        Manager().state.player.slots[0].power.Power = 0;
         Manager().findOpponentManager->lastPowerValue = -1;
         Manager().fightLog.push_back({});
         Manager().LoadPlayerCreature();
         Manager().LoadEnemyCreature();
-        EXPECT_EQ(Powers(Manager().PlayerCreature()), (std::vector<int>{250, 250, 0}));
+        EXPECT_EQ(Powers(Manager().state.player), (std::vector<int>{250, 250, 0}));
         EXPECT_NE(Manager().findOpponentManager->lastPowerValue, -1) << "no new search";
         targets.insert(Manager().findOpponentManager->lastPowerValue);
         EXPECT_TRUE(Manager().FightLog().empty());
@@ -246,11 +245,11 @@ TEST_F(BattleRulesFlow, NextKeepsTheTeamAndSearchesANewOpponent) {
 TEST_F(BattleRulesFlow, AnOpponentWithoutCreaturesIsAWinAtOnce) {
     // Content whose groups lost their creatures: no enemy can be drawn.
     for (CreaturePowerGroup& g : Table().groupDataList) g.CreatureList.clear();
-    Manager().playerCreatureList[0]->canShow = true;
-    Manager().playerCreatureList[0]->powerData = {4, 200};
+    Manager().state.player.slots[0].filled = true;
+    Manager().state.player.slots[0].power = {4, 200};
     Manager().playerTotalPower = 200;
     Manager().LoadEnemyCreature();
-    EXPECT_EQ(Powers(Manager().EnemyCreature()), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Powers(Manager().state.enemy), (std::vector<int>{0, 0, 0}));
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Warning, "enemy slot left empty"));
     Manager().StartBattle();
     EXPECT_TRUE(Manager().isEndGame);
@@ -258,13 +257,13 @@ TEST_F(BattleRulesFlow, AnOpponentWithoutCreaturesIsAWinAtOnce) {
 }
 
 TEST_F(BattleRulesFlow, TheEnemyPicksAmongTheLivingOnly) {
-    Card(Manager().enemyCreatureList[0], 0);
-    Card(Manager().enemyCreatureList[1], 300);
-    Card(Manager().enemyCreatureList[2], 200);
-    Manager().enemyCreatureList[2]->UpdatePower(0);
-    Card(Manager().playerCreatureList[0], 100);
-    Card(Manager().playerCreatureList[1], 0);
-    Card(Manager().playerCreatureList[2], 150);
+    Card(Manager().state.enemy.slots[0], 0);
+    Card(Manager().state.enemy.slots[1], 300);
+    Card(Manager().state.enemy.slots[2], 200);
+    Manager().state.enemy.slots[2].power.Power = 0;
+    Card(Manager().state.player.slots[0], 100);
+    Card(Manager().state.player.slots[1], 0);
+    Card(Manager().state.player.slots[2], 150);
     std::set<int> attackers, targets;
     for (int i = 0; i < 60; ++i) {
         ASSERT_TRUE(Manager().ChooseEnemyMove());
@@ -273,8 +272,8 @@ TEST_F(BattleRulesFlow, TheEnemyPicksAmongTheLivingOnly) {
     }
     EXPECT_EQ(attackers, (std::set<int>{1}));
     EXPECT_EQ(targets, (std::set<int>{0, 2}));
-    Manager().playerCreatureList[0]->UpdatePower(0);
-    Manager().playerCreatureList[2]->UpdatePower(0);
+    Manager().state.player.slots[0].power.Power = 0;
+    Manager().state.player.slots[2].power.Power = 0;
     EXPECT_FALSE(Manager().ChooseEnemyMove());
     EXPECT_EQ(Manager().Outcome(), BattleOutcome::PlayerLost);
 }

@@ -1,19 +1,13 @@
-#include "game/screens/battle/gameplay/BattleGameplayManager.h"
+#include "game/battle/BattleGameplayManager.h"
 
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/services/HapticsService.h"
-#include "game/battle/BattleBlow.h"
 #include "game/battle/BattleRules.h"
 #include "game/battle/FindOpponentManager.h"
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
-#include "game/data/DataUser.h"
-#include "game/screens/battle/cards/BattleUIItem.h"
-#include "game/screens/battle/cards/DamageUIController.h"
-#include "game/shell/ScreenCalls.h"
 
 namespace {
 
@@ -22,22 +16,11 @@ const CreaturePowerAsset* PowerTable() {
     return dm ? dm->GetAsset<CreaturePowerAsset>() : nullptr;
 }
 
-BattleUIItem* At(const std::vector<BattleUIItem*>& list, int index) {
-    return index >= 0 && index < int(list.size()) ? list[size_t(index)] : nullptr;
-}
-
-int Living(const std::vector<BattleUIItem*>& list) {
-    int n = 0;
-    for (BattleUIItem* card : list)
-        if (card && card->IsAlive()) ++n;
-    return n;
-}
-
-// A random living card's index, or -1.
-int RandomLiving(const std::vector<BattleUIItem*>& list, engine::Random& random) {
+// A random living slot's index, or -1.
+int RandomLiving(const BattleTeam& team, engine::Random& random) {
     std::vector<int> living;
-    for (int i = 0; i < int(list.size()); ++i)
-        if (list[size_t(i)] && list[size_t(i)]->IsAlive()) living.push_back(i);
+    for (int i = 0; i < BattleTeam::kSlots; ++i)
+        if (team.slots[size_t(i)].IsAlive()) living.push_back(i);
     return living.empty() ? -1 : living[size_t(random.Range(0, int(living.size())))];
 }
 
@@ -47,13 +30,12 @@ void BattleGameplayManager::LoadPlayerCreature() {
     playerTotalPower = 0;
     auto* dm = DataManager::Instance();
     const CreaturePowerAsset* table = PowerTable();
-    for (size_t i = 0; i < playerCreatureList.size(); ++i) {
-        BattleUIItem* card = playerCreatureList[i];
-        if (!card) continue;
+    for (size_t i = 0; i < state.player.slots.size(); ++i) {
+        BattleSlot& slot = state.player.slots[i];
         const std::optional<CreatureDataInfo>* entry =
             dm && i < dm->creatureInBattleList.size() ? &dm->creatureInBattleList[i] : nullptr;
         if (!entry || !entry->has_value()) {
-            card->Clear();
+            slot.Clear();
             continue;
         }
         const CreaturePowerGroup* group =
@@ -61,10 +43,10 @@ void BattleGameplayManager::LoadPlayerCreature() {
         if (!group) {
             engine().log().Warning("BattleGameplayManager: creature " +
                                    std::to_string((*entry)->Index) + " has no power, slot left empty");
-            card->Clear();
+            slot.Clear();
             continue;
         }
-        card->SetData(&**entry, &group->PowerInfo);
+        slot.Fill(**entry, group->PowerInfo);
         playerTotalPower += group->PowerInfo.Power;
     }
 }
@@ -74,19 +56,15 @@ void BattleGameplayManager::LoadEnemyCreature() {
     const CreaturePowerAsset* table = PowerTable();
     if (isReplay) {
         isReplay = false;
-        for (BattleUIItem* card : enemyCreatureList) {
-            if (!card) continue;
+        for (BattleSlot& slot : state.enemy.slots) {
             const CreaturePowerGroup* group =
-                card->CanShow() && table
-                    ? table->GetCreaturePowerByIndex(card->InfoData().Index, card->InfoData().Type)
+                slot.filled && table
+                    ? table->GetCreaturePowerByIndex(slot.creature.Index, slot.creature.Type)
                     : nullptr;
-            if (group) {
-                const CreatureDataInfo info = card->InfoData();
-                card->SetData(&info, &group->PowerInfo);
-            } else {
-                // Hidden cards never count as alive.
-                card->Clear();
-            }
+            if (group)
+                slot.Fill(slot.creature, group->PowerInfo);
+            else
+                slot.Clear();  // an empty slot never counts as alive
         }
         return;
     }
@@ -95,9 +73,8 @@ void BattleGameplayManager::LoadEnemyCreature() {
     std::vector<int> powers = findOpponentManager ? findOpponentManager->GetOpponent(playerTotalPower)
                                                   : std::vector<int>{};
     if (!findOpponentManager) engine().log().Error("BattleGameplayManager has no opponent search");
-    for (size_t i = 0; i < enemyCreatureList.size(); ++i) {
-        BattleUIItem* card = enemyCreatureList[i];
-        if (!card) continue;
+    for (size_t i = 0; i < state.enemy.slots.size(); ++i) {
+        BattleSlot& slot = state.enemy.slots[i];
         const int power = i < powers.size() ? powers[i] : 0;
         const CreaturePowerGroup* group =
             power != 0 && table ? table->GetCreaturePowerGroupByPower(power) : nullptr;
@@ -107,16 +84,15 @@ void BattleGameplayManager::LoadEnemyCreature() {
             group = nullptr;
         }
         if (!group) {
-            card->Clear();
+            slot.Clear();
             continue;
         }
         const auto& list = group->CreatureList;
         const CreatureDataInfo& chosen = list[size_t(engine().random().Range(0, int(list.size())))];
-        card->SetData(&chosen, &group->PowerInfo);
+        slot.Fill(chosen, group->PowerInfo);
         enemyTotalPower += group->PowerInfo.Power;
     }
 }
-
 void BattleGameplayManager::StartBattle() {
     fightLog.clear();
     isEndGame = false;
@@ -136,50 +112,44 @@ void BattleGameplayManager::NextTurn() {
 }
 
 bool BattleGameplayManager::CanSelectPlayerCreature(int index) const {
-    BattleUIItem* card = At(playerCreatureList, index);
-    return card && card->PowerData().Power > 0;
+    const BattleSlot* slot = state.player.At(index);
+    return slot && slot->power.Power > 0;
 }
 
 bool BattleGameplayManager::CanSelectEnemyCreature(int index) const {
-    BattleUIItem* card = At(enemyCreatureList, index);
-    return card && card->PowerData().Power > 0;
+    const BattleSlot* slot = state.enemy.At(index);
+    return slot && slot->power.Power > 0;
 }
 
-void BattleGameplayManager::ShowDamange(engine::Transform* showPosition) {
-    const auto& strikers = isPlayerTurn ? playerCreatureList : enemyCreatureList;
-    const auto& struck = isPlayerTurn ? enemyCreatureList : playerCreatureList;
-    BattleUIItem* attacker = At(strikers, attackingCreatureIndex);
-    BattleUIItem* target = At(struck, targetCreatureIndex);
+std::optional<BattleBlow> BattleGameplayManager::Strike() {
+    BattleTeam& strikers = isPlayerTurn ? state.player : state.enemy;
+    BattleTeam& struck = isPlayerTurn ? state.enemy : state.player;
+    BattleSlot* attacker = strikers.At(attackingCreatureIndex);
+    BattleSlot* target = struck.At(targetCreatureIndex);
     if (!attacker || !target) {
         engine().log().Error("BattleGameplayManager: a blow without attacker " +
                              std::to_string(attackingCreatureIndex) + " or target " +
                              std::to_string(targetCreatureIndex));
-        return;
+        return std::nullopt;
     }
-    const BattleBlow blow =
-        BattleBlow::Strike(attacker->PowerData().Power, target->PowerData().Power);
-    if (blow.kills) shell::PlaySound(AudioType::Die);
-    target->UpdatePower(blow.targetPower);
-    DataUser* user = shell::User();
-    if (user && user->HasVibration())
-        engine().Get<engine::HapticsService>().Vibrate(kVibrateMilliseconds);
-    if (damageUIController) damageUIController->ShowDamage(showPosition, blow.damage);
-    shell::PlaySound(AudioType::Fight);
-    RecordBlow(attacker, target, blow.damage, blow.kills);
+    const BattleBlow blow = BattleBlow::Strike(attacker->power.Power, target->power.Power);
+    target->power.Power = blow.targetPower;
+    RecordBlow(*attacker, *target, blow.damage, blow.kills);
+    return blow;
 }
 
-void BattleGameplayManager::RecordBlow(BattleUIItem* attacker, BattleUIItem* target, int damage,
-                                       bool kills) {
+void BattleGameplayManager::RecordBlow(const BattleSlot& attacker, const BattleSlot& target,
+                                       int damage, bool kills) {
     BattleLogEntry entry;
     entry.round = int(fightLog.size()) + 1;
     entry.isPlayerAttack = isPlayerTurn;
     entry.attackerSlot = attackingCreatureIndex;
     entry.targetSlot = targetCreatureIndex;
-    entry.attacker = attacker->InfoData();
-    entry.target = target->InfoData();
+    entry.attacker = attacker.creature;
+    entry.target = target.creature;
     entry.damage = damage;
-    entry.attackerPower = attacker->PowerData().Power;
-    entry.targetPower = target->PowerData().Power;
+    entry.attackerPower = attacker.power.Power;
+    entry.targetPower = target.power.Power;
     entry.isKnockOut = kills;
     fightLog.push_back(entry);
     engine().log().Info("Fight log: " + entry.ToText());
@@ -189,12 +159,12 @@ BattleOutcome BattleGameplayManager::Outcome() const {
     return BattleRules::Decide(LivingPlayerCount(), LivingEnemyCount());
 }
 
-int BattleGameplayManager::LivingPlayerCount() const { return Living(playerCreatureList); }
-int BattleGameplayManager::LivingEnemyCount() const { return Living(enemyCreatureList); }
+int BattleGameplayManager::LivingPlayerCount() const { return state.player.Living(); }
+int BattleGameplayManager::LivingEnemyCount() const { return state.enemy.Living(); }
 
 bool BattleGameplayManager::ChooseEnemyMove() {
-    const int attacker = RandomLiving(enemyCreatureList, engine().random());
-    const int target = RandomLiving(playerCreatureList, engine().random());
+    const int attacker = RandomLiving(state.enemy, engine().random());
+    const int target = RandomLiving(state.player, engine().random());
     if (attacker < 0 || target < 0) return false;
     attackingCreatureIndex = attacker;
     targetCreatureIndex = target;

@@ -1,29 +1,22 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "game/base/MonoSingleton.h"
+#include "game/battle/BattleBlow.h"
 #include "game/battle/BattleLogEntry.h"
 #include "game/battle/BattleOutcome.h"
+#include "game/battle/BattleState.h"
 
-class BattleUIItem;
-class DamageUIController;
 class FindOpponentManager;
-namespace engine {
-class Transform;
-}
 
-// The battle's state: both teams as cards (the authoritative state; the screens show their
-// own cards and copy from these), whose move it is, the chosen attacker and target, and the
-// log of the current fight's blows.
+// The battle's rules and state: both teams as values (the battle screens' cards only show
+// them), whose move it is, the chosen attacker and target, and the log of the current fight's
+// blows. What a blow looks and sounds like is the battle screen's.
 class BattleGameplayManager : public MonoSingleton<BattleGameplayManager> {
 public:
-    static constexpr int kVibrateMilliseconds = 500;
-
     FindOpponentManager* findOpponentManager = nullptr;
-    std::vector<BattleUIItem*> playerCreatureList;
-    std::vector<BattleUIItem*> enemyCreatureList;
-    // Set by the battle screen's layout; without it a blow shows no number.
-    DamageUIController* damageUIController = nullptr;
+    BattleState state;
     int playerTotalPower = 0;
     int enemyTotalPower = 0;
     bool isPlayerTurn = false;
@@ -34,8 +27,8 @@ public:
     // Every blow of the current fight, in order; a new load or StartBattle starts it anew.
     std::vector<BattleLogEntry> fightLog;
 
-    const std::vector<BattleUIItem*>& PlayerCreature() const { return playerCreatureList; }
-    const std::vector<BattleUIItem*>& EnemyCreature() const { return enemyCreatureList; }
+    const BattleTeam& PlayerTeam() const { return state.player; }
+    const BattleTeam& EnemyTeam() const { return state.enemy; }
     const std::vector<BattleLogEntry>& FightLog() const { return fightLog; }
 
     // The player's team from DataManager's creatureInBattleList, at full table power.
@@ -52,8 +45,9 @@ public:
     bool CanPlayerAttack() const { return attackingCreatureIndex != -1 && targetCreatureIndex != -1; }
     bool CanSelectPlayerCreature(int index) const;
     bool CanSelectEnemyCreature(int index) const;
-    // Applies the current blow; the damage number shows at showPosition (the struck card).
-    void ShowDamange(engine::Transform* showPosition);
+    // Applies the current blow to the struck slot and logs it; nothing (and an error line)
+    // without an attacker or a target.
+    std::optional<BattleBlow> Strike();
     void EndGame() { isEndGame = true; }
     void MakeItReplay() { isReplay = true; }
 
@@ -67,5 +61,5 @@ public:
     bool ChooseEnemyMove();
 
 private:
-    void RecordBlow(BattleUIItem* attacker, BattleUIItem* target, int damage, bool kills);
+    void RecordBlow(const BattleSlot& attacker, const BattleSlot& target, int damage, bool kills);
 };
