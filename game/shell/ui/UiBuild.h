@@ -15,6 +15,10 @@
 // parent's pivot, x right, y up).
 namespace ui {
 
+// The header buttons' names, which the tutorial and the scripts find them by.
+inline constexpr const char* kBtnHome = "btnHome";
+inline constexpr const char* kBtnSetting = "btnSetting";
+
 engine::GameObject* Rect(engine::GameObject* parent, std::string name, engine::Vec2 pos,
                          engine::Vec2 size);
 // A full-screen root canvas.
@@ -42,10 +46,10 @@ engine::ScrollRect* ScrollView(engine::GameObject* parent, std::string name, eng
 // OnBtnSettingClick.
 template <class Screen>
 void HomeAndSettingButtons(Screen* self, engine::GameObject* parent) {
-    engine::Button* home = Button(parent, "btnHome", "icon_home", "", {-440, 860}, {140, 140});
+    engine::Button* home = Button(parent, kBtnHome, "icon_home", "", {-440, 860}, {140, 140});
     home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
     engine::Button* setting =
-        Button(parent, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
+        Button(parent, kBtnSetting, "icon_settings", "", {440, 860}, {140, 140});
     setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
 }
 

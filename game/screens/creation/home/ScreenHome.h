@@ -17,6 +17,13 @@ class Image;
 // three-animal mode and the settings.
 class ScreenHome : public ScreenBase {
 public:
+    // Names the layout gives and the tutorial and the scripts find (the setting button is
+    // ui::kBtnSetting).
+    static constexpr const char* kBtnCollection = "btnCollection";
+    static constexpr const char* kBtnBattle = "btnBattle";
+    static constexpr const char* kBtnMix3 = "btnMix3";
+    static constexpr const char* kBattleLock = "SHbtnBattleLock";
+    static constexpr const char* kMix3Lock = "SHbtnMix3Lock";
     static constexpr const char* kNothingSavedMessage =
         "You have to create and save some mix animal first!";
     static constexpr float kShowSeconds = 1.f;

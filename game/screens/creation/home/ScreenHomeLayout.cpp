@@ -65,17 +65,17 @@ void Layout(ScreenHome* self, const SceneRefs& /*refs*/) {
     self->btnCreate = PulsingButton(root, "btnCreate", "button_green", "CREATE", {0, -300},
                                     {600, 200}, 84, [self] { self->OnBtnCreateClick(); });
     self->btnCollection =
-        PulsingButton(root, "btnCollection", "button_blue", "COLLECTION", {-250, -530}, {460, 170},
+        PulsingButton(root, ScreenHome::kBtnCollection, "button_blue", "COLLECTION", {-250, -530}, {460, 170},
                       56, [self] { self->OnBtnCollectionClick(); });
-    self->btnBattle = PulsingButton(root, "btnBattle", "button_orange", "BATTLE", {250, -530},
+    self->btnBattle = PulsingButton(root, ScreenHome::kBtnBattle, "button_orange", "BATTLE", {250, -530},
                                     {460, 170}, 60, [self] { self->OnBtnBattleClick(); });
-    LockedButton(root, "SHbtnBattleLock", "BATTLE", {250, -530}, {460, 170});
-    self->btnMix3 = PulsingButton(root, "btnMix3", "button_purple", "MIX 3", {0, -740}, {460, 170},
+    LockedButton(root, ScreenHome::kBattleLock, "BATTLE", {250, -530}, {460, 170});
+    self->btnMix3 = PulsingButton(root, ScreenHome::kBtnMix3, "button_purple", "MIX 3", {0, -740}, {460, 170},
                                   60, [self] { self->OnBtnMix3Click(); });
-    LockedButton(root, "SHbtnMix3Lock", "MIX 3", {0, -740}, {460, 170});
+    LockedButton(root, ScreenHome::kMix3Lock, "MIX 3", {0, -740}, {460, 170});
 
     engine::Button* setting =
-        ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
+        ui::Button(root, ui::kBtnSetting, "icon_settings", "", {440, 860}, {140, 140});
     setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
 }
 

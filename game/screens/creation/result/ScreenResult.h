@@ -22,6 +22,11 @@ class RarityUIItem;
 // the rarity stars, then offers saving, the favourite mark, its texts and the ways on.
 class ScreenResult : public ScreenBase {
 public:
+    // Names the layout gives and the tutorial and the scripts find (the header's are
+    // ui::kBtnHome and ui::kBtnSetting).
+    static constexpr const char* kBtnFavorite = "btnFavorite";
+    static constexpr const char* kBtnInfo = "btnInfo";
+    static constexpr const char* kBtnMix3 = "btnMix3";
     engine::ParticleEffect* fxMixing = nullptr;
     engine::ParticleEffect* fxResult = nullptr;
     engine::ParticleEffect* fxWin = nullptr;

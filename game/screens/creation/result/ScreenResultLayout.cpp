@@ -172,18 +172,18 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     self->goShowLaterContent = later;
 
     engine::Button* home =
-        RoundButton(later, "btnHome", "button_round_blue", "icon_home", {-430, 840});
+        RoundButton(later, ui::kBtnHome, "button_round_blue", "icon_home", {-430, 840});
     engine::Button* setting =
-        RoundButton(later, "btnSetting", "button_round_blue", "icon_settings", {430, 840});
+        RoundButton(later, ui::kBtnSetting, "button_round_blue", "icon_settings", {430, 840});
     engine::Button* favorite =
-        RoundButton(later, "btnFavorite", "button_round_green", "heart_off", {-400, 650});
+        RoundButton(later, ScreenResult::kBtnFavorite, "button_round_green", "heart_off", {-400, 650});
     self->goAddedFavorite =
         ui::Image(favorite->gameObject, "goAddedFavorite", "heart_on", {0, 0}, {108, 108})
             ->gameObject;
     self->goAddedFavorite->GetComponent<engine::Image>()->raycastTarget = false;
     self->goAddedFavorite->SetActive(false);
     engine::Button* info =
-        RoundButton(later, "btnInfo", "button_round_green", "icon_info", {400, 650});
+        RoundButton(later, ScreenResult::kBtnInfo, "button_round_green", "icon_info", {400, 650});
 
     engine::Button* save =
         WideButton(later, "tfBtnSave", "button_green", "Save", {-230, -480}, true);
@@ -192,7 +192,7 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     engine::Button* battle =
         WideButton(later, "tfBtnBattle", "button_red", "Battle", {-230, -660}, true);
     engine::Button* mix3 =
-        WideButton(later, "btnMix3", "button_purple", "3 Animals", {230, -660}, false);
+        WideButton(later, ScreenResult::kBtnMix3, "button_purple", "3 Animals", {230, -660}, false);
     self->tfBtnSave = save->transform();
     self->tfBtnCreate = create->transform();
     self->tfBtnBattle = battle->transform();

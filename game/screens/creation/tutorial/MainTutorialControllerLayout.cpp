@@ -9,7 +9,6 @@
 #include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/tutorial/MainTutorialController.h"
 #include "game/screens/creation/home/ScreenHome.h"
-#include "game/screens/creation/ingame/ScreenInGame.h"
 #include "game/screens/creation/result/ScreenResult.h"
 
 namespace {
@@ -52,27 +51,27 @@ void Layout(MainTutorialController* self, const SceneRefs& refs) {
     engine::Log& log = self->engine().log();
     BuildHand(self);
 
-    ScreenHome* home = refs.Find<ScreenHome>();
+    ScreenBase* home = refs.Screen(ScreenId::Home);
     engine::GameObject* h = home ? home->gameObject : nullptr;
-    self->SHbtnSetting = Need(h, "btnSetting", log);
-    self->SHbtnCollection = Need(h, "btnCollection", log);
-    self->SHbtnMix3 = Need(h, "btnMix3", log);
-    self->SHbtnBattle = Need(h, "btnBattle", log);
-    self->SHbtnMix3Lock = Need(h, "SHbtnMix3Lock", log);
-    self->SHbtnBattleLock = Need(h, "SHbtnBattleLock", log);
+    self->SHbtnSetting = Need(h, ui::kBtnSetting, log);
+    self->SHbtnCollection = Need(h, ScreenHome::kBtnCollection, log);
+    self->SHbtnMix3 = Need(h, ScreenHome::kBtnMix3, log);
+    self->SHbtnBattle = Need(h, ScreenHome::kBtnBattle, log);
+    self->SHbtnMix3Lock = Need(h, ScreenHome::kMix3Lock, log);
+    self->SHbtnBattleLock = Need(h, ScreenHome::kBattleLock, log);
 
-    ScreenInGame* mixing = refs.Find<ScreenInGame>();
+    ScreenBase* mixing = refs.Screen(ScreenId::InGame);
     engine::GameObject* m = mixing ? mixing->gameObject : nullptr;
-    self->SIGbtnHome = Need(m, "btnHome", log);
-    self->SIGbtnSetting = Need(m, "btnSetting", log);
+    self->SIGbtnHome = Need(m, ui::kBtnHome, log);
+    self->SIGbtnSetting = Need(m, ui::kBtnSetting, log);
 
     ScreenResult* result = refs.Find<ScreenResult>();
     engine::GameObject* r = result ? result->gameObject : nullptr;
-    self->SRbtnHome = Need(r, "btnHome", log);
-    self->SRbtnFavorite = Need(r, "btnFavorite", log);
-    self->SRbtnSetting = Need(r, "btnSetting", log);
-    self->SRbtnInfo = Need(r, "btnInfo", log);
-    self->SRbtnMix3 = Need(r, "btnMix3", log);
+    self->SRbtnHome = Need(r, ui::kBtnHome, log);
+    self->SRbtnFavorite = Need(r, ScreenResult::kBtnFavorite, log);
+    self->SRbtnSetting = Need(r, ui::kBtnSetting, log);
+    self->SRbtnInfo = Need(r, ScreenResult::kBtnInfo, log);
+    self->SRbtnMix3 = Need(r, ScreenResult::kBtnMix3, log);
     if (result) {
         self->SRbtnBattle = result->tfBtnBattle ? result->tfBtnBattle->gameObject : nullptr;
         self->SRbtnCreate = result->tfBtnCreate ? result->tfBtnCreate->gameObject : nullptr;
