@@ -12,7 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/screens/collection/ScreenCollection.h"
-#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/home/ScreenHome.h"
 #include "game/shell/UIManager.h"
 #include "tests/common/HeadlessGame.h"
 

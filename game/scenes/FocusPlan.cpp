@@ -9,13 +9,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FocusScope.h"
-#include "game/screens/battle/BattleUIItem.h"
-#include "game/screens/battle/ScreenHomeBattle.h"
-#include "game/screens/battle/ScreenInGameBattle.h"
+#include "game/screens/battle/cards/BattleUIItem.h"
+#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/battle/ingamebattle/ScreenInGameBattle.h"
 #include "game/screens/collection/CreatureUIItem.h"
 #include "game/screens/collection/ScreenCollection.h"
-#include "game/screens/creation/AnimalPickScreen.h"
-#include "game/screens/creation/AnimalUIItem.h"
+#include "game/screens/creation/pick/AnimalPickScreen.h"
+#include "game/screens/creation/pick/AnimalUIItem.h"
 #include "game/shell/UIManager.h"
 
 namespace {

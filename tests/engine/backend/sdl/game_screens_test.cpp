@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
-#include "game/screens/battle/ScreenHomeBattle.h"
+#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
 #include "game/shell/ScreenCalls.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/GameScenes.h"
