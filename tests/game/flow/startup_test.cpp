@@ -14,7 +14,7 @@
 #include "engine/services/simulated/SimulatedAdNetwork.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/shell/UIManager.h"
-#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/home/ScreenHome.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../../flow/GameWorld.h"
+#include "game/flow/GameWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
