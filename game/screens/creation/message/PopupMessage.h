@@ -16,7 +16,14 @@ public:
 
     void SetMessage(const std::string& message);
     void Receive(const HandOver& what) override;
+    // Tells the player a save failed, with the reason (over whatever is on show).
+    void ShowSaveFailed(const std::string& reason);
+    void OnInit() override;
+    void OnDestroy() override;
     void OnShow() override;
     void OnHide() override;
     void OnBtnCloseClick();
+
+private:
+    bool shown_ = false;
 };
