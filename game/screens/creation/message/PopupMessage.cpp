@@ -10,10 +10,6 @@ void PopupMessage::SetMessage(const std::string& message) {
     if (txtMessage) txtMessage->text = message;
 }
 
-void PopupMessage::Receive(const HandOver& what) {
-    if (auto* message = std::get_if<handover::Message>(&what)) SetMessage(message->text);
-}
-
 void PopupMessage::OnInit() {
     PopupBase::OnInit();
     // Every save of the player's progress goes through the data manager; a failed one is
@@ -32,6 +28,10 @@ void PopupMessage::ShowSaveFailed(const std::string& reason) {
     // Already up: the newer reason replaces the text, with no second pop-in.
     if (shown_) return;
     if (auto* ui = UIManager::Instance()) ui->ShowPopup(PopupId::Message);
+}
+
+void PopupMessage::Receive(const HandOver& what) {
+    if (auto* message = std::get_if<handover::Message>(&what)) SetMessage(message->text);
 }
 
 void PopupMessage::OnShow() {

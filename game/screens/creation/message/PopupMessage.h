@@ -15,11 +15,11 @@ public:
     engine::Text* txtMessage = nullptr;
 
     void SetMessage(const std::string& message);
-    void Receive(const HandOver& what) override;
     // Tells the player a save failed, with the reason (over whatever is on show).
     void ShowSaveFailed(const std::string& reason);
     void OnInit() override;
     void OnDestroy() override;
+    void Receive(const HandOver& what) override;
     void OnShow() override;
     void OnHide() override;
     void OnBtnCloseClick();

@@ -32,7 +32,7 @@ protected:
     CreaturePowerAsset& Table() { return *DataManager::Instance()->GetAsset<CreaturePowerAsset>(); }
     engine::AudioSystem& Audio() { return world->engine.Get<engine::AudioSystem>(); }
     engine::HapticsTestDouble& Haptics() {
-        return *world->engine.Get<engine::HapticsService>().testDouble();
+        return *world->engine.Get<engine::HapticsService>().Find<engine::HapticsTestDouble>();
     }
     engine::Log& Log() { return world->engine.log(); }
 

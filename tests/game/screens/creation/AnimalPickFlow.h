@@ -4,7 +4,7 @@
 
 #include "game/screens/creation/CreationFlow.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 #include "game/content/AnimalItem.h"
 #include "game/screens/creation/pick/AnimalUIItem.h"
 

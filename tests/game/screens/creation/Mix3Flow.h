@@ -5,7 +5,7 @@
 
 #include "game/screens/creation/AnimalPickFlow.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 #include "game/content/AnimalItem.h"
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/screens/creation/pick/AnimalUIItem.h"

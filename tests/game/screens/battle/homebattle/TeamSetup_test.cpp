@@ -1,6 +1,6 @@
 #include "game/screens/battle/BattleWorld.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

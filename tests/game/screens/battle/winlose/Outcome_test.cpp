@@ -1,6 +1,6 @@
 #include "game/screens/battle/FightFlow.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/FindOpponentManager.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Log.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/screens/creation/ingame/ScreenInGame.h"
@@ -83,7 +84,7 @@ TEST(PartnerOrder, ShortListsTakeTheMovedAnimalAtTheirEnd) {
 TEST(PartnerOrder, OurCatalogueWithDogFirst) {
     engine::Log log;
     auto asset =
-        Mix2AnimalAsset::LoadFromFile(std::string(CHIMERA_ASSET_DIR) + "/data/mix2.json", log);
+        Mix2AnimalAsset::LoadFromFile((engine::AssetDir() / "data" / "mix2.json").string(), log);
     ASSERT_TRUE(asset);
     EXPECT_EQ(ScreenInGame::PartnerOrder(A::DOG, *asset),
               (std::vector<A>{A::CAT, A::ROBOT, A::FOWL, A::PIG, A::ROBOT2, A::FROG, A::GRIMACE,

@@ -4,7 +4,7 @@
 
 #include "game/screens/creation/AnimalPickFlow.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/AnimalItem.h"

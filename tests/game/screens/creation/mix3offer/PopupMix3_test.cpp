@@ -37,7 +37,7 @@ pref set-int first_time_3 1)");
     // No video to show: a message, and the offer stays.
     Run("click PopupMix3/board/btnPlay\nexpect ad play_mix\nframes 30\nexpect shown PopupMix3\n"
         "expect hidden ScreenInGameMix3\nexpect pref-missing FirstTimeMix3\n");
-    auto* toast = world->engine.Get<engine::Services>().testToast();
+    auto* toast = world->engine.Get<engine::Services>().Find<engine::TestToast>();
     ASSERT_NE(toast, nullptr);
     ASSERT_FALSE(toast->messages.empty());
     EXPECT_EQ(toast->messages.front(), "Ads not ready yet!");

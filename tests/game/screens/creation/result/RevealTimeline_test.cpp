@@ -130,7 +130,7 @@ TEST(Reveal, SoundsAndVibrationFollowTheRecord) {
         TempDir data;
         ResultWorld w(data.Path());
         w.user()->DataSave().isVibrationOn = vibration;
-        auto* haptics = w.world.engine.Get<engine::HapticsService>().testDouble();
+        auto* haptics = w.world.engine.Get<engine::HapticsService>().Find<engine::HapticsTestDouble>();
         ASSERT_NE(haptics, nullptr);
         w.ShowResult(12, 13);
         EXPECT_EQ(w.Do("expect sound Merge"), "");

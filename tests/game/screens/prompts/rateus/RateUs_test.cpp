@@ -22,9 +22,9 @@ protected:
         ASSERT_EQ(rate->imgArray.size(), 5u);
     }
     engine::TestInAppReview& Review() {
-        return *world->engine.Get<engine::Services>().testReview();
+        return *world->engine.Get<engine::Services>().Find<engine::TestInAppReview>();
     }
-    engine::TestUrlOpener& Urls() { return *world->engine.Get<engine::Services>().testUrlOpener(); }
+    engine::TestUrlOpener& Urls() { return *world->engine.Get<engine::Services>().Find<engine::TestUrlOpener>(); }
     int Lit() {
         int n = 0;
         for (engine::Image* img : rate->imgArray) n += img->sprite == rate->goldStar;

@@ -4,7 +4,7 @@
 namespace engine {
 
 // Reports what it is told (the runner's "network on" / "network off").
-class TestReachability : public Reachability {
+class SimulatedReachability : public Reachability {
 public:
     NetworkReachability state = NetworkReachability::ReachableViaLocalAreaNetwork;
     void SetReachable(bool on) {

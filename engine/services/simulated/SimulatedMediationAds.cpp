@@ -1,4 +1,4 @@
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 
 #include "engine/core/Engine.h"
 
@@ -9,7 +9,7 @@ SimulatedMediationAds::SimulatedMediationAds(Engine& engine,
                                              std::unique_ptr<SimulatedAdUnit> rewarded)
     : engine_(engine), interstitial_(std::move(interstitial)), rewarded_(std::move(rewarded)) {}
 
-std::unique_ptr<SimulatedMediationAds> SimulatedMediationAds::MakeTestDouble(Engine& engine) {
+std::unique_ptr<SimulatedMediationAds> SimulatedMediationAds::MakeOffline(Engine& engine) {
     return std::make_unique<SimulatedMediationAds>(
         engine, std::make_unique<SimulatedAdUnit>(engine, AdFormat::Interstitial, "simulated"),
         std::make_unique<SimulatedAdUnit>(engine, AdFormat::Rewarded, "simulated"));

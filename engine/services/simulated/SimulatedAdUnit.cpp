@@ -1,4 +1,4 @@
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 
 #include "engine/core/Engine.h"
 

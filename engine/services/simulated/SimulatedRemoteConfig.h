@@ -9,7 +9,7 @@ namespace engine {
 
 class Engine;
 
-// Remote configuration with a scripted server: the test double. A fetch completes in the next
+// Remote configuration with a scripted server, the headless run's. A fetch completes in the next
 // frame with `outcome` and `status`; on success the server values become the fetched ones.
 class SimulatedRemoteConfig : public RemoteConfig {
 public:

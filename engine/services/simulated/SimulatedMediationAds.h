@@ -3,20 +3,20 @@
 
 #include "engine/core/Handle.h"
 #include "engine/services/MediationAds.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 
 namespace engine {
 
 class Engine;
 
-// The mediation SDK with simulated units: the test double, or the desktop stand-in when
+// The mediation SDK with simulated units: the headless run's, or the desktop stand-in when
 // given drawing units. Initialisation completes in the next frame.
 class SimulatedMediationAds : public MediationAds {
 public:
     SimulatedMediationAds(Engine& engine, std::unique_ptr<SimulatedAdUnit> interstitial,
                           std::unique_ptr<SimulatedAdUnit> rewarded);
-    // The test double: both units without fill.
-    static std::unique_ptr<SimulatedMediationAds> MakeTestDouble(Engine& engine);
+    // Offline: both units without fill.
+    static std::unique_ptr<SimulatedMediationAds> MakeOffline(Engine& engine);
 
     void SetSdkKey(const std::string& key) override { keySet_ = !key.empty(); }
     void Initialize() override;

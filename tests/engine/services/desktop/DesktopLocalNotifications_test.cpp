@@ -13,6 +13,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/LocalNotificationService.h"
+#include "engine/services/doubles/TestLocalNotifications.h"
 
 using engine::DesktopLocalNotifications;
 using engine::LocalDateTime;
@@ -257,7 +258,7 @@ TEST(LocalNotificationServiceTest, PollsTheImplementationWithTheWallClock) {
     desktop->Schedule(Note(1, {2024, 6, 28, 12}));
     auto& service = e.Get<engine::LocalNotificationService>();
     service.SetNotifications(std::move(desktop));
-    EXPECT_EQ(service.testDouble(), nullptr);
+    EXPECT_EQ(service.Find<engine::TestLocalNotifications>(), nullptr);
     e.StepFrame();
     EXPECT_TRUE(notifier->shown.empty());
     for (int i = 0; i < 60; ++i) e.StepFrame();

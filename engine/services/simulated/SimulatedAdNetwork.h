@@ -3,21 +3,21 @@
 
 #include "engine/core/Handle.h"
 #include "engine/services/AdNetwork.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 
 namespace engine {
 
 class Engine;
 
-// The second network with simulated units: the test double, or the desktop stand-in when
+// The second network with simulated units: the headless run's, or the desktop stand-in when
 // given drawing units.
 class SimulatedAdNetwork : public AdNetwork {
 public:
     SimulatedAdNetwork(Engine& engine, std::unique_ptr<SimulatedAdUnit> interstitial,
                        std::unique_ptr<SimulatedAdUnit> banner,
                        std::unique_ptr<SimulatedAdUnit> appOpen);
-    // The test double: every unit without fill.
-    static std::unique_ptr<SimulatedAdNetwork> MakeTestDouble(Engine& engine);
+    // Offline: every unit without fill.
+    static std::unique_ptr<SimulatedAdNetwork> MakeOffline(Engine& engine);
 
     void SetRaiseEventsOnMainThread(bool on) override { mainThreadEvents = on; }
     void Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) override;

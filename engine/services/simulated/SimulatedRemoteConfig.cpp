@@ -1,4 +1,4 @@
-#include "engine/services/doubles/SimulatedRemoteConfig.h"
+#include "engine/services/simulated/SimulatedRemoteConfig.h"
 
 #include "engine/core/Engine.h"
 

@@ -7,13 +7,15 @@
 #include "engine/services/HapticsService.h"
 #include "engine/services/doubles/HapticsTestDouble.h"
 #include "engine/ui/Canvas.h"
+#include "engine/services/doubles/TestDoubles.h"
 
 namespace {
 
 TEST(HapticsService, RecordsWhatReachesTheDeviceWhileSwitchedOn) {
     engine::Engine e;
+    engine::InstallTestDoubles(e);
     auto& haptics = e.Get<engine::HapticsService>();
-    ASSERT_NE(haptics.testDouble(), nullptr);
+    ASSERT_NE(haptics.Find<engine::HapticsTestDouble>(), nullptr);
     EXPECT_TRUE(haptics.isEnabled());
     haptics.Vibrate(500);
     haptics.SetEnabled(false);
@@ -22,16 +24,17 @@ TEST(HapticsService, RecordsWhatReachesTheDeviceWhileSwitchedOn) {
     haptics.Vibrate(0);
     haptics.Vibrate(-20);
     haptics.Vibrate(40);
-    EXPECT_EQ(haptics.testDouble()->vibrations, (std::vector<int>{500, 40}));
+    EXPECT_EQ(haptics.Find<engine::HapticsTestDouble>()->vibrations, (std::vector<int>{500, 40}));
 }
 
 TEST(HapticsService, ANullReplacementKeepsTheCurrentOne) {
     engine::Engine e;
+    engine::InstallTestDoubles(e);
     auto& haptics = e.Get<engine::HapticsService>();
     haptics.SetHaptics(nullptr);
-    ASSERT_NE(haptics.testDouble(), nullptr);
+    ASSERT_NE(haptics.Find<engine::HapticsTestDouble>(), nullptr);
     haptics.SetHaptics(std::make_unique<engine::HapticsDesktopShake>(e));
-    EXPECT_EQ(haptics.testDouble(), nullptr);
+    EXPECT_EQ(haptics.Find<engine::HapticsTestDouble>(), nullptr);
 }
 
 class DesktopShake : public ::testing::Test {

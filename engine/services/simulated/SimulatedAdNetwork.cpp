@@ -1,4 +1,4 @@
-#include "engine/services/doubles/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
 
 #include "engine/core/Engine.h"
 
@@ -13,7 +13,7 @@ SimulatedAdNetwork::SimulatedAdNetwork(Engine& engine,
       banner_(std::move(banner)),
       appOpen_(std::move(appOpen)) {}
 
-std::unique_ptr<SimulatedAdNetwork> SimulatedAdNetwork::MakeTestDouble(Engine& engine) {
+std::unique_ptr<SimulatedAdNetwork> SimulatedAdNetwork::MakeOffline(Engine& engine) {
     return std::make_unique<SimulatedAdNetwork>(
         engine, std::make_unique<SimulatedAdUnit>(engine, AdFormat::Interstitial, "simulated"),
         std::make_unique<SimulatedAdUnit>(engine, AdFormat::Banner, "simulated"),
