@@ -102,6 +102,7 @@ public:
     void OnBtnSettingClick();
     void OnBtnHomeClick();
     void OnBackHomeHandle();
+    void Receive(const HandOver& what) override;
 
 private:
     // fn after `seconds` of real time, unless the screen was hidden or shown again meanwhile.
