@@ -105,13 +105,11 @@ public:
     void OnBtnSettingClick();
     void OnBtnHomeClick();
     void OnBackHomeHandle();
+    void Receive(const HandOver& what) override;
 
     // Keys and gamepads: on the player's turn focus moves among the living own cards, Enter
     // chooses (or withdraws) the attacker as a tap does, then focus moves to the living enemies.
     void UseKeys(engine::FocusScope& scope);
-
-    // Counts shows and hides: a step started for one showing of the screen never acts in another.
-    int FightNumber() const { return fight_; }
 
 private:
     // fn after `seconds` of real time, unless the screen was hidden or shown again meanwhile.
@@ -127,6 +125,7 @@ private:
     void SetCover(bool on);
     void StopCards();
 
+    // Counts shows and hides: a step started for one showing of the screen never acts in another.
     int fight_ = 0;
     bool keyTurn_ = false;  // whether the player's turn was on at the last look of the keys
     std::vector<engine::Vec3> playerHome_;
