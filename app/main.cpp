@@ -11,6 +11,7 @@
 #endif
 
 #include "CommandLine.h"
+#include "ShareCommands.h"
 #include "WindowBackend.h"
 #include "engine/automation/AutomationRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
         return kExitDataFolder;
     }
 
+    // A card, an export or an import runs once, with no window.
+    if (cmd.oneShot()) cmd.headless = true;
     std::unique_ptr<engine::Backend> backend;
     if (!cmd.headless) {
         backend = MakeWindowBackend(folder, cmd.renderer);
@@ -162,6 +165,11 @@ int main(int argc, char** argv) {
             std::make_shared<engine::LibnotifyNotifier>(engine.log(), "Chimera Lab");
 #endif
     RegisterGameScenes(engine, options);
+    if (cmd.oneShot()) {
+        const int oneShot = RunOneShot(engine, cmd, folder);
+        backend->Shutdown();
+        return oneShot;
+    }
 
     int status = 0;
     FirstFrame first;

@@ -23,6 +23,7 @@
 #include "game/screens/creation/ScreenInGameMix3.h"
 #include "game/screens/creation/ScreenResult.h"
 #include "game/screens/prompts/PopupBackToHome.h"
+#include "game/screens/prompts/PopupImportSave.h"
 #include "game/screens/prompts/PopupSetting.h"
 #include "game/screens/prompts/RateUs.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -128,6 +129,7 @@ void BuildGameScene(engine::Scene& scene) {
     add.Popup<PopupSetting>(popups);
     add.Popup<PopupBackToHome>(popups);
     add.Popup<RateUs>(popups);
+    add.Popup<PopupImportSave>(popups);
 
     add.Object<BattleGameplayManager>(scene);
     add.Object<MainTutorialController>(scene);

@@ -32,6 +32,7 @@ void Layout(class PopupCreatureProfile* self, const SceneRefs& refs);
 void Layout(class PopupSetting* self, const SceneRefs& refs);
 void Layout(class PopupBackToHome* self, const SceneRefs& refs);
 void Layout(class RateUs* self, const SceneRefs& refs);
+void Layout(class PopupImportSave* self, const SceneRefs& refs);
 void Layout(class MainTutorialController* self, const SceneRefs& refs);
 void Layout(class BattleGameplayManager* self, const SceneRefs& refs);
 

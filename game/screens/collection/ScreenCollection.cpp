@@ -20,6 +20,7 @@
 #include "game/screens/prompts/PopupSetting.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/ShareCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -213,6 +214,14 @@ void ScreenCollection::OnBtnInfoClick() {
     shell::PlayClick();
     if (auto* popup = UIManager::Instance()->ShowPopup<PopupInformation>())
         popup->SetData(currentCreature, true);
+}
+
+void ScreenCollection::OnBtnShareClick() {
+    if (selectedIndex < 0 || !currentCreature) return;
+    shell::PlayClick();
+    // The catalogue by the count of animals, as deleting tells them apart.
+    shell::ShareCreature(currentCreature,
+                         currentCreature->AnimalIds.size() == 2 ? MixType::Mix2 : MixType::Mix3);
 }
 
 void ScreenCollection::OnBtnDeleteClick() {

@@ -29,6 +29,7 @@
 #include "game/screens/prompts/RateUs.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/ShareCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -383,6 +384,12 @@ void ScreenResult::OnBtnInfoClick() {
     auto* ui = UIManager::Instance();
     if (!ui) return;
     if (auto* popup = ui->ShowPopup<PopupInformation>()) popup->SetData(currentCreature, false);
+}
+
+void ScreenResult::OnBtnShareClick() {
+    if (!HasCreature("Share")) return;
+    shell::PlaySound(AudioType::Click);
+    shell::ShareCreature(currentCreature, mixType);
 }
 
 void ScreenResult::OnBtnMix3Click() {

@@ -7,6 +7,9 @@
 #include "game/screens/creation/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/ShareCalls.h"
+#include "game/shell/UIManager.h"
+#include "game/screens/creation/PopupMessage.h"
 #include "game/shell/ToggleController.h"
 
 namespace {
@@ -24,10 +27,14 @@ void PopupSetting::OnInit() {
 
 engine::Routine PopupSetting::IELoadUserSetting() {
     co_await engine::WaitForSeconds(kLoadDelaySeconds);
+    ApplyUserSettings();
+}
+
+void PopupSetting::ApplyUserSettings() {
     DataUser* user = shell::User();
     if (!user) {
         engine().log().Error("PopupSetting: no user record, the settings stay as they are");
-        co_return;
+        return;
     }
     const DataSaveUser& d = user->dataSave;
     SetLook(musicToggle, d.isMusicOn);
@@ -87,4 +94,18 @@ void PopupSetting::OnBtnVibrationClick() {
 void PopupSetting::OnBtnExitClick() {
     shell::PlaySound(AudioType::Popup);
     OnHide();
+}
+
+void PopupSetting::OnBtnExportClick() {
+    shell::PlayClick();
+    shell::ExportProgress();
+}
+
+void PopupSetting::OnBtnImportClick() {
+    shell::PlayClick();
+    // The message popup lies below this one.
+    OnHide();
+    auto* ui = UIManager::Instance();
+    if (auto* message = ui ? ui->ShowPopup<PopupMessage>() : nullptr)
+        message->SetMessage("Drop a save file (.json) onto the window to import it.");
 }
