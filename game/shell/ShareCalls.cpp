@@ -57,7 +57,7 @@ fs::path ShareCreature(const Mix2AnimalItem* creature, MixType type) {
         if (!ShareCard::Save(*engine, *creature, type, *animals, file, why)) file.clear();
     }
     if (file.empty()) {
-        engine->log().Error("Card not saved: " + why);
+        engine->log().Warning("Card not saved: " + why);
         engine->Get<engine::Services>().toast().ShowMessage("Card not saved: " + why);
         return {};
     }
@@ -86,7 +86,7 @@ fs::path ExportProgress() {
     }
     if (!note.empty()) engine->log().Warning("Export: " + note);
     if (file.empty()) {
-        engine->log().Error("Progress not exported: " + why);
+        engine->log().Warning("Progress not exported: " + why);
         engine->Get<engine::Services>().toast().ShowMessage("Progress not exported: " + why);
         return {};
     }

@@ -44,7 +44,7 @@ bool PopupImportSave::Offer(const fs::path& file) {
 }
 
 void PopupImportSave::Refuse(const fs::path& file, const std::string& why) {
-    engine().log().Error("Import refused: " + file.string() + " " + why + "; nothing changed");
+    engine().log().Warning("Import refused: " + file.string() + " " + why + "; nothing changed");
     auto* ui = UIManager::Instance();
     // The message popup lies below the settings popup.
     if (auto* setting = ui ? ui->GetPopup<PopupSetting>() : nullptr;
