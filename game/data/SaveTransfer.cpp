@@ -11,7 +11,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/StoredRecord.h"
 #include "game/data/DataDiscovery.h"
-#include "game/data/DataManager.h"
 #include "game/data/DataSaveDiscovery.h"
 #include "game/data/DataSaveUser.h"
 
@@ -324,15 +323,6 @@ bool SaveTransfer::Import(const Progress& incoming, engine::Prefs& store, const 
     if (!Store(incoming, store, why, [&] { step(ImportStep::StoreChanged); })) return false;
     step(ImportStep::Stored);
     return true;
-}
-
-void SaveTransfer::Reload(DataManager& data) {
-    for (GameData* d : data.gameDatasList) {
-        if (!d) continue;
-        d->LoadData();
-        if (!d->HasData()) d->NewData();
-        d->Initiate();
-    }
 }
 
 bool SaveTransfer::Store(const Progress& p, engine::Prefs& store, std::string& why) {

@@ -13,7 +13,6 @@
 namespace engine {
 class Prefs;
 }
-class DataManager;
 
 // The player's whole progress as one readable, versioned JSON file that carries a save to
 // another machine: the user record, the discovery record, the statistics when they are kept,
@@ -77,9 +76,6 @@ public:
                        const std::filesystem::path& dataDir, const engine::LocalDateTime& now,
                        std::filesystem::path& kept, std::string& why,
                        const std::function<void(ImportStep)>& at = {});
-    // Has every data object of the store read what the preference store now holds, as at
-    // start-up, so none writes the replaced progress back.
-    static void Reload(DataManager& data);
 
     // Writes the progress to `file` atomically.
     static bool WriteFile(const std::filesystem::path& file, const Progress& progress,

@@ -18,6 +18,21 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Every data object reads what the preference store now holds, as at start-up, so none writes
+// the replaced progress back.
+void ReloadAllData(DataManager& data) {
+    for (GameData* d : data.gameDatasList) {
+        if (!d) continue;
+        d->LoadData();
+        if (!d->HasData()) d->NewData();
+        d->Initiate();
+    }
+}
+
+}  // namespace
+
 void PopupImportSave::Update() {
     auto* dropped = engine().Find<engine::DroppedFiles>();
     if (!dropped || dropped->empty()) return;
@@ -88,7 +103,7 @@ void PopupImportSave::OnBtnConfirmClick() {
         Refuse(pendingFile_, "was checked, but " + why);
         return;
     }
-    SaveTransfer::Reload(*dm);
+    ReloadAllData(*dm);
     engine().log().Info("Imported " + pendingFile_.string() +
                         (kept.empty() ? std::string() : "; the progress before is kept in " +
                                                             kept.string()));
