@@ -194,7 +194,7 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     engine::Button* mix3 =
         WideButton(later, "btnMix3", "button_purple", "3 Animals", {230, -660}, false);
     engine::Button* share =
-        ui::Button(later, "btnShare", "button_yellow", "Share", {430, 440}, {220, 104}, 46);
+        ui::Button(later, "btnShare", "button_yellow", "Share", {410, 440}, {220, 104}, 46);
     share->gameObject->AddComponent<ButtonEffect>()->isScale = false;
     self->tfBtnSave = save->transform();
     self->tfBtnCreate = create->transform();
