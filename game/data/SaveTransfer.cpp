@@ -347,7 +347,8 @@ bool SaveTransfer::Store(const Progress& p, engine::Prefs& store, std::string& w
     else
         store.DeleteKey(kStatisticsKey);
     if (beforeSave) beforeSave();
-    if (store.Save()) return true;
+    const auto saved = store.Save();
+    if (saved) return true;
 
     for (const Old& o : old) {
         if (o.value)
@@ -355,7 +356,8 @@ bool SaveTransfer::Store(const Progress& p, engine::Prefs& store, std::string& w
         else
             store.DeleteKey(o.key);
     }
-    why = "the preference file " + store.File().string() + " could not be written";
+    why = "the preference file " + store.File().string() + " could not be written: " +
+          saved.error;
     return false;
 }
 
