@@ -11,6 +11,7 @@
 
 #include "common/TempDir.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Json.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/StoredRecord.h"
@@ -24,7 +25,8 @@ struct Outcome {
     std::string output;
 };
 
-Outcome RunProgram(std::vector<std::string> args) {
+// Runs the program; `xdgDataHome`, when given, is the XDG data folder it sees.
+Outcome RunProgram(std::vector<std::string> args, const std::string& xdgDataHome = "") {
     int pipefd[2];
     if (pipe(pipefd) != 0) return {};
     const std::string program = (fs::path(CHIMERA_BINARY_DIR) / "app" / "chimeralab").string();
@@ -35,6 +37,7 @@ Outcome RunProgram(std::vector<std::string> args) {
         close(pipefd[0]);
         close(pipefd[1]);
         unsetenv("DISPLAY");
+        if (!xdgDataHome.empty()) setenv("XDG_DATA_HOME", xdgDataHome.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -170,6 +173,29 @@ TEST(ShareCommands, ExportThenImportCarriesTheRecordAndRefusesABadFile) {
     out = RunProgram({"--export", file, "--import", file});
     EXPECT_EQ(out.status, 2);
     EXPECT_NE(out.output.find("one at a time"), std::string::npos) << out.output;
+}
+
+// Without --data-dir the commands work on the player's own folder, never on a temporary one,
+// and not while a game holds it.
+TEST(ShareCommands, TheyUseThePlayersFolderAndWaitForNoGame) {
+    TempDir xdg;
+    const fs::path own = xdg.Path() / "chimeralab";
+    fs::create_directories(own);
+    StoreUser(own, kUser);
+    const std::string file = (xdg.Path() / "save.json").string();
+    Outcome out = RunProgram({"--export", file}, xdg.Path().string());
+    ASSERT_EQ(out.status, 0) << out.output;
+    EXPECT_NE(out.output.find("1 saved creature"), std::string::npos) << out.output;
+
+    engine::DataFolderLock game;
+    std::string error;
+    ASSERT_EQ(game.Acquire(own, error), engine::DataFolderLock::Outcome::Held) << error;
+    StoreUser(own, R"({"TutorialStep":2})");
+    const std::string before = StoredUser(own);
+    out = RunProgram({"--import", file}, xdg.Path().string());
+    EXPECT_EQ(out.status, 2) << out.output;
+    EXPECT_NE(out.output.find("already running"), std::string::npos) << out.output;
+    EXPECT_EQ(StoredUser(own), before);
 }
 
 }  // namespace
