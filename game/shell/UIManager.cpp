@@ -1,6 +1,8 @@
 #include "game/shell/UIManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameStats.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 
 
@@ -26,11 +28,28 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
+    NoteSection();
     if (!engine().input().GetKeyDown(engine::KeyCode::Escape)) return;
     for (auto it = arrPopups.rbegin(); it != arrPopups.rend(); ++it)
         if (*it && (*it)->OnBack()) return;
     for (auto it = arrScreens.rbegin(); it != arrScreens.rend(); ++it)
         if (*it && (*it)->OnBack()) return;
+}
+
+void UIManager::NoteSection() {
+    // The frame statistics tell the screens apart: a popup on show counts as its own section
+    // (the win popup), else the screen on show. The map's keys outlive the statistics' views.
+    std::string_view on;
+    for (const auto& [name, p] : dicPopups)
+        if (p && p->canvasGroup && p->canvasGroup->alpha > 0.f && p->canvasGroup->blocksRaycasts)
+            on = name;
+    if (on.empty())
+        for (const auto& [name, s] : dicScreens)
+            if (s && s->isShowing) on = name;
+    if (!on.empty() && on != sectionNoted_) {
+        engine().Get<engine::FrameStats>().SetSection(on);
+        sectionNoted_ = on;
+    }
 }
 
 void UIManager::DroppedHandOver(ScreenBase* from, const std::string& to) {

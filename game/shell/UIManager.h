@@ -81,6 +81,8 @@ public:
 
 private:
     void DroppedHandOver(ScreenBase* from, const std::string& to);
+    void NoteSection();
+    std::string_view sectionNoted_;
 
     template <class T>
     static std::string NameOf() {
