@@ -235,4 +235,19 @@ TEST(SaveTransferFlow, EveryKindOfBadFileChangesNothing) {
     }
 }
 
+// An export that cannot be written says why and leaves nothing behind.
+TEST(SaveTransferFlow, AnExportThatCannotBeWrittenSaysWhy) {
+    TempDir data;
+    GameWorld w(data.Path(), true);
+    // A plain file where the exports folder goes.
+    { std::ofstream(data.Path() / "exports") << "x"; }
+    StartWith(w, kUser, nullptr);
+    Do(w, {"click", "ScreenHome/btnSetting"});
+    Do(w, {"wait", "0.5"});
+    Do(w, {"click", "PopupSetting/btnExport"});
+    Do(w, {"expect", "log", "Progress not exported: cannot create " + (data.Path() / "exports").string()});
+    Do(w, {"expect", "no-log", "Progress exported"});
+    EXPECT_TRUE(fs::is_regular_file(data.Path() / "exports"));
+}
+
 }  // namespace
