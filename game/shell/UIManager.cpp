@@ -24,7 +24,7 @@ void UIManager::Start() {
     }
     for (PopupBase* p : arrPopups)
         if (p) p->OnInit();
-    if (ScreenBase* home = FindScreen("ScreenHome")) home->OnShow();
+    if (ScreenBase* home = Screen(ScreenId::Home)) home->OnShow();
 }
 
 void UIManager::Update() {
@@ -55,4 +55,57 @@ void UIManager::NoteSection() {
 void UIManager::DroppedHandOver(ScreenBase* from, const std::string& to) {
     engine().log().Info(from->GetName() + " is no longer on show; its hand-over to " + to +
                         " is dropped");
+}
+
+bool UIManager::IsShowing(ScreenId id) {
+    ScreenBase* s = Screen(id);
+    return s && s->isShowing;
+}
+
+ScreenBase* UIManager::ShowScreen(ScreenId id, const HandOver& what) {
+    ScreenBase* s = Screen(id);
+    if (!s) return nullptr;
+    if (!std::holds_alternative<std::monostate>(what)) s->Receive(what);
+    s->OnShow();
+    return s;
+}
+
+ScreenBase* UIManager::SwitchScreen(ScreenBase* from, ScreenId to, const HandOver& what) {
+    if (from && !from->isShowing) {
+        DroppedHandOver(from, std::string(ClassOf(to)));
+        return nullptr;
+    }
+    if (from) from->OnHide();
+    return ShowScreen(to, what);
+}
+
+ScreenBase* UIManager::SwitchScreen(ScreenId from, ScreenId to, const HandOver& what) {
+    return SwitchScreen(Screen(from), to, what);
+}
+
+ScreenBase* UIManager::SwitchScreen(PopupBase* from, ScreenId to, const HandOver& what) {
+    if (from) from->OnHide();
+    return ShowScreen(to, what);
+}
+
+PopupBase* UIManager::ShowPopup(PopupId id, const HandOver& what) {
+    PopupBase* p = Popup(id);
+    if (!p) return nullptr;
+    if (!std::holds_alternative<std::monostate>(what)) p->Receive(what);
+    p->OnShow();
+    return p;
+}
+
+PopupBase* UIManager::HidePopup(PopupId id) {
+    PopupBase* p = Popup(id);
+    if (p) p->OnHide();
+    return p;
+}
+
+void UIManager::HandTo(ScreenId id, const HandOver& what) {
+    if (ScreenBase* s = Screen(id)) s->Receive(what);
+}
+
+void UIManager::HandTo(PopupId id, const HandOver& what) {
+    if (PopupBase* p = Popup(id)) p->Receive(what);
 }

@@ -11,8 +11,11 @@
 #include "engine/core/DroppedFiles.h"
 #include "engine/prefs/Json.h"
 #include "engine/prefs/StoredRecord.h"
+#include "engine/services/HapticsService.h"
 #include "engine/ui/Text.h"
 #include "game/data/SaveTransfer.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/ToggleController.h"
 
 namespace {
 
@@ -137,6 +140,50 @@ TEST(SaveTransferFlow, ExportThenImportOnAFreshFolderGivesTheSameProgress) {
     Do(c, {"expect", "user", "savedCreatureList",
            R"([{"creatureIndex":1,"type":0},{"creatureIndex":1001,"type":1}])"});
     EXPECT_EQ(Stored(c.prefs(), "DataStatistics"), statistics);
+}
+
+// Whether the settings popup's switch shows on (its "on" picture active, "off" not).
+std::string SwitchLook(GameWorld& w, const char* path) {
+    auto* go = w.engine.FindObject(path);
+    auto* toggle = go ? go->GetComponent<ToggleController>() : nullptr;
+    if (!toggle || !toggle->goOn || !toggle->goOff) return "<no switch>";
+    if (toggle->goOn->activeSelf() == toggle->goOff->activeSelf()) return "<both or neither>";
+    return toggle->goOn->activeSelf() ? "on" : "off";
+}
+
+TEST(SaveTransferFlow, AnImportPutsItsSwitchesOnTheSettingsTheAudioAndTheHaptics) {
+    TempDir from, to;
+    fs::path file;
+    {
+        GameWorld a(from.Path(), true);
+        StartWith(a, kUser, nullptr);
+        file = ExportThroughSettings(a, from.Path());
+    }
+    ASSERT_FALSE(file.empty());
+    ASSERT_EQ(GameWorld::FirstLaunch(to.Path()), "");
+    GameWorld b(to.Path(), true);
+    b.Open();
+    Do(b, {"wait-until", "10", "shown", "ScreenHome"});
+    Do(b, {"wait", "0.5"});
+    // A fresh player's switches are all on.
+    ASSERT_EQ(SwitchLook(b, "PopupSetting/soundToggle"), "on");
+    ASSERT_EQ(SwitchLook(b, "PopupSetting/vibrateToggle"), "on");
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    ASSERT_TRUE(AudioManager::Instance()->isSoundOn);
+    ASSERT_TRUE(b.engine.Get<engine::HapticsService>().isEnabled());
+
+    b.engine.Get<engine::DroppedFiles>().Queue(file);
+    Do(b, {"frames", "2"});
+    Do(b, {"click", "PopupImportSave/btnConfirm"});
+    Do(b, {"wait", "1"});
+    Do(b, {"expect", "shown", "ScreenHome"});
+    // The imported record has sound and vibration off, music on.
+    EXPECT_EQ(SwitchLook(b, "PopupSetting/musicToggle"), "on");
+    EXPECT_EQ(SwitchLook(b, "PopupSetting/soundToggle"), "off");
+    EXPECT_EQ(SwitchLook(b, "PopupSetting/vibrateToggle"), "off");
+    EXPECT_TRUE(AudioManager::Instance()->isMusicOn);
+    EXPECT_FALSE(AudioManager::Instance()->isSoundOn);
+    EXPECT_FALSE(b.engine.Get<engine::HapticsService>().isEnabled());
 }
 
 TEST(SaveTransferFlow, KeepingMineChangesNothing) {

@@ -40,7 +40,7 @@ void SelectInCollection(GameWorld& w) {
 }
 
 std::string LastToast(GameWorld& w) {
-    auto* toast = w.engine.Get<engine::Services>().testToast();
+    auto* toast = w.engine.Get<engine::Services>().Find<engine::TestToast>();
     return toast && !toast->messages.empty() ? toast->messages.back() : "<no toast>";
 }
 
