@@ -36,6 +36,8 @@ struct Profile {
 };
 // The result screen, after the saved popup closed: the tutorial's next pointer.
 struct TutorialAfterSave {};
+// The battle screen: the player confirmed leaving the fight for home.
+struct BackHome {};
 // The settings popup: the user record was replaced (an import); its switches read it again.
 struct SettingsReloaded {};
 
@@ -43,4 +45,5 @@ struct SettingsReloaded {};
 
 using HandOver = std::variant<std::monostate, handover::MadeBy, handover::CreatureTexts,
                               handover::Message, handover::Outcome, handover::Profile,
-                              handover::TutorialAfterSave, handover::SettingsReloaded>;
+                              handover::TutorialAfterSave, handover::BackHome,
+                              handover::SettingsReloaded>;
