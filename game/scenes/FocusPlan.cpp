@@ -86,6 +86,7 @@ const Plan kPlans[] = {
     {"PopupCreatureProfile", {"btnInfo"}, {"btnClose"}},
     {"PopupSetting", {"btnMusic"}, {"btnExit"}},
     {"PopupBackToHome", {"btnCancel"}, {"btnCancel"}},
+    {"PopupImportSave", {"btnCancel"}, {"btnCancel"}},
     {"RateUs", {"btnRate"}, {"btnClose"}},
     {"PopupInternetConnection/contentGO", {"btnOk"}, {}},
 };
