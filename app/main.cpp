@@ -1,4 +1,6 @@
 #include <chrono>
+#include <signal.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -32,8 +34,28 @@ constexpr int kExitDataFolder = 3;
 constexpr int kExitBackend = 4;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
-void OnStopSignal(int) {
+// The first Ctrl-C or termination request asks the game to quit (it saves first); a second one,
+// when the first has not ended it, ends it at once, whatever it waits on.
+void OnStopSignal(int sig) {
+    if (g_stopSignal) {
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        sigemptyset(&dfl.sa_mask);
+        sigaction(sig, &dfl, nullptr);
+        raise(sig);
+        return;
+    }
     g_stopSignal = 1;
+}
+// Installed first thing, so a request during start-up is seen too. Without SA_RESTART a call
+// that waits is interrupted rather than resumed.
+void InstallStopSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
 }
 
 // Runs frames until the game or the platform asks to quit (or a frame budget runs out), then
@@ -47,8 +69,6 @@ struct FirstFrame {
 
 void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optional<long long> frames,
                   bool paceToRealTime, FirstFrame& first) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     auto next = std::chrono::steady_clock::now();
     for (long long n = 0; !frames || n < *frames; ++n) {
         if (g_stopSignal) engine.RequestQuit();
@@ -93,6 +113,7 @@ void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point st
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    InstallStopSignals();
 #if defined(__GLIBC__)
     // Pictures are decoded, converted and scaled in buffers of megabytes that live briefly. A
     // fixed threshold keeps each in a mapping of its own, returned when freed; glibc would
@@ -179,8 +200,6 @@ int main(int argc, char** argv) {
         }
         runner.SetStartHook([&engine] { engine.scenes().LoadScene(0); });
         // Ctrl-C and a termination request stop the script as a closed window does.
-        std::signal(SIGINT, OnStopSignal);
-        std::signal(SIGTERM, OnStopSignal);
         runner.SetInterruptCheck([] { return g_stopSignal != 0; });
         status = runner.RunFile(*cmd.script);
     } else {
