@@ -122,46 +122,33 @@ void NotificationScheduleFile::SetAside(const std::string& reason) {
                target.string() + " and started without a schedule");
 }
 
-NotificationScheduleFile::Contents NotificationScheduleFile::Load() {
-    Contents c;
-    keepUnreadable_ = false;
-    // A save killed before its rename leaves its temporary file behind.
-    for (const auto& p : AtomicFile::RemoveStale(file_))
-        log_.Warning("Removed a temporary file left by an interrupted save: " + p.string());
-
-    std::string text, why;
-    switch (BoundedFile::Read(file_, kMaxBytes, text, why)) {
-        case BoundedFile::Result::Ok: break;
-        case BoundedFile::Result::Missing: return c;
-        default: SetAside(why); return c;
-    }
+NotificationScheduleFile::Parsed NotificationScheduleFile::Parse(std::string_view text) {
+    Parsed p;
     const std::optional<Json::Value> root = Json::TryParse(text);
-    text = std::string();
     if (!root || !root->is_object()) {
-        SetAside(root ? "does not hold a JSON object" : "cannot be parsed");
-        return c;
+        p.why = root ? "does not hold a JSON object" : "cannot be parsed";
+        return p;
     }
-
-    size_t skipped = 0;
+    p.ok = true;
+    Contents& c = p.contents;
     if (auto next = Member(*root, kNextId)) {
         int n = 0;
         if (NumberIn(*next, 1, kMaxId + 1, n))
             c.nextId = n;
         else
-            ++skipped;
+            ++p.skipped;
     }
     auto array = [&](const char* key) {
         std::optional<Json::Value> a = Member(*root, key);
         if (!a) return Json::Value::array();
         if (a->is_array()) return std::move(*a);
-        log_.Warning(std::string("Notifications: the ") + key + " in " + file_.string() +
-                     " cannot be read; starting without them");
+        p.unreadable.push_back(key);
         return Json::Value::array();
     };
     for (const Json::Value& j : array(kChannels)) {
         NotificationChannel ch;
         if (!Json::ReadString(j, "id", ch.id)) {
-            ++skipped;
+            ++p.skipped;
             continue;
         }
         Json::ReadString(j, "name", ch.name);
@@ -171,17 +158,41 @@ NotificationScheduleFile::Contents NotificationScheduleFile::Load() {
     for (const Json::Value& j : array(kNotifications)) {
         auto n = NotificationFromJson(j);
         if (!n) {
-            ++skipped;
+            ++p.skipped;
             continue;
         }
         // id <= kMaxId, so the sum cannot overflow.
         if (n->id + 1 > c.nextId) c.nextId = n->id + 1;
         c.notifications.push_back(std::move(*n));
     }
-    if (skipped > 0)
-        log_.Warning("Notifications: skipped " + std::to_string(skipped) + " malformed entr" +
-                     (skipped == 1 ? "y" : "ies") + " in " + file_.string());
-    return c;
+    return p;
+}
+
+NotificationScheduleFile::Contents NotificationScheduleFile::Load() {
+    keepUnreadable_ = false;
+    // A save killed before its rename leaves its temporary file behind.
+    for (const auto& p : AtomicFile::RemoveStale(file_))
+        log_.Warning("Removed a temporary file left by an interrupted save: " + p.string());
+
+    std::string text, why;
+    switch (BoundedFile::Read(file_, kMaxBytes, text, why)) {
+        case BoundedFile::Result::Ok: break;
+        case BoundedFile::Result::Missing: return {};
+        default: SetAside(why); return {};
+    }
+    Parsed p = Parse(text);
+    text = std::string();
+    if (!p.ok) {
+        SetAside(p.why);
+        return {};
+    }
+    for (const std::string& key : p.unreadable)
+        log_.Warning("Notifications: the " + key + " in " + file_.string() +
+                     " cannot be read; starting without them");
+    if (p.skipped > 0)
+        log_.Warning("Notifications: skipped " + std::to_string(p.skipped) + " malformed entr" +
+                     (p.skipped == 1 ? "y" : "ies") + " in " + file_.string());
+    return std::move(p.contents);
 }
 
 std::string NotificationScheduleFile::Serialise(const Contents& c) {

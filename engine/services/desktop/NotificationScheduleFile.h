@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/BoundedFile.h"
@@ -28,7 +30,17 @@ public:
         std::vector<NotificationChannel> channels;
         std::vector<LocalNotification> notifications;  // by identifier
         int nextId = 1;
+        bool operator==(const Contents&) const = default;
     };
+    // What a file's text holds: `ok` false (and `why`) when it is no schedule at all.
+    struct Parsed {
+        bool ok = false;
+        std::string why;
+        Contents contents;
+        size_t skipped = 0;                   // malformed entries left out
+        std::vector<std::string> unreadable;  // lists that are not lists
+    };
+    static Parsed Parse(std::string_view text);
 
     NotificationScheduleFile(std::filesystem::path file, Log& log);
 
