@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 
 // What an advertisement unit keeps over a long session: the heap it holds after one and after
 // ten hours of the game's reloads (one a minute, each failing, as with no fill), beside the

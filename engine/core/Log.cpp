@@ -23,7 +23,6 @@ void Log::Write(LogLevel level, std::string_view text) {
     lines_.push_back(LogLine{level, std::string(text)});
     bytes_ += text.size();
     if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());
-    if (sink_) sink_(lines_.back());
     // The newest line always stays, however long.
     while (lines_.size() > 1 && (lines_.size() > kMaxLines || bytes_ > kMaxBytes)) {
         bytes_ -= lines_.front().text.size();

@@ -18,7 +18,7 @@ struct LogLine {
 
 // The engine log. The recent lines stay in memory, in a ring bounded by lines and bytes, so
 // tests and the automation runner can read them back and a flood of lines cannot exhaust the
-// memory; the echo and the sink see every line. Texts registered with Watch are remembered
+// memory; the echo sees every line. Texts registered with Watch are remembered
 // whenever a line contains them, however long ago it was written.
 class Log {
 public:
@@ -50,7 +50,6 @@ public:
 
     // Lines are echoed to stderr when set (the game does; tests mostly do not).
     void SetEcho(bool echo) { echo_ = echo; }
-    void SetSink(std::function<void(const LogLine&)> sink) { sink_ = std::move(sink); }
 
 private:
     std::deque<LogLine> lines_;
@@ -64,7 +63,6 @@ private:
     };
     std::map<std::string, Seen, std::less<>> watched_;
     bool echo_ = false;
-    std::function<void(const LogLine&)> sink_;
 };
 
 const char* LogLevelName(LogLevel level);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/desktop/DesktopAdUnit.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 
 using namespace engine;
 

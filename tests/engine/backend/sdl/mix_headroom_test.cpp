@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlVoiceMixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/Json.h"
 #include "engine/core/BoundedFile.h"
 
@@ -19,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-const std::filesystem::path kSounds = std::filesystem::path(CHIMERA_GENERATED_DIR) / "sound";
+const std::filesystem::path kSounds = GeneratedDir() / "sound";
 
 using Samples = std::vector<int16_t>;
 
