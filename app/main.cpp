@@ -1,6 +1,6 @@
-#include <chrono>
 #include <signal.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>

@@ -29,7 +29,8 @@ void BM_AdUnitSession(benchmark::State& state) {
     long long kept = 0;
     for (auto _ : state) {
         engine::Engine e;
-        auto unit = std::make_unique<engine::SimulatedAdUnit>(e, engine::AdFormat::Interstitial, "house");
+        auto unit =
+            std::make_unique<engine::SimulatedAdUnit>(e, engine::AdFormat::Interstitial, "house");
         e.StepFrame();
         const size_t before = HeapInUse();
         for (int i = 0; i < loads; ++i) {

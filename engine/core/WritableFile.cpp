@@ -25,10 +25,9 @@ WritableFile::Result WritableFile::Open(const std::filesystem::path& file, int f
     error.clear();
     // O_NONBLOCK: a FIFO without a reader fails at once (ENXIO) rather than waiting for one.
     const int access = (flags & O_ACCMODE) == O_RDWR ? O_RDWR : O_WRONLY;
-    const int raw = ::open(file.c_str(),
-                           access | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC |
-                               (flags & ~O_ACCMODE),
-                           0644);
+    const int raw = ::open(
+        file.c_str(),
+        access | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | (flags & ~O_ACCMODE), 0644);
     if (raw < 0) {
         const int why = errno;
         if (NotRegularAt(file)) {

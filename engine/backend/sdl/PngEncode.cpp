@@ -18,7 +18,9 @@ Sint64 SinkSize(SDL_RWops* rw) {
 
 Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* s = static_cast<StringSink*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(s->at) : Sint64(s->out->size());
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? Sint64(s->at)
+                                          : Sint64(s->out->size());
     const Sint64 to = base + offset;
     if (to < 0) return SDL_SetError("seek before the start of the PNG");
     s->at = size_t(to);

@@ -404,7 +404,8 @@ void SdlBackend::SaveKeyScreenshot() {
     // A name already taken, even by a link that points nowhere, is left alone.
     auto taken = [](const std::filesystem::path& p) {
         std::error_code ec;
-        return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
+        return std::filesystem::symlink_status(p, ec).type() !=
+               std::filesystem::file_type::not_found;
     };
     std::filesystem::path file = options_.dataDir / (std::string("screenshot-") + stamp + ".png");
     for (int n = 2; taken(file); ++n)

@@ -146,8 +146,7 @@ std::vector<Json::Value> EventLogFile::Read(const std::filesystem::path& path, L
     std::string text, why;
     // Two files' worth at most, whatever is at the name.
     if (BoundedFile::Read(path, 4 * kRotateBytes, text, why) != BoundedFile::Result::Ok) {
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
-            return lines;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path))) return lines;
         log.Warning("Cannot read the event log " + path.string() + ": it " + why);
         return lines;
     }

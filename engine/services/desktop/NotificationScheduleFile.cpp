@@ -176,9 +176,13 @@ NotificationScheduleFile::Contents NotificationScheduleFile::Load() {
 
     std::string text, why;
     switch (BoundedFile::Read(file_, kMaxBytes, text, why)) {
-        case BoundedFile::Result::Ok: break;
-        case BoundedFile::Result::Missing: return {};
-        default: SetAside(why); return {};
+        case BoundedFile::Result::Ok:
+            break;
+        case BoundedFile::Result::Missing:
+            return {};
+        default:
+            SetAside(why);
+            return {};
     }
     Parsed p = Parse(text);
     text = std::string();

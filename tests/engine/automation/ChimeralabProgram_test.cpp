@@ -191,9 +191,9 @@ TEST_F(ProgramTest, FifosInTheDataFolderNeitherHangNorStopTheGame) {
     for (const char* name : {"events.jsonl", "notifications.json"})
         ASSERT_EQ(mkfifo((std::filesystem::path(Data()) / name).c_str(), 0644), 0);
     int fd = -1;
-    pid_t pid = StartProgram({"--data-dir", Data(), "--script",
-                              Script("fifo.chs", "wait 4\necho done\n")},
-                             /*window=*/true, fd, /*noInput=*/true);
+    pid_t pid =
+        StartProgram({"--data-dir", Data(), "--script", Script("fifo.chs", "wait 4\necho done\n")},
+                     /*window=*/true, fd, /*noInput=*/true);
     ASSERT_GT(pid, 0);
     std::string output;
     const bool done = ReadUntil(fd, "done", output, 60000);

@@ -21,11 +21,14 @@ TEST(AdUnitHistory, ALongSessionKeepsABoundedRecordAndTheLatestRequest) {
         std::function<std::unique_ptr<SimulatedAdUnit>(Engine&)> make;
     } units[] = {
         {"test double",
-         [](Engine& e) { return std::make_unique<SimulatedAdUnit>(e, AdFormat::Interstitial, "house"); }},
+         [](Engine& e) {
+             return std::make_unique<SimulatedAdUnit>(e, AdFormat::Interstitial, "house");
+         }},
         {"desktop stand-in",
          [](Engine& e) {
-             return std::make_unique<DesktopAdUnit>(e, AdFormat::Interstitial,
-                                                    [] { return HouseAd{"Night Drake", ""}; });
+             return std::make_unique<DesktopAdUnit>(e, AdFormat::Interstitial, [] {
+                 return HouseAd{"Night Drake", ""};
+             });
          }},
     };
     for (const auto& u : units) {
@@ -56,7 +59,8 @@ TEST(AdUnitHistory, ALongSessionKeepsABoundedRecordAndTheLatestRequest) {
         EXPECT_EQ(unit->loadFailureTicks.total(), uint64_t(kLoads)) << u.name;
         EXPECT_EQ(unit->shows.total(), uint64_t(kLoads)) << u.name;
         // The record keeps the latest, in order.
-        EXPECT_EQ(unit->loads.back().request.unitId, "unit-" + std::to_string(kLoads - 1)) << u.name;
+        EXPECT_EQ(unit->loads.back().request.unitId, "unit-" + std::to_string(kLoads - 1))
+            << u.name;
         EXPECT_EQ(unit->shows.back(), "placement_" + std::to_string((kLoads - 1) % 7)) << u.name;
         EXPECT_LT(unit->loadFailureTicks[0], unit->loadFailureTicks.back()) << u.name;
         EXPECT_EQ(unit->lastRequest().unitId, "unit-" + std::to_string(kLoads - 1)) << u.name;

@@ -81,7 +81,8 @@ TEST(AssetFile, BadFilesAreLoggedAndGiveNull) {
 TEST(AssetFile, NumbersOutOfRangeAreRefusedNamingTheFileAndTheEntry) {
     const std::string animal = R"({"AnimalId":0,"Name":"","Icon":"","isLock":false,"Rarity":)";
     const std::string okAnimal = animal + "1.5}";
-    const std::string power = R"({"class":"CreaturePowerAsset","groupDataList":[],"dataList":[{"Rarity":2,"Power":100},)";
+    const std::string power =
+        R"({"class":"CreaturePowerAsset","groupDataList":[],"dataList":[{"Rarity":2,"Power":100},)";
     const std::string mix2 = R"({"class":"Mix2AnimalAsset","dataList":[)";
     const std::string creature = R"({"Name":"","Icon":"","Info":{"Description":"","Skill":""},)";
     const struct {
@@ -90,17 +91,19 @@ TEST(AssetFile, NumbersOutOfRangeAreRefusedNamingTheFileAndTheEntry) {
         std::string text;
         const char* logged;
     } cases[] = {
-        {"huge rarity", "animals", R"({"class":"AnimalAsset","dataList":[)" + okAnimal + "," + animal + "1e30}]}",
+        {"huge rarity", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + okAnimal + "," + animal + "1e30}]}",
          "dataList entry 1: Rarity 1e+30 is out of range"},
         // JSON has no infinity, but a number past float's range became one as a float.
-        {"rarity past float", "animals", R"({"class":"AnimalAsset","dataList":[)" + animal + "1e39}]}",
+        {"rarity past float", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + "1e39}]}",
          "dataList entry 0: Rarity 1e+39 is out of range"},
-        {"rarity at float's end", "animals", R"({"class":"AnimalAsset","dataList":[)" + animal + "3.4e38}]}",
-         "is out of range"},
-        {"rarity hugely negative", "animals", R"({"class":"AnimalAsset","dataList":[)" + animal + "-1e300}]}",
-         "is out of range"},
-        {"rarity a text", "animals", R"({"class":"AnimalAsset","dataList":[)" + animal + R"("5"}]})",
-         "Rarity is not a number"},
+        {"rarity at float's end", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + "3.4e38}]}", "is out of range"},
+        {"rarity hugely negative", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + "-1e300}]}", "is out of range"},
+        {"rarity a text", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + R"("5"}]})", "Rarity is not a number"},
         {"animal id huge", "animals",
          R"({"class":"AnimalAsset","dataList":[{"AnimalId":1e30,"Name":"","Icon":"","isLock":false,"Rarity":1}]})",
          "dataList entry 0: AnimalId 1e+30 is not a whole number in range"},
@@ -123,13 +126,17 @@ TEST(AssetFile, NumbersOutOfRangeAreRefusedNamingTheFileAndTheEntry) {
         engine::Log log;
         const auto path = dir.Write(std::string(c.kind) + ".json", c.text);
         bool loaded = false;
-        if (std::string(c.kind) == "animals") loaded = AnimalAsset::LoadFromFile(path, log) != nullptr;
-        if (std::string(c.kind) == "power") loaded = CreaturePowerAsset::LoadFromFile(path, log) != nullptr;
-        if (std::string(c.kind) == "mix2") loaded = Mix2AnimalAsset::LoadFromFile(path, log) != nullptr;
+        if (std::string(c.kind) == "animals")
+            loaded = AnimalAsset::LoadFromFile(path, log) != nullptr;
+        if (std::string(c.kind) == "power")
+            loaded = CreaturePowerAsset::LoadFromFile(path, log) != nullptr;
+        if (std::string(c.kind) == "mix2")
+            loaded = Mix2AnimalAsset::LoadFromFile(path, log) != nullptr;
         EXPECT_FALSE(loaded) << c.name;
         ASSERT_EQ(log.Lines().size(), 1u) << c.name;
         EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error) << c.name;
-        EXPECT_NE(log.Lines()[0].text.find(path.string()), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(path.string()), std::string::npos)
+            << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(c.logged), std::string::npos)
             << c.name << ": " << log.Lines()[0].text;
     }

@@ -11,10 +11,10 @@
 #include "engine/audio/WavReader.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlVoiceMixer.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/Json.h"
-#include "engine/core/BoundedFile.h"
 
 using namespace engine;
 
@@ -37,7 +37,8 @@ bool Clipped(int16_t s) {
 
 TEST(MixHeadroom, TheLoudestMomentsOfTheGameDoNotClip) {
     std::string index, why;
-    ASSERT_EQ(BoundedFile::Read(kSounds / "sounds.json", 1 << 20, index, why), BoundedFile::Result::Ok)
+    ASSERT_EQ(BoundedFile::Read(kSounds / "sounds.json", 1 << 20, index, why),
+              BoundedFile::Result::Ok)
         << "build the generated sounds first: " << why;
     auto list = Json::TryParse(index);
     ASSERT_TRUE(list);

@@ -46,8 +46,7 @@ TEST(VoiceMixer, SumsTheVoicesAtTheirVolumes) {
          {11, 21, 31, 41, 51, 61, 71, 81},
          {false, true}},  // the second played its last frame
         {"a sum up to the limiter's threshold is left as it is",
-         {VoiceOf({20000, -20000, 24000, -24000, 0, 0, 0, 0, 9, 9}),
-          VoiceOf({4576, -4576, 1, -1})},
+         {VoiceOf({20000, -20000, 24000, -24000, 0, 0, 0, 0, 9, 9}), VoiceOf({4576, -4576, 1, -1})},
          {24576, -24576, 24001, -24001, 0, 0, 0, 0},
          {false, true}},
         {"a one-shot ends and leaves silence",

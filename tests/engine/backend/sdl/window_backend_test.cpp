@@ -1,6 +1,5 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -231,7 +230,8 @@ std::vector<std::string> Toasts(Engine& e) {
 std::vector<std::filesystem::path> Pictures(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().find("screenshot-") == 0) found.push_back(entry.path());
+        if (entry.path().filename().string().find("screenshot-") == 0)
+            found.push_back(entry.path());
     return found;
 }
 
@@ -241,7 +241,7 @@ TEST_P(WindowBackendTest, F12TellsThePlayerWhereTheScreenshotWent) {
     Frame();
     ASSERT_FALSE(backend->lastScreenshot().empty());
     EXPECT_EQ(Toasts(e), std::vector<std::string>{"Screenshot saved: " +
-                                                   backend->lastScreenshot().filename().string()});
+                                                  backend->lastScreenshot().filename().string()});
 }
 
 // A full disk: the write fails part-way. No empty or partial picture stays, and the player

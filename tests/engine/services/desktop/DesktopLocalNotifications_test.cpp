@@ -137,7 +137,8 @@ TEST_F(DesktopNotificationsTest, AfterTheGameWasClosedTheDueOnesAreDroppedNotSho
     auto n = Open();
     n->Poll(At({2024, 6, 29, 10, 59}));
     EXPECT_TRUE(notifier->shown.empty());
-    EXPECT_EQ(log.Count("Notifications: dropped 2 reminders that came due while the game was closed"), 1);
+    EXPECT_EQ(
+        log.Count("Notifications: dropped 2 reminders that came due while the game was closed"), 1);
     ASSERT_EQ(n->Scheduled().size(), 2u);
     EXPECT_EQ(Open()->Scheduled().size(), 2u) << "the dropped ones left the file as well";
     // The one that comes due while the game runs is shown.
@@ -221,7 +222,8 @@ TEST_F(DesktopNotificationsTest, IdentifiersOutOfRangeAreMalformedAndTheNextIdNe
     } cases[] = {
         {"next id at the top", R"({"nextId":2147483647,"notifications":[]})", 0},
         {"entry id at the top",
-         R"({"nextId":1,"notifications":[{"id":2147483647,"deliveryTime":"2024-06-28 12:00"}]})", 0},
+         R"({"nextId":1,"notifications":[{"id":2147483647,"deliveryTime":"2024-06-28 12:00"}]})",
+         0},
         {"entry id zero and negative",
          R"({"notifications":[{"id":0,"deliveryTime":"2024-06-28 12:00"},)"
          R"({"id":-5,"deliveryTime":"2024-06-28 12:00"},{"id":4,"deliveryTime":"2024-06-28 12:00"}]})",
@@ -247,7 +249,8 @@ TEST_F(DesktopNotificationsTest, IdentifiersOutOfRangeAreMalformedAndTheNextIdNe
             ASSERT_TRUE(made) << c.name;
             EXPECT_GE(made->id, 1) << c.name;
             EXPECT_LE(made->id, NotificationScheduleFile::kMaxId) << c.name;
-            EXPECT_TRUE(ids.insert(made->id).second) << c.name << ": " << made->id << " given twice";
+            EXPECT_TRUE(ids.insert(made->id).second)
+                << c.name << ": " << made->id << " given twice";
         }
     }
 }
@@ -275,8 +278,9 @@ TEST_F(DesktopNotificationsTest, AScheduleThatLoadsIsWrittenBackSoItLoadsAgain) 
         list += (i > 1 ? "," : "") + std::string(R"({\"id\":)") + std::to_string(i) +
                 R"(,\"deliveryTime\":\"2024-07-01 12:00\"})";
     // The form earlier versions wrote: each array as a JSON string in a preference entry.
-    const auto file = dir.Write(NotificationScheduleFile::defaultFileName,
-                                R"({"nextId":{"int":150001},"notifications":{"string":"[)" + list + R"(]"}})");
+    const auto file =
+        dir.Write(NotificationScheduleFile::defaultFileName,
+                  R"({"nextId":{"int":150001},"notifications":{"string":"[)" + list + R"(]"}})");
     const auto readSize = std::filesystem::file_size(file);
     ASSERT_LT(readSize, NotificationScheduleFile::kMaxBytes);
     {

@@ -1,3 +1,5 @@
+#include "engine/services/desktop/EventLogFile.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,7 +12,6 @@
 
 #include "common/TempDir.h"
 #include "engine/core/Log.h"
-#include "engine/services/desktop/EventLogFile.h"
 
 namespace fs = std::filesystem;
 using engine::EventLogFile;
@@ -54,7 +55,8 @@ TEST_F(EventLogTest, RotatesAtOneMebibyteKeepingOnePreviousFile) {
     const std::string pad(200, 'p');
     int written = 0;
     // Enough for three files' worth: the oldest must be gone.
-    while (written < 3 * int(EventLogFile::kRotateBytes / 220)) file.Append({{"n", written++}, {"pad", pad}});
+    while (written < 3 * int(EventLogFile::kRotateBytes / 220))
+        file.Append({{"n", written++}, {"pad", pad}});
     ASSERT_TRUE(fs::exists(file.previousPath()));
     EXPECT_LE(fs::file_size(File()), EventLogFile::kRotateBytes);
     EXPECT_LE(fs::file_size(file.previousPath()), EventLogFile::kRotateBytes);
