@@ -395,3 +395,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The log keeps only its recent lines in memory; a script still finds a line written long
+// before, however many came after it.
+TEST_F(RunnerTest, ExpectLogSeesALineTheLogHasLetGo) {
+    runner.AddCommand("flood",
+                      [&](const ScriptArgs& a) {
+                          engine.log().Info(a[0]);
+                          for (size_t i = 0; i < engine::Log::kMaxLines + 10; ++i)
+                              engine.log().Info("filler " + std::to_string(i));
+                          return CommandResult::Ok();
+                      },
+                      {1, 1});
+    EXPECT_EQ(Run("flood 'the early line'\n"
+                  "expect log 'the early line'\n"
+                  "wait-until 1 log 'early line'\n"
+                  "expect no-log 'a line never written'\n"),
+              AutomationRunner::kHeld)
+        << err.str();
+    EXPECT_GT(engine.log().dropped(), 0u);
+}
+
+TEST_F(RunnerTest, ExpectNoLogFailsOnALineTheLogHasLetGo) {
+    runner.AddCommand("flood",
+                      [&](const ScriptArgs& a) {
+                          engine.log().Info(a[0]);
+                          for (size_t i = 0; i < engine::Log::kMaxLines + 10; ++i)
+                              engine.log().Info("filler " + std::to_string(i));
+                          return CommandResult::Ok();
+                      },
+                      {1, 1});
+    EXPECT_EQ(Run("flood 'an early line'\n"
+                  "expect no-log 'early'\n"),
+              AutomationRunner::kFailed);
+    const std::string said = out.str() + err.str();
+    EXPECT_NE(said.find("an early line"), std::string::npos) << said;
+}
+
+}  // namespace

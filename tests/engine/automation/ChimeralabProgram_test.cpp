@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +180,31 @@ TEST_F(ProgramTest, WithoutAWindowTheGameSaysSoAndRunsHeadless) {
     Outcome r = RunProgram({"--frames", "2", "--data-dir", Data()});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("This build has no window; running headless"), std::string::npos);
+}
+
+// FIFOs planted under the names of the files the game writes would block an open for writing
+// until a reader came: the window's game starts and stops all the same.
+TEST_F(ProgramTest, FifosInTheDataFolderNeitherHangNorStopTheGame) {
+    if (RunProgram({"--help"}).output.find("Window: built in") == std::string::npos)
+        GTEST_SKIP() << "this build has no window";
+    std::filesystem::create_directories(Data());
+    for (const char* name : {"events.jsonl", "notifications.json"})
+        ASSERT_EQ(mkfifo((std::filesystem::path(Data()) / name).c_str(), 0644), 0);
+    int fd = -1;
+    pid_t pid =
+        StartProgram({"--data-dir", Data(), "--script", Script("fifo.chs", "wait 4\necho done\n")},
+                     /*window=*/true, fd, /*noInput=*/true);
+    ASSERT_GT(pid, 0);
+    std::string output;
+    const bool done = ReadUntil(fd, "done", output, 60000);
+    if (!done) kill(pid, SIGKILL);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    ReadUntil(fd, "\x01", output, 200);
+    close(fd);
+    ASSERT_TRUE(done) << "the game hung\n" << output;
+    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0) << output;
+    EXPECT_NE(output.find("is not a regular file"), std::string::npos) << output;
 }
 
 TEST_F(ProgramTest, ScriptStatusesAreTheProgramsStatus) {
