@@ -42,10 +42,14 @@ public:
     void AddCurrentToFavorite(int index, MixType mixType);
     bool IsAddedToFavorite(int index, MixType mixType) const;
     bool AddCurrentToSaved(int index, MixType mixType);
-    void RemoveCurrentFromSaved(int index, MixType mixType);
+    // Remove the entry of this index whose type reads as mixType (a type of no catalogue reads
+    // as Mix3, as the collection shows it); report whether one was there.
+    bool RemoveCurrentFromSaved(int index, MixType mixType);
+    bool RemoveFromFavorite(int index, MixType mixType);
     bool IsAddedToSaved(int index, MixType mixType) const;
 
 private:
+    bool RemoveEntry(std::vector<CreatureDataItem>& list, int index, MixType mixType);
     std::vector<int> CatalogueUnlocked() const;
     std::vector<int> CatalogueAnimals() const;
 };

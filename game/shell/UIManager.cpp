@@ -33,6 +33,12 @@ void UIManager::Update() {
         if (*it && (*it)->OnBack()) return;
 }
 
+ScreenBase* UIManager::ShownScreen() const {
+    for (ScreenBase* s : arrScreens)
+        if (s && s->isShowing) return s;
+    return nullptr;
+}
+
 void UIManager::DroppedHandOver(ScreenBase* from, const std::string& to) {
     engine().log().Info(from->GetName() + " is no longer on show; its hand-over to " + to +
                         " is dropped");

@@ -46,6 +46,16 @@ public:
         if (from) from->OnHide();
         return ShowScreen<T>();
     }
+    // The screen on show, or null between screens.
+    ScreenBase* ShownScreen() const;
+    // From whatever screen is on show now: for continuations (an offer's Play, an
+    // advertisement's end) whose own screen may have been left meanwhile.
+    template <class T>
+    T* SwitchFromShown() {
+        ScreenBase* from = ShownScreen();
+        if (from && from == Lookup(dicScreens, NameOf<T>())) return dynamic_cast<T*>(from);
+        return SwitchScreen<T>(from);
+    }
     // From a popup that stands in for a screen (the win/lose popup): closes it and shows T.
     template <class T>
     T* SwitchScreen(PopupBase* from) {

@@ -38,6 +38,7 @@ void SetAlpha(engine::Graphic* g, float alpha) {
 void PopupWinLose::OnShow() {
     PopupBase::OnShow();
     leaving_ = false;
+    open_ = true;
     if (board) {
         engine::DoKill(board);
         board->localScale = {0, 0, 0};
@@ -55,6 +56,7 @@ void PopupWinLose::OnShow() {
 }
 
 void PopupWinLose::OnHide() {
+    open_ = false;
     if (fxResult) {
         fxResult->Stop();
         fxResult->gameObject->SetActive(false);
@@ -177,6 +179,12 @@ void PopupWinLose::OnBtnHomeClick() {
     shell::AfterInterstitial("back_home", [this] {
         UIManager::Instance()->SwitchScreen<ScreenHome>(this);
     });
+}
+
+void PopupWinLose::GoHome() {
+    if (leaving_) return;
+    leaving_ = true;
+    UIManager::Instance()->SwitchScreen<ScreenHome>(this);
 }
 
 void PopupWinLose::OnBtnCreateClick() {

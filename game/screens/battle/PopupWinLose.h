@@ -54,9 +54,15 @@ public:
     void OnBtnCloseLogClick();
     // A tap on one of the team's cards opens its profile.
     void OnCreatureClick(int index);
+    // Between OnShow and OnHide.
+    bool isOpen() const { return open_; }
+    // Home at once, as Home does after its advertisement (for the back-to-home question's
+    // Confirm when the fight ended while it was up).
+    void GoHome();
 
 private:
     // The cover fades in over the popup, then the popup closes and the fight begins again.
     void CoverThenBattle();
     bool leaving_ = false;
+    bool open_ = false;
 };

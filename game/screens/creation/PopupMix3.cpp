@@ -4,9 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/screens/creation/PopupAnimation.h"
-#include "game/screens/creation/ScreenHome.h"
 #include "game/screens/creation/ScreenInGameMix3.h"
-#include "game/screens/creation/ScreenResult.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
@@ -27,20 +25,20 @@ void PopupMix3::OnBtnPlayClick() {
     if (!isOpen_) return;
     shell::PlaySound(AudioType::Popup);
     auto& prefs = engine().Get<engine::PlayerPrefs>();
-    auto enter = [this] { EnterMode(); };
     if (prefs.HasKey(kFirstTimePlay)) {
-        shell::AfterRewardVideo(kPlacement, enter);
+        shell::AfterRewardVideo(kPlacement, [this] { EnterMode(true); },
+                                [this] { rewardEarned_ = true; });
         return;
     }
     // Written before the advertisement, so even an interstitial that never shows makes every
     // later Play a rewarded one.
     prefs.SetInt(kFirstTimePlay, 1);
     prefs.Save();
-    shell::AfterInterstitial(kPlacement, enter);
+    shell::AfterInterstitial(kPlacement, [this] { EnterMode(false); });
 }
 
 void PopupMix3::OnBtnCloseClick() {
-    if (!isOpen_) return;
+    if (!isOpen_ || rewardEarned_) return;
     shell::PlaySound(AudioType::Popup);
     shell::AfterInterstitial(kPlacement, [this] {
         shell::AdsDone();
@@ -54,21 +52,16 @@ void PopupMix3::MarkAnswered() {
     if (prefs.GetInt(FirstTimeMix3, 0) == 0) prefs.SetInt(FirstTimeMix3, 1);
 }
 
-void PopupMix3::EnterMode() {
-    if (!isOpen_) {
+void PopupMix3::EnterMode(bool earned) {
+    rewardEarned_ = false;
+    if (!isOpen_ && !earned) {
         engine().log().Info("PopupMix3 closed before its advertisement ended; the mode stays shut");
         return;
     }
     shell::AdsDone();
-    OnHide();
+    if (isOpen_) OnHide();
     MarkAnswered();
-    // The mode takes the place of the screen the offer came over (the result or the home
-    // screen), so one screen is on show.
-    auto* ui = UIManager::Instance();
-    ScreenBase* beneath = ui->GetScreen<ScreenResult>();
-    if (!beneath || !beneath->isShowing) beneath = ui->GetScreen<ScreenHome>();
-    if (beneath && beneath->isShowing)
-        ui->SwitchScreen<ScreenInGameMix3>(beneath);
-    else
-        ui->ShowScreen<ScreenInGameMix3>();
+    // The mode takes the place of the screen on show now (the result or the home screen, or
+    // whatever the player reached while an advertisement ran), so one screen is on show.
+    UIManager::Instance()->SwitchFromShown<ScreenInGameMix3>();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/screens/battle/PopupWinLose.h"
 #include "game/screens/battle/ScreenInGameBattle.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
@@ -49,8 +50,15 @@ void PopupBackToHome::OnBtnConfirmClick() {
     shell::AfterInterstitial("yes_back", [this] {
         PopOut([] {
             auto* ui = UIManager::Instance();
-            if (auto* battle = ui ? ui->GetScreen<ScreenInGameBattle>() : nullptr)
-                battle->OnBackHomeHandle();
+            if (!ui) return;
+            // The fight may have ended while the question was up: Confirm then leaves the
+            // outcome popup that is on show now.
+            auto* outcome = ui->GetPopup<PopupWinLose>();
+            if (outcome && outcome->isOpen()) {
+                outcome->GoHome();
+                return;
+            }
+            if (auto* battle = ui->GetScreen<ScreenInGameBattle>()) battle->OnBackHomeHandle();
         });
     });
 }
