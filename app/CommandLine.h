@@ -18,6 +18,10 @@ struct CommandLine {
     // Print frame-time percentiles, CPU time and peak memory at quit.
     bool stats = false;
 
+    // The seed of the run: --seed when given; otherwise a headless run keeps the fixed default
+    // (headless runs repeat exactly) and a windowed one takes `entropy`.
+    uint32_t StartSeed(bool runsHeadless, uint32_t entropy) const;
+
     // Reads argv; false with the reason in error for an unknown flag or a bad value.
     bool Parse(int argc, const char* const* argv, std::string& error);
     // The usage text; windowBuiltIn tells whether this build can open a window.

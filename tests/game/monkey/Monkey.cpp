@@ -260,8 +260,8 @@ std::string Monkey::Action(Session& s, std::mt19937& rng) {
         std::vector<std::string> named;
         for (const auto& t : targets)
             if (t.find('#') == std::string::npos) named.push_back(t);
-        if (!named.empty() && pick(2)) return "click " + engine::AutomationRunner::Quote(one(named));
-        if (!targets.empty()) return "click " + engine::AutomationRunner::Quote(one(targets));
+        if (!named.empty() && pick(2)) return "tap " + engine::AutomationRunner::Quote(one(named));
+        if (!targets.empty()) return "tap " + engine::AutomationRunner::Quote(one(targets));
     } else if (roll < 54) {
         auto from = Targets(s.world->engine, true);
         auto to = Targets(s.world->engine, false);

@@ -261,7 +261,7 @@ TEST_F(TeamSetup, TapsOpenTheProfileOfAFilledSlotOrAnInventoryCard) {
     Open({300, 200});
     auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
     auto shown = [&] { return profile->canvasGroup->alpha > 0.f && profile->canvasGroup->blocksRaycasts; };
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0);
+    ASSERT_EQ(world->Run("tap ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0);
     EXPECT_FALSE(shown()) << "an empty slot";
 
     ASSERT_EQ(world->Run("click ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#1\nwait 0.5\n"), 0)
@@ -349,7 +349,7 @@ TEST_F(TeamSetup, CardsScrolledOutOfTheInventoryTakeNoTapOrDrag) {
     ASSERT_NE(under, nullptr) << "no card reaches the slot; the fixture needs more creatures";
 
     auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0) << world->Output();
+    ASSERT_EQ(world->Run("tap ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0) << world->Output();
     EXPECT_FALSE(profile->canvasGroup->alpha > 0.f) << "the tap opened a card the player cannot see";
 
     Drag(slot, SlotPoint(1));
