@@ -33,6 +33,14 @@ inline std::filesystem::path WriteScratch(const char* name, std::string_view byt
     return p;
 }
 
+// Empties the scratch folder: a store sets unreadable files aside beside them, and thousands
+// of those would slow every later input.
+inline void ClearScratch() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder(), ec))
+        std::filesystem::remove_all(entry.path(), ec);
+}
+
 inline std::string ReadScratch(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -9,6 +9,7 @@
 #include "engine/services/desktop/NotificationScheduleFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::ClearScratch();
     engine::Log log;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     engine::NotificationScheduleFile input(fuzz::WriteScratch("notifications.json", bytes), log);
