@@ -51,15 +51,15 @@ void PopupBackToHome::OnBtnConfirmClick() {
             auto* ui = UIManager::Instance();
             if (!ui) return;
             // The fight may have ended while the question was up: Confirm then leaves the
-            // outcome popup that is on show now; else the battle screen goes home, unless the
-            // player has already left it.
+            // outcome popup that is on show now; else the battle screen decides how it goes
+            // home (not at all once the player has left it).
             PopupBase* outcome = ui->Popup(PopupId::WinLose);
             if (outcome && outcome->canvasGroup && outcome->canvasGroup->alpha > 0.f &&
                 outcome->canvasGroup->blocksRaycasts) {
                 ui->SwitchScreen(outcome, ScreenId::Home);
                 return;
             }
-            ui->SwitchScreen(ScreenId::InGameBattle, ScreenId::Home);
+            ui->HandTo(ScreenId::InGameBattle, handover::BackHome{});
         });
     });
 }
