@@ -21,6 +21,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "game/automation/GameAutomation.h"
@@ -114,8 +115,6 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage(WindowBuiltIn());
         return 0;
     }
-    if (cmd.seed) engine.random().Seed(*cmd.seed);
-
     std::optional<std::filesystem::path> override;
     if (cmd.dataDir) override = std::filesystem::path(*cmd.dataDir);
     // A card, an export or an import runs once, with no window, on the player's own folder
@@ -147,6 +146,11 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     bool headless = !backend;
+    // Logged so that any run, a windowed one seeded from entropy too, replays with --seed.
+    const uint32_t seed = cmd.StartSeed(headless, headless ? 0 : engine::Random::EntropySeed());
+    engine.random().Seed(seed);
+    engine.log().Info("Random seed " + std::to_string(seed) + " (replay with --seed " +
+                      std::to_string(seed) + ")");
     if (headless) {
         backend = MakeHeadlessBackend(folder);
         if (!backend->Init(engine)) {

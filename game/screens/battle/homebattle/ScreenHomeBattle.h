@@ -94,4 +94,6 @@ private:
     void CancelDrags();
     void ShowProfile(BattleUIItem* card);
     void FitInventoryPanel();
+    // Counts the screen's showings: slot 3's reward opens the slot of its own visit only.
+    int visit_ = 0;
 };
