@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/Random.h"
+
 namespace {
 
 bool ParseWhole(std::string_view text, long long min, long long max, long long& value) {
@@ -172,4 +174,9 @@ std::string CommandLine::Usage(bool windowBuiltIn) {
     text +=
         windowBuiltIn ? "Window: built in.\n" : "Window: not built in; the game runs headless.\n";
     return text;
+}
+
+uint32_t CommandLine::StartSeed(bool runsHeadless, uint32_t entropy) const {
+    if (seed) return *seed;
+    return runsHeadless ? engine::Random::kDefaultSeed : entropy;
 }

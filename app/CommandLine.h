@@ -34,6 +34,10 @@ struct CommandLine {
     // Whether one of the commands that run once and quit was asked for.
     bool oneShot() const { return card || exportFile || importFile; }
 
+    // The seed of the run: --seed when given; otherwise a headless run keeps the fixed default
+    // (headless runs repeat exactly) and a windowed one takes `entropy`.
+    uint32_t StartSeed(bool runsHeadless, uint32_t entropy) const;
+
     // Reads argv; false with the reason in error for an unknown flag or a bad value.
     bool Parse(int argc, const char* const* argv, std::string& error);
     // The usage text; windowBuiltIn tells whether this build can open a window.

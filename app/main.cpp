@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "game/automation/GameAutomation.h"
@@ -34,8 +37,28 @@ constexpr int kExitUsage = 2;
 constexpr int kExitBackend = 4;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
-void OnStopSignal(int) {
+// The first Ctrl-C or termination request asks the game to quit (it saves first); a second one,
+// when the first has not ended it, ends it at once, whatever it waits on.
+void OnStopSignal(int sig) {
+    if (g_stopSignal) {
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        sigemptyset(&dfl.sa_mask);
+        sigaction(sig, &dfl, nullptr);
+        raise(sig);
+        return;
+    }
     g_stopSignal = 1;
+}
+// Installed first thing, so a request during start-up is seen too. Without SA_RESTART a call
+// that waits is interrupted rather than resumed.
+void InstallStopSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
 }
 
 // The first drawn frame, for --stats: when it was presented and the memory then.
@@ -70,6 +93,7 @@ void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point st
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    InstallStopSignals();
 #if defined(__GLIBC__)
     // Pictures are decoded, converted and scaled in buffers of megabytes that live briefly. A
     // fixed threshold keeps each in a mapping of its own, returned when freed; glibc would
@@ -91,8 +115,6 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage(WindowBuiltIn());
         return 0;
     }
-    if (cmd.seed) engine.random().Seed(*cmd.seed);
-
     std::optional<std::filesystem::path> override;
     if (cmd.dataDir) override = std::filesystem::path(*cmd.dataDir);
     // A card, an export or an import runs once, with no window, on the player's own folder
@@ -124,6 +146,11 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     bool headless = !backend;
+    // Logged so that any run, a windowed one seeded from entropy too, replays with --seed.
+    const uint32_t seed = cmd.StartSeed(headless, headless ? 0 : engine::Random::EntropySeed());
+    engine.random().Seed(seed);
+    engine.log().Info("Random seed " + std::to_string(seed) + " (replay with --seed " +
+                      std::to_string(seed) + ")");
     if (headless) {
         backend = MakeHeadlessBackend(folder);
         if (!backend->Init(engine)) {
@@ -166,16 +193,12 @@ int main(int argc, char** argv) {
         }
         runner.SetStartHook([&engine] { engine.scenes().LoadScene(0); });
         // Ctrl-C and a termination request stop the script as a closed window does.
-        std::signal(SIGINT, OnStopSignal);
-        std::signal(SIGTERM, OnStopSignal);
         runner.SetInterruptCheck([] { return g_stopSignal != 0; });
         status = runner.RunFile(*cmd.script);
     } else {
         engine.scenes().LoadScene(0);
         // Frames until the game or the platform asks to quit (or the frame budget runs out),
         // then the quit notification once, as closing the window does.
-        std::signal(SIGINT, OnStopSignal);
-        std::signal(SIGTERM, OnStopSignal);
         engine::FrameLoop loop(engine, backend.get());
         loop.SetInterruptCheck([] { return g_stopSignal != 0; });
         loop.SetFrameBudget(cmd.frames);

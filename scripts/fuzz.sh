@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-45}"
 dir="${2:-build-fuzz}"
-targets=(catalog_csv prefs_file user_record script save_import)
+targets=(catalog_csv prefs_file user_record script save_import asset_file notification_schedule discovery_record)
 
 cxx=""
 for c in clang++-14 clang++-16 clang++; do
@@ -26,7 +26,7 @@ fi
 mkdir -p "$dir"
 cmake -S tests/fuzz -B "$dir" -DCMAKE_CXX_COMPILER="$cxx" > "$dir/configure.log" 2>&1 ||
     { cat "$dir/configure.log"; exit 1; }
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))"
 
 mkdir -p "$dir/findings"
 pids=()

@@ -295,6 +295,15 @@ int AutomationRunner::Run(const Script& script) {
             return kError;
         }
     }
+    // The log keeps only its recent lines: the texts the script looks for are watched from
+    // the start, so "expect log" still sees a line written long before.
+    for (const ScriptLine& line : script.lines) {
+        const auto& w = line.words;
+        size_t at = w.size();
+        if (w.size() == 3 && w[0] == "expect") at = 1;
+        if (w.size() == 4 && w[0] == "wait-until") at = 2;
+        if (at < w.size() && (w[at] == "log" || w[at] == "no-log")) engine_.log().Watch(w[at + 1]);
+    }
     size_t firstAdvance = script.lines.size();
     for (size_t i = 0; i < script.lines.size(); ++i)
         if (AdvancesClock(script.lines[i].words)) {

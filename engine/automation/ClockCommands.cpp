@@ -25,9 +25,14 @@ void AddClockCommands(AutomationRunner& r) {
             return CommandResult::Ok();
         },
         {2, 2, false, [](const ScriptArgs& a) -> std::string {
-             if (ReadClock(a)) return "";
-             return "expected a date and time as YYYY-MM-DD HH:MM, got " +
-                    AutomationRunner::JoinWords(a);
+             const std::optional<LocalDateTime> t = ReadClock(a);
+             if (!t)
+                 return "expected a date and time as YYYY-MM-DD HH:MM, got " +
+                        AutomationRunner::JoinWords(a);
+             // Checked with the rest of the script, before anything runs.
+             if (!t->ToEpochIfShown())
+                 return "the local time " + a[0] + " " + a[1] + " does not exist in this time zone";
+             return "";
          }});
 }
 

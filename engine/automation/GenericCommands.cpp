@@ -220,6 +220,8 @@ void AddInspection(AutomationRunner& r) {
             for (const LogLine& l : r.engine().log().Lines())
                 if (l.text.find(a[0]) != std::string::npos)
                     return CheckResult::NotHeld(AutomationRunner::Quote(l.text));
+            if (const LogLine* seen = r.engine().log().Watched(a[0]))
+                return CheckResult::NotHeld(AutomationRunner::Quote(seen->text));
             return CheckResult::Held();
         },
         1, 1);

@@ -4,6 +4,8 @@
 
 #include "engine/automation/AutomationRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -50,6 +52,25 @@ GameObject* Target(AutomationRunner& r, const std::string& path, CommandResult& 
     return g;
 }
 
+// A short path that finds `hit`, for a failure message: its nearest ancestor holding a canvas
+// group (a screen or a popup) that, joined with its name, finds it; else its whole path.
+std::string ShortPath(const Engine& engine, GameObject* hit) {
+    for (GameObject* a = hit->parent(); a; a = a->parent()) {
+        if (!a->GetComponent<CanvasGroup>() && !a->GetComponent<Canvas>()) continue;
+        std::string path = a->name + "/" + hit->name;
+        if (engine.FindObject(path) == hit) return path;
+    }
+    std::string path = hit->name;
+    for (GameObject* a = hit->parent(); a; a = a->parent()) path = a->name + "/" + path;
+    return path;
+}
+
+bool IsSelfOrInside(const GameObject* g, const GameObject* target) {
+    for (; g; g = g->parent())
+        if (g == target) return true;
+    return false;
+}
+
 // Presses at the first object's centre and moves in steps to the second's, a frame each,
 // leaving the pointer down at `end`; false with the failure when either is missing or inactive.
 bool PressAndMove(AutomationRunner& r, const ScriptArgs& a, Vec2& end, CommandResult& failure) {
@@ -70,21 +91,33 @@ bool PressAndMove(AutomationRunner& r, const ScriptArgs& a, Vec2& end, CommandRe
     return true;
 }
 
+// A press and release at the object's centre, then one frame. With `strict` the press must
+// reach the object or one inside it: a cover over it fails the command and nothing is pressed.
+CommandResult Press(AutomationRunner& r, const std::string& path, bool strict) {
+    CommandResult failure;
+    GameObject* g = Target(r, path, failure);
+    if (!g) return failure;
+    Vec2 p = g->transform.WorldCenter();
+    auto& events = r.engine().Get<EventSystem>();
+    if (strict) {
+        GameObject* hit = events.Raycast(p);
+        if (!IsSelfOrInside(hit, g)) {
+            std::string got = hit                       ? ShortPath(r.engine(), hit)
+                              : r.engine().input().covered() ? "the advertisement covering the game"
+                                                       : "nothing";
+            return CommandResult::Failed("expected " + path + " to take the click, got " + got);
+        }
+    }
+    events.PointerDown(p);
+    events.PointerUp(p);
+    r.StepFrame();
+    return CommandResult::Ok();
+}
+
 void AddPointer(AutomationRunner& r) {
-    r.AddCommand("click",
-                 [&r](const ScriptArgs& a) {
-                     CommandResult failure;
-                     GameObject* g = Target(r, a[0], failure);
-                     if (!g) return failure;
-                     // Aimed at the point, not the object: whatever covers it takes the click.
-                     Vec2 p = g->transform.WorldCenter();
-                     auto& events = r.engine().Get<EventSystem>();
-                     events.PointerDown(p);
-                     events.PointerUp(p);
-                     r.StepFrame();
-                     return CommandResult::Ok();
-                 },
-                 {1, 1, true, {}});
+    r.AddCommand("click", [&r](const ScriptArgs& a) { return Press(r, a[0], true); }, {1, 1, true, {}});
+    // Aimed at the point, not the object: whatever covers it takes the press.
+    r.AddCommand("tap", [&r](const ScriptArgs& a) { return Press(r, a[0], false); }, {1, 1, true, {}});
 
     r.AddCommand("drag",
                  [&r](const ScriptArgs& a) {

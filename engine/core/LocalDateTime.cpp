@@ -80,6 +80,12 @@ std::optional<std::time_t> LocalDateTime::ToEpoch() const {
     return t;
 }
 
+std::optional<std::time_t> LocalDateTime::ToEpochIfShown() const {
+    const std::optional<std::time_t> t = ToEpoch();
+    if (!t || FromEpoch(*t) != *this) return std::nullopt;
+    return t;
+}
+
 LocalDateTime LocalDateTime::FromEpoch(std::time_t t) {
     std::tm tm{};
     localtime_r(&t, &tm);

@@ -37,6 +37,9 @@ struct LocalDateTime {
     // spring-forward gap moves forward by the gap, as the zone's rules say; nullopt for
     // fields out of range.
     std::optional<std::time_t> ToEpoch() const;
+    // As ToEpoch, but nullopt for a time that falls in a spring-forward gap (one the local
+    // clock never shows).
+    std::optional<std::time_t> ToEpochIfShown() const;
     static LocalDateTime FromEpoch(std::time_t t);
 
     // "YYYY-MM-DD HH:MM:SS".

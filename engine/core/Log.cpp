@@ -14,20 +14,49 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    ++written_;
+    for (auto& [watched, seen] : watched_)
+        if (!seen.seen && text.find(watched) != std::string_view::npos) {
+            seen.seen = true;
+            seen.line = LogLine{level, std::string(text)};
+        }
     lines_.push_back(LogLine{level, std::string(text)});
+    bytes_ += text.size();
     if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());
+    // The newest line always stays, however long.
+    while (lines_.size() > 1 && (lines_.size() > kMaxLines || bytes_ > kMaxBytes)) {
+        bytes_ -= lines_.front().text.size();
+        lines_.pop_front();
+        ++dropped_;
+    }
+}
+
+void Log::Clear() {
+    lines_.clear();
+    bytes_ = 0;
+    for (auto& [watched, seen] : watched_) seen = Seen{};
+}
+
+void Log::Watch(std::string_view text) {
+    watched_.try_emplace(std::string(text));
+}
+
+const LogLine* Log::Watched(std::string_view text) const {
+    auto it = watched_.find(text);
+    return it != watched_.end() && it->second.seen ? &it->second.line : nullptr;
 }
 
 bool Log::Contains(std::string_view text) const {
     for (const auto& l : lines_)
         if (l.text.find(text) != std::string::npos) return true;
-    return false;
+    return Watched(text) != nullptr;
 }
 
 bool Log::Contains(LogLevel level, std::string_view text) const {
     for (const auto& l : lines_)
         if (l.level == level && l.text.find(text) != std::string::npos) return true;
-    return false;
+    const LogLine* w = Watched(text);
+    return w && w->level == level;
 }
 
 int Log::Count(std::string_view text) const {

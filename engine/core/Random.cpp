@@ -2,6 +2,11 @@
 
 namespace engine {
 
+uint32_t Random::EntropySeed() {
+    std::random_device device;
+    return uint32_t(device());
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Unsigned arithmetic keeps the width exact for the widest ranges.

@@ -17,7 +17,7 @@ LocalDateTime WallClock::Now() const {
 }
 
 bool WallClock::Set(const LocalDateTime& local) {
-    const std::optional<std::time_t> t = local.ToEpoch();
+    const std::optional<std::time_t> t = local.ToEpochIfShown();
     if (!t) return false;
     SetEpoch(*t);
     return true;

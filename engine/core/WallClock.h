@@ -23,7 +23,7 @@ public:
     std::time_t NowEpoch() const;
 
     // Fixes the clock at the local time given; false (clock unchanged) for a time that does
-    // not exist on the calendar.
+    // not exist on the calendar or that the local clock skips (a spring-forward gap).
     bool Set(const LocalDateTime& local);
     // Fixes the clock at a moment.
     void SetEpoch(std::time_t moment);

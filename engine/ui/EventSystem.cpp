@@ -119,7 +119,8 @@ GameObject* EventSystem::Raycast(Vec2 p) {
         const UiElement& e = hits_[i];
         const Affine& m = e.world;
         if (m.a * m.d - m.b * m.c == 0) continue;  // scaled to nothing
-        if (e.object->transform.rect().Contains(m.Inverse().Apply(p))) return e.object;
+        if (!e.object->transform.rect().Contains(m.Inverse().Apply(p))) continue;
+        if (walker_.InsideClips(e.clip, p)) return e.object;
     }
     return nullptr;
 }

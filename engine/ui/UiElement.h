@@ -19,6 +19,8 @@ struct UiElement {
     Affine world;       // the object's local-to-world map
     float alpha = 1.f;  // product of the canvas group alphas above it
     int sortingOrder = 0;
+    // Hit tests: the innermost scroll viewport the object lies in (UiWalker::InsideClips), or -1.
+    int clip = -1;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ParticleEffect.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIDissolve.h"
 #include "engine/ui/UIShiny.h"
 
@@ -47,6 +48,7 @@ uint8_t UiWalker::KindsOf(const Component* c) {
     if (dynamic_cast<const UIDissolve*>(c)) kinds |= kDissolve;
     if (dynamic_cast<const UIShiny*>(c)) kinds |= kShiny;
     if (dynamic_cast<const CanvasGroup*>(c)) kinds |= kGroup;
+    if (dynamic_cast<const ScrollRect*>(c)) kinds |= kScroll;
     known_.push_back({type, kinds});
     return kinds;
 }
@@ -77,7 +79,7 @@ UiWalker::Parts UiWalker::Classify(const GameObject* object) {
 
 UiWalker::State UiWalker::StateAbove(GameObject* root, int order) {
     GameObject* parent = root->parent();
-    State s{Affine{}, 1.f, true, true, order};
+    State s{Affine{}, 1.f, true, true, order, -1};
     if (!parent) return s;
     s.world = parent->transform.LocalToWorld();
     s.alpha = CanvasGroup::EffectiveAlpha(parent);
@@ -106,6 +108,8 @@ void UiWalker::FindLayers(GameObject* object, bool insideCanvas) {
 void UiWalker::Collect(Engine& engine, Purpose purpose, std::vector<UiElement>& out) {
     out.clear();
     layers_.clear();
+    clips_.clear();
+    pendingClips_.clear();
     out_ = &out;
     purpose_ = purpose;
     skipInvisible_ = purpose == Purpose::Draw && !CanvasGroup::AnyIgnoresParents();
@@ -146,6 +150,7 @@ void UiWalker::Visit(GameObject* object, State s, bool layerRoot) {
     }
     if (p.canvas && p.raycaster) s.raycasterOn = p.raycaster->enabled();
     if (skipInvisible_ && !(s.alpha > 0)) return;
+    if (purpose_ == Purpose::Raycast) NoteScrollViews(object, s);
 
     if (purpose_ == Purpose::Draw) {
         bool drawGraphic = p.graphic && p.graphic->enabled();
@@ -171,10 +176,40 @@ void UiWalker::Visit(GameObject* object, State s, bool layerRoot) {
             e.world = s.world;
             e.alpha = s.alpha;
             e.sortingOrder = s.order;
+            e.clip = s.clip;
             out_->push_back(e);
         }
     }
     for (GameObject* child : object->children()) Visit(child, s, false);
+}
+
+// A scroll view met on the walk clips its content once the walk reaches it (the content lies
+// under the scroll view's object); the content's own subtree starts inside that clip.
+void UiWalker::NoteScrollViews(GameObject* object, State& s) {
+    for (size_t i = 0; i < pendingClips_.size(); ++i) {
+        if (pendingClips_[i].content != &object->transform) continue;
+        Clip clip = pendingClips_[i].clip;
+        clip.parent = s.clip;
+        s.clip = int(clips_.size());
+        clips_.push_back(clip);
+        pendingClips_.erase(pendingClips_.begin() + std::ptrdiff_t(i));
+        break;
+    }
+    for (const auto& cu : object->components()) {
+        if (!(KindsOf(cu.get()) & kScroll) || cu->IsDestroyed()) continue;
+        auto* scroll = static_cast<const ScrollRect*>(cu.get());
+        if (!scroll->content) continue;
+        const Transform& view = scroll->viewport ? *scroll->viewport : object->transform;
+        const Affine m = view.LocalToWorld();
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        pendingClips_.push_back({scroll->content, {m.Inverse(), view.rect(), -1}});
+    }
+}
+
+bool UiWalker::InsideClips(int clip, Vec2 world) const {
+    for (int c = clip; c >= 0 && size_t(c) < clips_.size(); c = clips_[size_t(c)].parent)
+        if (!clips_[size_t(c)].view.Contains(clips_[size_t(c)].toView.Apply(world))) return false;
+    return true;
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
 
     // Replaces out's contents (its capacity is reused).
     void Collect(Engine& engine, Purpose purpose, std::vector<UiElement>& out);
+    // Whether a world point lies inside the viewport of clip and of every scroll view around
+    // it (a raycast element's clip, from the last Collect): content scrolled out of its view
+    // takes no pointer.
+    bool InsideClips(int clip, Vec2 world) const;
 
 private:
     struct Layer {
@@ -47,6 +51,17 @@ private:
         bool blocks;
         bool raycasterOn;
         int order;
+        int clip;
+    };
+    // A scroll view's visible area, for the hit tests of its content's subtree.
+    struct Clip {
+        Affine toView;  // world to the viewport's local space
+        Rect view;
+        int parent;
+    };
+    struct PendingClip {
+        const Transform* content;
+        Clip clip;
     };
     // What a component is, as bits (Canvas, CanvasGroup, Graphic...), found once per concrete
     // type: the walk asks every component of every object every frame, and a failed
@@ -58,7 +73,8 @@ private:
         kParticles = 8,
         kDissolve = 16,
         kShiny = 32,
-        kGroup = 64
+        kGroup = 64,
+        kScroll = 128
     };
     struct KnownType {
         const std::type_info* type;
@@ -70,10 +86,13 @@ private:
 
     void FindLayers(GameObject* object, bool insideCanvas);
     void Visit(GameObject* object, State state, bool layerRoot);
+    void NoteScrollViews(GameObject* object, State& s);
     static State StateAbove(GameObject* root, int order);
 
     std::vector<KnownType> known_;
     std::vector<Layer> layers_;
+    std::vector<Clip> clips_;
+    std::vector<PendingClip> pendingClips_;
     std::vector<UiElement>* out_ = nullptr;
     Purpose purpose_ = Purpose::Draw;
     // Drawing while no group ignores its parents: subtrees under a group of alpha 0 are skipped.

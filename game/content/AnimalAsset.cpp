@@ -14,8 +14,9 @@ std::unique_ptr<AnimalAsset> AnimalAsset::LoadFromFile(const std::filesystem::pa
     const auto document = AssetJson::ReadFile(path, asset->GetClassName(), log);
     if (!document) return nullptr;
     try {
-        for (const auto& item : document->at("dataList"))
+        AssetJson::ForEachEntry(*document, "dataList", [&](const AssetJson::Json& item) {
             asset->dataList.push_back(AssetJson::AnimalItemFromJson(item));
+        });
     } catch (const std::exception& e) {
         AssetJson::LogMalformed(path, e.what(), log);
         return nullptr;

@@ -1,12 +1,14 @@
 #include "game/content/AssetJson.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/BoundedFile.h"
 #include "game/content/AnimalItem.h"
 #include "game/content/CreatureDataInfo.h"
@@ -15,8 +17,37 @@
 
 namespace {
 
+// Far beyond any authored rarity, and small enough that sums and roundings stay in range.
+constexpr double kRarityLimit = 1.0e6;
+
+std::string Shown(const AssetJson::Json& json) {
+    std::string text = json.dump();
+    if (text.size() > 40) text = text.substr(0, 40) + "...";
+    return text;
+}
+
+// A whole number in int32's range; a float, a huge or a fractional number is refused before
+// any conversion, which would be undefined for a value out of range.
+std::int32_t WholeNumber(const AssetJson::Json& json, std::string_view what) {
+    if (json.is_number_unsigned()) {
+        const auto u = json.get<std::uint64_t>();
+        if (u <= std::uint64_t(INT32_MAX)) return static_cast<std::int32_t>(u);
+    } else if (json.is_number_integer()) {
+        const auto i = json.get<std::int64_t>();
+        if (i >= INT32_MIN && i <= INT32_MAX) return static_cast<std::int32_t>(i);
+    } else if (json.is_number_float()) {
+        const double d = json.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= INT32_MIN && d <= INT32_MAX)
+            return static_cast<std::int32_t>(d);
+    } else {
+        throw std::runtime_error(std::string(what) + " is not a number: " + Shown(json));
+    }
+    throw std::runtime_error(std::string(what) + " " + Shown(json) +
+                             " is not a whole number in range");
+}
+
 AnimalNameEnum AnimalFromJson(const AssetJson::Json& json) {
-    const auto value = json.get<std::int32_t>();
+    const auto value = WholeNumber(json, "AnimalId");
     if (!IsAnimalNameValue(value))
         throw std::runtime_error("unknown animal " + std::to_string(value));
     return static_cast<AnimalNameEnum>(value);
@@ -37,22 +68,8 @@ std::string AssetJson::Dump(const Json& document) {
 }
 
 bool AssetJson::WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    // Whole or not at all, through a fresh temporary name; never larger than ReadFile reads.
+    return engine::AtomicFile::Write(path, text, engine::BoundedFile::kAssetLimit).ok;
 }
 
 std::optional<AssetJson::Json> AssetJson::ReadFile(const std::filesystem::path& path,
@@ -97,7 +114,7 @@ AnimalItem AssetJson::AnimalItemFromJson(const Json& json) {
     item.AnimalId = AnimalFromJson(json.at("AnimalId"));
     item.Name = json.at("Name").get<std::string>();
     item.Icon = json.at("Icon").get<std::string>();
-    item.Rarity = json.at("Rarity").get<float>();
+    item.Rarity = AssetJson::RarityFrom(json.at("Rarity"));
     item.isLock = json.at("isLock").get<bool>();
     return item;
 }
@@ -115,7 +132,7 @@ AssetJson::Json AssetJson::ToJson(const Mix2AnimalItem& item) {
 }
 
 void AssetJson::CreatureFromJson(const Json& json, Mix2AnimalItem& item) {
-    item.Index = json.at("Index").get<int>();
+    item.Index = WholeNumber(json.at("Index"), "Index");
     item.AnimalIds.clear();
     for (const auto& id : json.at("AnimalIds")) item.AnimalIds.push_back(AnimalFromJson(id));
     item.Name = json.at("Name").get<std::string>();
@@ -131,8 +148,8 @@ AssetJson::Json AssetJson::ToJson(const CreatureDataInfo& info) {
 
 CreatureDataInfo AssetJson::CreatureDataInfoFromJson(const Json& json) {
     CreatureDataInfo info;
-    info.Index = json.at("Index").get<int>();
-    const auto type = json.at("Type").get<std::int32_t>();
+    info.Index = WholeNumber(json.at("Index"), "Index");
+    const auto type = WholeNumber(json.at("Type"), "Type");
     if (type != static_cast<std::int32_t>(MixType::Mix2) &&
         type != static_cast<std::int32_t>(MixType::Mix3))
         throw std::runtime_error("unknown mix type " + std::to_string(type));
@@ -146,9 +163,32 @@ AssetJson::Json AssetJson::ToJson(const CreaturePower& power) {
 
 CreaturePower AssetJson::CreaturePowerFromJson(const Json& json) {
     CreaturePower power;
-    power.Rarity = json.at("Rarity").get<int>();
-    power.Power = json.at("Power").get<int>();
+    power.Rarity = WholeNumber(json.at("Rarity"), "Rarity");
+    power.Power = WholeNumber(json.at("Power"), "Power");
     return power;
+}
+
+float AssetJson::RarityFrom(const Json& json) {
+    if (!json.is_number()) throw std::runtime_error("Rarity is not a number: " + Shown(json));
+    const double value = json.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > kRarityLimit)
+        throw std::runtime_error("Rarity " + Shown(json) + " is out of range (at most " +
+                                 std::to_string(int(kRarityLimit)) + " either way)");
+    return static_cast<float>(value);
+}
+
+void AssetJson::ForEachEntry(const Json& document, const char* list,
+                             const std::function<void(const Json&)>& each) {
+    const Json& entries = document.at(list);
+    if (!entries.is_array()) throw std::runtime_error(std::string(list) + " is not a list");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        try {
+            each(entries[i]);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(list) + " entry " + std::to_string(i) + ": " +
+                                     e.what());
+        }
+    }
 }
 
 double AssetJson::FloatForJson(float value) {

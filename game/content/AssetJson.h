@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -40,6 +41,13 @@ public:
     static CreatureDataInfo CreatureDataInfoFromJson(const Json& json);
     static Json ToJson(const CreaturePower& power);
     static CreaturePower CreaturePowerFromJson(const Json& json);
+
+    // An animal's rarity: a finite number within a range far beyond any authored one, else throws.
+    static float RarityFrom(const Json& json);
+    // Calls `each` for every entry of the list member; an entry that throws is reported with
+    // its list and position ("dataList entry 3: Rarity 1e+30 is out of range ...").
+    static void ForEachEntry(const Json& document, const char* list,
+                             const std::function<void(const Json&)>& each);
 
     // A float as the shortest decimal that reads back to it (1.1f is written 1.1).
     static double FloatForJson(float value);

@@ -15,10 +15,10 @@ public:
         const auto document = AssetJson::ReadFile(path, asset->GetClassName(), log);
         if (!document) return nullptr;
         try {
-            for (const auto& json : document->at("dataList")) {
+            AssetJson::ForEachEntry(*document, "dataList", [&](const AssetJson::Json& json) {
                 auto& item = asset->dataList.emplace_back();
                 AssetJson::CreatureFromJson(json, item);
-            }
+            });
         } catch (const std::exception& e) {
             AssetJson::LogMalformed(path, e.what(), log);
             return nullptr;

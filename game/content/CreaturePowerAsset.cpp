@@ -63,15 +63,17 @@ std::unique_ptr<CreaturePowerAsset> CreaturePowerAsset::LoadFromFile(
     const auto document = AssetJson::ReadFile(path, asset->GetClassName(), log);
     if (!document) return nullptr;
     try {
-        for (const auto& row : document->at("dataList"))
+        AssetJson::ForEachEntry(*document, "dataList", [&](const AssetJson::Json& row) {
             asset->dataList.push_back(AssetJson::CreaturePowerFromJson(row));
-        for (const auto& json : document->at("groupDataList")) {
+        });
+        AssetJson::ForEachEntry(*document, "groupDataList", [&](const AssetJson::Json& json) {
             CreaturePowerGroup group;
             group.PowerInfo = AssetJson::CreaturePowerFromJson(json.at("PowerInfo"));
-            for (const auto& info : json.at("CreatureList"))
+            AssetJson::ForEachEntry(json, "CreatureList", [&](const AssetJson::Json& info) {
                 group.CreatureList.push_back(AssetJson::CreatureDataInfoFromJson(info));
+            });
             asset->groupDataList.push_back(std::move(group));
-        }
+        });
     } catch (const std::exception& e) {
         AssetJson::LogMalformed(path, e.what(), log);
         return nullptr;

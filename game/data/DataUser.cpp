@@ -128,12 +128,23 @@ bool DataUser::AddCurrentToSaved(int index, MixType mixType) {
     return true;
 }
 
-void DataUser::RemoveCurrentFromSaved(int index, MixType) {
-    auto& saved = dataSave.savedCreatureList;
-    auto it = FindIndex(saved, index);
-    if (it == saved.end()) return;
-    saved.erase(it);
+bool DataUser::RemoveCurrentFromSaved(int index, MixType mixType) {
+    return RemoveEntry(dataSave.savedCreatureList, index, mixType);
+}
+
+bool DataUser::RemoveFromFavorite(int index, MixType mixType) {
+    return RemoveEntry(dataSave.savedFavoriteList, index, mixType);
+}
+
+bool DataUser::RemoveEntry(std::vector<CreatureDataItem>& list, int index, MixType mixType) {
+    const bool two = mixType == MixType::Mix2;
+    auto it = std::find_if(list.begin(), list.end(), [&](const CreatureDataItem& c) {
+        return c.creatureIndex == index && (c.type == MixType::Mix2) == two;
+    });
+    if (it == list.end()) return false;
+    list.erase(it);
     SaveData();
+    return true;
 }
 
 bool DataUser::IsAddedToSaved(int index, MixType) const {

@@ -42,7 +42,10 @@ public:
     void AddCurrentToFavorite(int index, MixType mixType);
     bool IsAddedToFavorite(int index, MixType mixType) const;
     bool AddCurrentToSaved(int index, MixType mixType);
-    void RemoveCurrentFromSaved(int index, MixType mixType);
+    // Remove the entry of this index whose type reads as mixType (a type of no catalogue reads
+    // as Mix3, as the collection shows it); report whether one was there.
+    bool RemoveCurrentFromSaved(int index, MixType mixType);
+    bool RemoveFromFavorite(int index, MixType mixType);
     bool IsAddedToSaved(int index, MixType mixType) const;
 
     // How the last write of the record went (a change that failed to reach the disk stays in
@@ -50,6 +53,7 @@ public:
     const engine::SaveResult& LastSave() const { return lastSave_; }
 
 private:
+    bool RemoveEntry(std::vector<CreatureDataItem>& list, int index, MixType mixType);
     std::vector<int> CatalogueUnlocked() const;
     engine::SaveResult lastSave_{true, {}, {}};
     std::vector<int> CatalogueAnimals() const;

@@ -152,10 +152,11 @@ void AdsManager::ShowAdUnit(Action actionDone, const std::string& position, Acti
     }
 }
 
-void AdsManager::ShowRewardVideo(Action actionDone, const std::string& position) {
+void AdsManager::ShowRewardVideo(Action actionDone, const std::string& position, Action onEarned) {
     lastRequestPosition = position;
     ++requestCount;
     if (isDebug) {
+        if (onEarned) onEarned();
         if (actionDone) actionDone();
         return;
     }
@@ -167,6 +168,7 @@ void AdsManager::ShowRewardVideo(Action actionDone, const std::string& position)
         AppOpenAdManager::ResumeFromAds() = true;
         attribution.TrackEvent("af_rewarded_successfullyloaded");
         actionRewarded = std::move(actionDone);
+        actionEarned_ = std::move(onEarned);
         rewardSource_ = RewardSource::RewardedVideo;
         sdk.rewarded().Show(position);
         return;
@@ -175,6 +177,7 @@ void AdsManager::ShowRewardVideo(Action actionDone, const std::string& position)
         engine().log().Info("ad ready, show ad");
         AppOpenAdManager::ResumeFromAds() = true;
         actionRewarded = std::move(actionDone);
+        actionEarned_ = std::move(onEarned);
         rewardSource_ = RewardSource::StandIn;
         standInShown_ = standInClosed_ = false;
         sdk.interstitial().Show(position);
@@ -263,13 +266,25 @@ void AdsManager::FinishInterstitial(bool closed) {
 
 void AdsManager::GrantStandInIfEarned() {
     if (!standInShown_ || !standInClosed_) return;
+    GrantReward(false);
+}
+
+void AdsManager::GrantReward(bool wait) {
     rewardSource_ = RewardSource::None;
-    RunAndClear(actionRewarded);
+    Action earned = std::exchange(actionEarned_, nullptr);
+    Action then = std::exchange(actionRewarded, nullptr);
+    if (earned) earned();
+    if (!then) return;
+    if (wait)
+        StartRoutine(IEWaitReward(std::move(then)));
+    else
+        then();
 }
 
 void AdsManager::DropPendingReward() {
     rewardSource_ = RewardSource::None;
     actionRewarded = nullptr;
+    actionEarned_ = nullptr;
 }
 
 void AdsManager::OnInterstitialHiddenEvent() {
@@ -319,10 +334,7 @@ void AdsManager::OnRewardedAdDisplayedEvent() {
 
 void AdsManager::OnRewardedAdReceivedRewardEvent() {
     // The earned continuation leaves actionRewarded now, so a close that follows cannot drop it.
-    if (rewardSource_ == RewardSource::RewardedVideo && actionRewarded) {
-        rewardSource_ = RewardSource::None;
-        StartRoutine(IEWaitReward(std::exchange(actionRewarded, nullptr)));
-    }
+    if (rewardSource_ == RewardSource::RewardedVideo && actionRewarded) GrantReward(true);
     doneAdsInterval = false;
     StartIntervalWait();
     LogAdEvent("reward_ad", "RewardedVideoAdRewardedEvent");

@@ -43,7 +43,9 @@ public:
 
     void ShowAdUnit(Action actionDone, const std::string& position, Action hasAd = {},
                     bool ignore_ads_interval = false);
-    void ShowRewardVideo(Action actionDone, const std::string& position);
+    // onEarned runs the moment the reward is granted (before the continuation's short wait), so
+    // the caller can hold on to what the player paid for whatever is tapped meanwhile.
+    void ShowRewardVideo(Action actionDone, const std::string& position, Action onEarned = {});
     void SetDone();
     bool IsDone();
 
@@ -82,7 +84,11 @@ private:
     engine::Routine IEWaitReward(Action reward);
     static float BackOffSeconds(int attempt);
 
+    // Runs the pending reward's onEarned, then its continuation (after waitRewarded when wait).
+    void GrantReward(bool wait);
+
     engine::RoutineHandle intervalRoutine_;
+    Action actionEarned_;
     // What the pending reward continuation waits for: the rewarded video's reward, or the
     // display and the close of the interstitial standing in for it.
     enum class RewardSource { None, RewardedVideo, StandIn };

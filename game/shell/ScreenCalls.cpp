@@ -30,8 +30,10 @@ void AfterInterstitial(const std::string& placement, std::function<void()> then)
         then();
 }
 
-void AfterRewardVideo(const std::string& placement, std::function<void()> then) {
-    if (auto* ads = AdsManager::instance()) ads->ShowRewardVideo(std::move(then), placement);
+void AfterRewardVideo(const std::string& placement, std::function<void()> then,
+                      std::function<void()> earned) {
+    if (auto* ads = AdsManager::instance())
+        ads->ShowRewardVideo(std::move(then), placement, std::move(earned));
 }
 
 void AdsDone() {

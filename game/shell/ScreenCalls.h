@@ -23,8 +23,10 @@ void PlayClick();
 // service (the ad service itself runs it at once when ads are off).
 void AfterInterstitial(const std::string& placement, std::function<void()> then);
 
-// Runs `then` only when a rewarded video (or what stands in for it) granted its reward.
-void AfterRewardVideo(const std::string& placement, std::function<void()> then);
+// Runs `then` only when a rewarded video (or what stands in for it) granted its reward;
+// `earned`, when given, runs at the grant itself, before `then`'s short wait.
+void AfterRewardVideo(const std::string& placement, std::function<void()> then,
+                      std::function<void()> earned = {});
 
 // Marks the interstitial interval as just served.
 void AdsDone();

@@ -36,6 +36,12 @@ void UIManager::Update() {
         if (*it && (*it)->OnBack()) return;
 }
 
+ScreenBase* UIManager::ShownScreen() const {
+    for (ScreenBase* s : arrScreens)
+        if (s && s->isShowing) return s;
+    return nullptr;
+}
+
 void UIManager::NoteSection() {
     // The frame statistics tell the screens apart: a popup on show counts as its own section
     // (the win popup), else the screen on show. The map's keys outlive the statistics' views.
@@ -77,6 +83,12 @@ ScreenBase* UIManager::SwitchScreen(ScreenBase* from, ScreenId to, const HandOve
     }
     if (from) from->OnHide();
     return ShowScreen(to, what);
+}
+
+ScreenBase* UIManager::SwitchFromShown(ScreenId to, const HandOver& what) {
+    ScreenBase* from = ShownScreen();
+    if (from && from == Screen(to)) return from;
+    return SwitchScreen(from, to, what);
 }
 
 ScreenBase* UIManager::SwitchScreen(ScreenId from, ScreenId to, const HandOver& what) {

@@ -35,6 +35,11 @@ public:
     ScreenBase* SwitchScreen(ScreenId from, ScreenId to, const HandOver& what = {});
     // From a popup that stands in for a screen (the win/lose popup): closes it and shows `to`.
     ScreenBase* SwitchScreen(PopupBase* from, ScreenId to, const HandOver& what = {});
+    // The screen on show, or null between screens.
+    ScreenBase* ShownScreen() const;
+    // From whatever screen is on show now (`to` itself stays): for continuations (an offer's
+    // Play, a late reward) whose own screen may have been left meanwhile.
+    ScreenBase* SwitchFromShown(ScreenId to, const HandOver& what = {});
     PopupBase* ShowPopup(PopupId id, const HandOver& what = {});
     PopupBase* HidePopup(PopupId id);
     // Hands a value to a screen without showing it.

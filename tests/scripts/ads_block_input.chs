@@ -8,7 +8,7 @@ ads interstitial ready
 wait-until 10 shown ScreenHome
 click ScreenHome/btnCreate
 expect ad create_click
-click ScreenHome/btnBattle
+tap ScreenHome/btnBattle
 expect ad create_click
 wait 1
 expect shown ScreenHome

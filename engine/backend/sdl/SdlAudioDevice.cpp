@@ -134,7 +134,7 @@ void SdlAudioDevice::MixInto(void* self, Uint8* stream, int bytes) {
     // On the device's thread, under its lock.
     auto* d = static_cast<SdlAudioDevice*>(self);
     SdlVoiceMixer::Mix(d->voices_, d->channels_, reinterpret_cast<int16_t*>(stream),
-                       size_t(bytes) / sizeof(int16_t));
+                       size_t(bytes) / sizeof(int16_t), kMixLevel);
 }
 
 std::shared_ptr<SdlAudioDevice::Converted> SdlAudioDevice::Convert(const AudioClip& clip) {

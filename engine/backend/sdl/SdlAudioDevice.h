@@ -74,6 +74,9 @@ public:
     };
     Mixing MixingOf(VoiceId voice) const;
     static constexpr int kFullVolume = SdlVoiceMixer::kFullVolume;
+    // The mix bus's level: the headroom that lets full-level music and the loudest effects
+    // sound together without reaching the limiter more than briefly (0.625, about -4 dB).
+    static constexpr int kMixLevel = 80;
 
 private:
     // A clip converted to the device's format, kept on the clip.

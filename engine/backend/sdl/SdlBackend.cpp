@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
 #include "engine/services/Clipboard.h"
+#include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -457,16 +458,25 @@ void SdlBackend::SaveKeyScreenshot() {
     std::time_t t = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+    // A name already taken, even by a link that points nowhere, is left alone.
+    auto taken = [](const std::filesystem::path& p) {
+        std::error_code ec;
+        return std::filesystem::symlink_status(p, ec).type() !=
+               std::filesystem::file_type::not_found;
+    };
     std::filesystem::path file = options_.dataDir / (std::string("screenshot-") + stamp + ".png");
-    for (int n = 2; std::filesystem::exists(file); ++n)
+    for (int n = 2; taken(file); ++n)
         file = options_.dataDir /
                (std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
     std::string error;
+    Toast& toast = engine_->Get<Services>().toast();
     if (Screenshot(file, error)) {
         lastShot_ = file;
         engine_->log().Info("Screenshot saved to " + file.string());
+        toast.ShowMessage("Screenshot saved: " + file.filename().string());
     } else {
         engine_->log().Warning("Screenshot not saved: " + error);
+        toast.ShowMessage("Could not save the screenshot");
     }
 }
 

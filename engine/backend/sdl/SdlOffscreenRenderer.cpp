@@ -1,8 +1,9 @@
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/backend/sdl/PngEncode.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 
@@ -59,8 +60,16 @@ bool SdlOffscreenRenderer::SavePng(const std::filesystem::path& png, std::string
     }
     std::error_code ec;
     if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
-    if (IMG_SavePNG(surface_.get(), png.string().c_str()) != 0) {
-        error = "cannot write " + png.string() + ": " + IMG_GetError();
+    // Encoded in memory first: only then is the file written, whole or not at all, so a full
+    // disk leaves no empty picture behind and a link at the name is replaced, not followed.
+    std::string bytes;
+    if (!EncodePng(surface_.get(), bytes, error)) {
+        error = "cannot encode " + png.string() + ": " + error;
+        return false;
+    }
+    const AtomicFile::Result r = AtomicFile::Write(png, bytes);
+    if (!r) {
+        error = r.error;
         return false;
     }
     return true;

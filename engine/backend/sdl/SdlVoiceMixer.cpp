@@ -1,10 +1,23 @@
 #include "engine/backend/sdl/SdlVoiceMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-void SdlVoiceMixer::Mix(Voices& voices, int channelCount, int16_t* out, size_t count) {
+int16_t SdlVoiceMixer::Limit(int32_t sum) {
+    const int32_t magnitude = sum < 0 ? -sum : sum;
+    if (magnitude <= kLimiterThreshold) return int16_t(sum);
+    // Above the threshold the curve starts with slope 1 and flattens out below the ceiling,
+    // so nothing reaches full scale however loud the sum.
+    constexpr float kRoom = float(kLimiterCeiling - kLimiterThreshold);
+    const float over = float(magnitude - kLimiterThreshold) / kRoom;
+    const int32_t limited = kLimiterThreshold + int32_t(kRoom * std::tanh(over));
+    return int16_t(sum < 0 ? -limited : limited);
+}
+
+void SdlVoiceMixer::Mix(Voices& voices, int channelCount, int16_t* out, size_t count,
+                        int busLevel) {
     // Sums in blocks of whole frames on the stack (the device's thread must not allocate).
     const size_t channels = size_t(std::max(channelCount, 1));
     constexpr size_t kBlock = 2048;
@@ -30,8 +43,9 @@ void SdlVoiceMixer::Mix(Voices& voices, int channelCount, int16_t* out, size_t c
             }
             if (v.frame >= frames && (!v.loop || frames == 0)) v.ended = true;
         }
-        for (size_t i = 0; i < n; ++i)
-            out[done + i] = int16_t(std::clamp<int32_t>(sum[i], INT16_MIN, INT16_MAX));
+        if (busLevel != kFullVolume)
+            for (size_t i = 0; i < n; ++i) sum[i] = sum[i] * busLevel / kFullVolume;
+        for (size_t i = 0; i < n; ++i) out[done + i] = Limit(sum[i]);
         done += n;
     }
 }

@@ -46,6 +46,21 @@ void DesktopLocalNotifications::Initialize(const std::vector<NotificationChannel
 }
 
 std::optional<LocalNotification> DesktopLocalNotifications::CreateNotification() {
+    constexpr int kMaxId = NotificationScheduleFile::kMaxId;
+    if (contents_.nextId < 1 || contents_.nextId > kMaxId) {
+        // Every identifier was given once: start again from the lowest one not in use.
+        std::vector<int> used;
+        for (const LocalNotification& s : contents_.notifications) used.push_back(s.id);
+        std::sort(used.begin(), used.end());
+        int free = 1;
+        for (int id : used)
+            if (id == free) ++free;
+        if (free > kMaxId) {
+            log_.Error("Notifications: no identifier is free; nothing more can be scheduled");
+            return std::nullopt;
+        }
+        contents_.nextId = free;
+    }
     LocalNotification n;
     n.id = contents_.nextId++;
     Changed();
@@ -53,9 +68,15 @@ std::optional<LocalNotification> DesktopLocalNotifications::CreateNotification()
 }
 
 void DesktopLocalNotifications::Schedule(const LocalNotification& n) {
+    if (n.id < 1 || n.id > NotificationScheduleFile::kMaxId) {
+        log_.Warning("Notifications: refused a notification with the identifier " +
+                     std::to_string(n.id) + ", which this service did not give");
+        return;
+    }
     auto& list = contents_.notifications;
     std::erase_if(list, [&](const LocalNotification& s) { return s.id == n.id; });
     list.push_back(n);
+    // n.id <= kMaxId, so the sum cannot overflow.
     contents_.nextId = std::max(contents_.nextId, n.id + 1);
     Changed();
 }
@@ -107,14 +128,19 @@ void DesktopLocalNotifications::Poll(std::time_t now) {
     if (due.empty()) return;
     Changed();
     FlushAt(now);
+    // A reminder is a nudge to come and play: one whose moment passed while the game was
+    // closed is out of date by the time the player is here, so none of them is shown.
+    if (startUp) {
+        log_.Info("Notifications: dropped " + std::to_string(due.size()) + " reminder" +
+                  (due.size() > 1 ? "s" : "") + " that came due while the game was closed");
+        return;
+    }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a.deliveryTime < b.deliveryTime;
     });
     if (due.size() > 1)
         log_.Info("Notifications: " + std::to_string(due.size() - 1) + " older reminder" +
-                  (due.size() > 2 ? "s" : "") +
-                  (startUp ? " passed while the game was closed" : " came due at once") +
-                  "; showing the latest");
+                  (due.size() > 2 ? "s" : "") + " came due at once; showing the latest");
     const LocalNotification& latest = due.back();
     if (!notifier_) {
         if (!warnedNoNotifier_)

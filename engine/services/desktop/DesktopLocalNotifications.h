@@ -15,8 +15,8 @@ namespace engine {
 // The desktop's local notifications: the schedule lives in a file of the data folder (it
 // survives a restart), changes are written once per frame, and while the game runs a
 // notification whose time has come is shown through the notifier and leaves the schedule.
-// Notifications that came due while the game was closed are not all shown at once: only the
-// latest of them is, the older ones are dropped with one log line.
+// Notifications that came due while the game was closed are dropped at launch with one log
+// line; of those that come due at once while it runs, only the latest is shown.
 class DesktopLocalNotifications : public LocalNotifications {
 public:
     // A null notifier shows nothing: due notifications are only logged.

@@ -45,6 +45,7 @@ void SimulatedAdUnit::Later(double realSeconds, std::function<void()> fn) {
 }
 
 void SimulatedAdUnit::Load(const AdRequest& request) {
+    lastRequest_ = request;
     loads.push_back({engine_.time().gameTicks(), request});
     if (state_ == State::Showing) return;  // a network loads the next one after the close
     if (!isBanner()) state_ = State::Loading;
@@ -116,7 +117,7 @@ AdRevenue SimulatedAdUnit::Revenue(double value) const {
     AdRevenue r;
     r.platform = network_;
     r.network = network_;
-    r.adUnit = loads.empty() ? std::string() : loads.back().request.unitId;
+    r.adUnit = lastRequest_.unitId;
     r.format = AdFormatName(format());
     r.placement = placement_;
     r.value = value;

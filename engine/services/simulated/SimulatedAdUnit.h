@@ -1,5 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -46,15 +50,49 @@ public:
     uint64_t showSerial() const { return showSerial_; }
     const std::string& networkName() const { return network_; }
 
-    // What the game asked for.
+    // The latest entries of a record, at most kHistory: a unit lives as long as the game, so
+    // what it keeps must not grow with the session. total() counts every entry ever added.
+    static constexpr size_t kHistory = 64;
+    template <typename T>
+    class History {
+    public:
+        void push_back(T value) {
+            if (items_.size() == kHistory) items_.pop_front();
+            items_.push_back(std::move(value));
+            ++total_;
+        }
+        template <typename... A>
+        void emplace_back(A&&... a) {
+            push_back(T(std::forward<A>(a)...));
+        }
+        size_t size() const { return items_.size(); }
+        bool empty() const { return items_.empty(); }
+        const T& at(size_t i) const { return items_.at(i); }
+        const T& operator[](size_t i) const { return items_[i]; }
+        const T& back() const { return items_.back(); }
+        auto begin() const { return items_.begin(); }
+        auto end() const { return items_.end(); }
+        uint64_t total() const { return total_; }
+        bool operator==(const std::vector<T>& other) const {
+            return std::equal(items_.begin(), items_.end(), other.begin(), other.end());
+        }
+
+    private:
+        std::deque<T> items_;
+        uint64_t total_ = 0;
+    };
+
+    // What the game asked for, the latest calls.
     struct LoadCall {
         Ticks gameTicks = 0;
         AdRequest request;
     };
-    std::vector<LoadCall> loads;
-    std::vector<Ticks> loadFailureTicks;  // game time of each failed load
-    std::vector<std::string> shows;       // placements, one per show call
+    History<LoadCall> loads;
+    History<Ticks> loadFailureTicks;  // game time of each failed load
+    History<std::string> shows;       // placements, one per show call
     int destroyCount = 0;
+    // The request of the latest load: what the unit reports its revenue under.
+    const AdRequest& lastRequest() const { return lastRequest_; }
 
 protected:
     // Called after every change of what is loaded or on screen; the desktop draws from it.
@@ -74,6 +112,7 @@ private:
     AdRevenue Revenue(double value) const;
 
     std::string network_;
+    AdRequest lastRequest_;
     State state_ = State::Empty;
     bool loaded_ = false;   // banner: an advertisement is loaded
     bool visible_ = false;  // banner: shown

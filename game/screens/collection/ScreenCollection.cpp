@@ -252,15 +252,15 @@ void ScreenCollection::OnBtnConfirmClick() {
     if (!user) return;
     const MixType mixType = MixTypeOf(*currentCreature);
     const char* type = mixType == MixType::Mix2 ? "Mix2" : "Mix3";
-    if (isFavoriteShowing) {
-        user->AddCurrentToFavorite(currentCreature->Index, mixType);
-        engine().log().Info("ScreenCollection: removed " + currentCreature->Name + " (" + type +
-                            ") from the favourites");
-    } else {
-        user->RemoveCurrentFromSaved(currentCreature->Index, mixType);
-        engine().log().Info("ScreenCollection: removed " + currentCreature->Name + " (" + type +
-                            ") from the saved creatures");
-    }
+    const std::string list = isFavoriteShowing ? "the favourites" : "the saved creatures";
+    const std::string what = currentCreature->Name + " (" + type + ")";
+    const bool removed = isFavoriteShowing
+                             ? user->RemoveFromFavorite(currentCreature->Index, mixType)
+                             : user->RemoveCurrentFromSaved(currentCreature->Index, mixType);
+    if (removed)
+        engine().log().Info("ScreenCollection: removed " + what + " from " + list);
+    else
+        engine().log().Warning("ScreenCollection: nothing removed: " + what + " is not among " + list);
     ShowTab(isFavoriteShowing);
 }
 

@@ -60,7 +60,7 @@ expect inactive Canvas/panel
 click Canvas/btnToggle
 expect text Canvas/txtStatus on
 expect active Canvas/panel
-click Canvas/btnCovered
+tap Canvas/btnCovered
 expect log "goCover clicked"
 expect no-log "btnCovered clicked"
 drag Canvas/dragItem Canvas/dropSlot
@@ -108,6 +108,28 @@ TEST_F(RunnerTest, WaitUntilFailsWithTheLastActualValueAfterItsTime) {
     EXPECT_EQ(err.str(),
               "line 2: expected text Canvas/txtTimer ready within 1 s, got \"waiting\"\n");
     EXPECT_EQ(frame(), 30 + 60);
+}
+
+// click presses only what it names (or something inside it); tap presses the point whatever
+// covers it.
+TEST_F(RunnerTest, ClickNeedsThePressToReachItsObjectAndTapDoesNot) {
+    ASSERT_EQ(Run("frames 1"), 0) << err.str();
+    const int before = frame();
+    EXPECT_EQ(Run("click Canvas/btnCovered"), AutomationRunner::kFailed);
+    EXPECT_FALSE(Logged("goCover clicked")) << "a failed click presses nothing";
+    EXPECT_EQ(frame(), before);
+    EXPECT_EQ(Run("tap Canvas/btnCovered\nexpect log \"goCover clicked\"\nexpect no-log \"btnCovered clicked\""), 0)
+        << err.str();
+    EXPECT_EQ(frame(), before + 1);
+
+    // A label on the button takes the press: it is inside the button, so the click holds.
+    engine::GameObject* button = engine.FindObject("Canvas/btnToggle");
+    ASSERT_NE(button, nullptr);
+    engine::GameObject* label = button->CreateChild("label");
+    label->transform.sizeDelta = {200, 60};
+    label->AddComponent<engine::Image>();
+    EXPECT_EQ(Run("click Canvas/btnToggle\nexpect text Canvas/txtStatus on"), 0) << err.str();
+    EXPECT_EQ(Run("click Canvas/btnToggle/label\nexpect text Canvas/txtStatus off"), 0) << err.str();
 }
 
 TEST_F(RunnerTest, ClickAndKeyTakeOneFrameEach) {
@@ -184,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"expect log \"never written\"", 1,
                    "line 1: expected log \"never written\", got no such line\n"},
         StatusCase{"click Canvas/panel", 1, "line 1: expected active Canvas/panel, got inactive\n"},
+        StatusCase{"click Canvas/btnCovered", 1,
+                   "line 1: expected Canvas/btnCovered to take the click, got Canvas/goCover\n"},
+        StatusCase{"click Canvas/txtTimer", 1,
+                   "line 1: expected Canvas/txtTimer to take the click, got nothing\n"},
+        StatusCase{"tap Canvas/nothing", 1,
+                   "line 1: expected object Canvas/nothing, got nothing past Canvas\n"},
         StatusCase{"drag Canvas/dragItem Canvas/gone", 1,
                    "line 1: expected object Canvas/gone, got nothing past Canvas\n"},
         StatusCase{
@@ -395,5 +423,45 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"WaitUntilSignalled", "wait-until 3600 text Canvas/txtStatus never",
                              true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The log keeps only its recent lines in memory; a script still finds a line written long
+// before, however many came after it.
+TEST_F(RunnerTest, ExpectLogSeesALineTheLogHasLetGo) {
+    runner.AddCommand("flood",
+                      [&](const ScriptArgs& a) {
+                          engine.log().Info(a[0]);
+                          for (size_t i = 0; i < engine::Log::kMaxLines + 10; ++i)
+                              engine.log().Info("filler " + std::to_string(i));
+                          return CommandResult::Ok();
+                      },
+                      {1, 1});
+    EXPECT_EQ(Run("flood 'the early line'\n"
+                  "expect log 'the early line'\n"
+                  "wait-until 1 log 'early line'\n"
+                  "expect no-log 'a line never written'\n"),
+              AutomationRunner::kHeld)
+        << err.str();
+    EXPECT_GT(engine.log().dropped(), 0u);
+}
+
+TEST_F(RunnerTest, ExpectNoLogFailsOnALineTheLogHasLetGo) {
+    runner.AddCommand("flood",
+                      [&](const ScriptArgs& a) {
+                          engine.log().Info(a[0]);
+                          for (size_t i = 0; i < engine::Log::kMaxLines + 10; ++i)
+                              engine.log().Info("filler " + std::to_string(i));
+                          return CommandResult::Ok();
+                      },
+                      {1, 1});
+    EXPECT_EQ(Run("flood 'an early line'\n"
+                  "expect no-log 'early'\n"),
+              AutomationRunner::kFailed);
+    const std::string said = out.str() + err.str();
+    EXPECT_NE(said.find("an early line"), std::string::npos) << said;
+}
 
 }  // namespace

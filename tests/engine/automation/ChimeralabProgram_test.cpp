@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,10 +73,10 @@ pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd
     return pid;
 }
 
-Outcome RunProgram(const std::vector<std::string>& args, const Env& env = {}) {
+Outcome RunProgram(const std::vector<std::string>& args, const Env& env = {}, bool window = false) {
     Outcome result;
     int fd = -1;
-    pid_t pid = StartProgram(args, /*window=*/false, fd, /*noInput=*/true, env);
+    pid_t pid = StartProgram(args, window, fd, /*noInput=*/true, env);
     if (pid < 0) return result;
     char buf[4096];
     ssize_t n;
@@ -181,6 +182,31 @@ TEST_F(ProgramTest, WithoutAWindowTheGameSaysSoAndRunsHeadless) {
     EXPECT_NE(r.output.find("This build has no window; running headless"), std::string::npos);
 }
 
+// FIFOs planted under the names of the files the game writes would block an open for writing
+// until a reader came: the window's game starts and stops all the same.
+TEST_F(ProgramTest, FifosInTheDataFolderNeitherHangNorStopTheGame) {
+    if (RunProgram({"--help"}).output.find("Window: built in") == std::string::npos)
+        GTEST_SKIP() << "this build has no window";
+    std::filesystem::create_directories(Data());
+    for (const char* name : {"events.jsonl", "notifications.json"})
+        ASSERT_EQ(mkfifo((std::filesystem::path(Data()) / name).c_str(), 0644), 0);
+    int fd = -1;
+    pid_t pid =
+        StartProgram({"--data-dir", Data(), "--script", Script("fifo.chs", "wait 4\necho done\n")},
+                     /*window=*/true, fd, /*noInput=*/true);
+    ASSERT_GT(pid, 0);
+    std::string output;
+    const bool done = ReadUntil(fd, "done", output, 60000);
+    if (!done) kill(pid, SIGKILL);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    ReadUntil(fd, "\x01", output, 200);
+    close(fd);
+    ASSERT_TRUE(done) << "the game hung\n" << output;
+    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0) << output;
+    EXPECT_NE(output.find("is not a regular file"), std::string::npos) << output;
+}
+
 TEST_F(ProgramTest, ScriptStatusesAreTheProgramsStatus) {
     EXPECT_EQ(
         RunProgram({"--headless", "--data-dir", Data(), "--script", Script("ok.chs", "wait 0.5\n")})
@@ -238,6 +264,38 @@ TEST_F(ProgramTest, APreparedStoreIsThereOnTheNextRun) {
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("line 1: expect pref-int level 4"), std::string::npos)
         << second.output;
+}
+
+// The seed a run used, from its log line; empty when there is none.
+std::string SeedOf(const std::string& output) {
+    const std::string mark = "Random seed ";
+    size_t at = output.find(mark);
+    if (at == std::string::npos) return "";
+    at += mark.size();
+    size_t end = output.find_first_not_of("0123456789", at);
+    return output.substr(at, end - at);
+}
+
+TEST_F(ProgramTest, EveryRunLogsItsSeedAndOnlyHeadlessRunsKeepAFixedOne) {
+    const std::string script = Script("short.chs", "wait 0.1\n");
+    Outcome headless = RunProgram({"--headless", "--data-dir", Data(), "--script", script});
+    EXPECT_EQ(headless.status, 0) << headless.output;
+    EXPECT_EQ(SeedOf(headless.output), "12345") << headless.output;
+    Outcome given = RunProgram({"--headless", "--data-dir", Data(), "--seed", "4000000000", "--script", script});
+    EXPECT_EQ(SeedOf(given.output), "4000000000") << given.output;
+    EXPECT_NE(given.output.find("replay with --seed 4000000000"), std::string::npos) << given.output;
+
+    if (RunProgram({"--help"}).output.find("Window: built in") == std::string::npos)
+        GTEST_SKIP() << "this build has no window";
+    // Two windowed launches draw from the system's entropy (the same seed twice: 1 in 2^32).
+    Outcome first = RunProgram({"--data-dir", Data(), "--script", script}, {}, true);
+    Outcome second = RunProgram({"--data-dir", Data(), "--script", script}, {}, true);
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_FALSE(SeedOf(first.output).empty()) << first.output;
+    ASSERT_FALSE(SeedOf(second.output).empty()) << second.output;
+    EXPECT_NE(SeedOf(first.output), SeedOf(second.output));
+    Outcome replay = RunProgram({"--data-dir", Data(), "--seed", "77", "--script", script}, {}, true);
+    EXPECT_EQ(SeedOf(replay.output), "77") << replay.output;
 }
 
 // A script run stops on SIGTERM and SIGINT wherever it waits, in the window as headless:

@@ -1,5 +1,9 @@
 #include "UiFixture.h"
+#include <vector>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -168,6 +172,85 @@ TEST_F(RaycastTest, HitTestFollowsScaleRotationAndPivot) {
     EXPECT_EQ(HitName({250, 100}), "(none)");
     holder->transform.localScale = {0, 0, 1};
     EXPECT_EQ(HitName({200, 0}), "(none)");
+}
+
+}  // namespace
+
+namespace {
+
+// A 400 x 400 scroll view at the centre over a taller list; a slot behind the list, above the
+// view, is what a point outside the view should reach.
+class ScrollClipTest : public UiFixture {
+protected:
+    void SetUp() override {
+        canvas = MakeCanvas("canvas", 0);
+        slot = MakeImage(canvas->gameObject, "slot", {0, 300}, {400, 200})->gameObject;
+        Image* view = MakeImage(canvas->gameObject, "view", {0, 0}, {400, 400});
+        scroll = view->gameObject->AddComponent<ScrollRect>();
+        GameObject* content = MakeRect(view->gameObject, "content", {0, 200}, {400, 1000});
+        content->transform.pivot = {0.5f, 1.f};
+        scroll->content = &content->transform;
+        // Cards 200 tall from the content's top down.
+        for (int i = 0; i < 5; ++i)
+            cards.push_back(
+                MakeImage(content, "card" + std::to_string(i), {0, -100.f - 200.f * i}, {400, 200})
+                    ->gameObject);
+    }
+    Canvas* canvas = nullptr;
+    GameObject* slot = nullptr;
+    std::vector<GameObject*> cards;
+    ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ScrollClipTest, ContentScrolledOutOfTheViewTakesNoPointer) {
+    struct Case {
+        float scrolledBy;
+        Vec2 point;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0, {0, 100}, "card0"},
+        {0, {0, -100}, "card1"},
+        {0, {0, -300}, "(none)"},  // card2 lies below the view
+        {0, {0, 300}, "slot"},
+        {300, {0, 300}, "slot"},   // card0 now lies over the slot, out of view
+        {300, {0, 199}, "card1"},  // just inside the view's top edge
+        {300, {0, 200}, "slot"},   // the top edge belongs to what lies above
+        {300, {0, -199}, "card3"},
+        {300, {250, 0}, "(none)"},  // beside the view
+    };
+    for (const Case& c : cases) {
+        scroll->content->localPosition.y = 200 + c.scrolledBy;
+        EXPECT_EQ(HitName(c.point), c.want) << "scrolled " << c.scrolledBy << " at " << c.point.y;
+    }
+}
+
+TEST_F(ScrollClipTest, ATapOutsideTheViewReachesWhatIsBehindAndNotTheHiddenCard) {
+    scroll->content->localPosition.y = 500;  // card0 over the slot, out of view
+    int slotClicks = 0, cardClicks = 0;
+    slot->AddComponent<Button>()->onClick.AddListener([&] { ++slotClicks; });
+    cards[0]->AddComponent<Button>()->onClick.AddListener([&] { ++cardClicks; });
+    Click({0, 350});
+    EXPECT_EQ(slotClicks, 1);
+    EXPECT_EQ(cardClicks, 0);
+    scroll->content->localPosition.y = 200;  // back in view
+    Click({0, 100});
+    EXPECT_EQ(cardClicks, 1);
+    EXPECT_EQ(slotClicks, 1);
+}
+
+TEST_F(ScrollClipTest, ANestedViewClipsByEveryViewAroundIt) {
+    // An inner horizontal strip in card0, wider than the outer view.
+    Image* inner = MakeImage(cards[0], "inner", {0, 0}, {400, 200});
+    auto* innerScroll = inner->gameObject->AddComponent<ScrollRect>();
+    GameObject* strip = MakeRect(inner->gameObject, "strip", {0, 0}, {1200, 200});
+    innerScroll->content = &strip->transform;
+    MakeImage(strip, "wide", {0, 0}, {1200, 200});
+    EXPECT_EQ(HitName({0, 100}), "wide");
+    EXPECT_EQ(HitName({300, 100}), "(none)");  // the strip reaches past both views
+    scroll->content->localPosition.y = 300;     // card0 half out of the outer view
+    EXPECT_EQ(HitName({0, 190}), "wide");
+    EXPECT_EQ(HitName({0, 250}), "slot");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "CatalogFixtures.h"
 #include "common/TempDir.h"
 #include "game/content/CreaturePowerAsset.h"
+#include "game/content/Mix2AnimalAsset.h"
 
 namespace {
 
@@ -73,6 +74,90 @@ TEST(AssetFile, BadFilesAreLoggedAndGiveNull) {
         EXPECT_EQ(AnimalAsset::LoadFromFile(path, log), nullptr);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.logged;
     }
+}
+
+// Numbers out of range would reach undefined conversions (a float of 1e30 made an int) or load
+// as infinity and be written back as null: the loader refuses them, naming the file and entry.
+TEST(AssetFile, NumbersOutOfRangeAreRefusedNamingTheFileAndTheEntry) {
+    const std::string animal = R"({"AnimalId":0,"Name":"","Icon":"","isLock":false,"Rarity":)";
+    const std::string okAnimal = animal + "1.5}";
+    const std::string power =
+        R"({"class":"CreaturePowerAsset","groupDataList":[],"dataList":[{"Rarity":2,"Power":100},)";
+    const std::string mix2 = R"({"class":"Mix2AnimalAsset","dataList":[)";
+    const std::string creature = R"({"Name":"","Icon":"","Info":{"Description":"","Skill":""},)";
+    const struct {
+        const char* name;
+        const char* kind;  // which loader
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"huge rarity", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + okAnimal + "," + animal + "1e30}]}",
+         "dataList entry 1: Rarity 1e+30 is out of range"},
+        // JSON has no infinity, but a number past float's range became one as a float.
+        {"rarity past float", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + "1e39}]}",
+         "dataList entry 0: Rarity 1e+39 is out of range"},
+        {"rarity at float's end", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + "3.4e38}]}", "is out of range"},
+        {"rarity hugely negative", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + "-1e300}]}", "is out of range"},
+        {"rarity a text", "animals",
+         R"({"class":"AnimalAsset","dataList":[)" + animal + R"("5"}]})", "Rarity is not a number"},
+        {"animal id huge", "animals",
+         R"({"class":"AnimalAsset","dataList":[{"AnimalId":1e30,"Name":"","Icon":"","isLock":false,"Rarity":1}]})",
+         "dataList entry 0: AnimalId 1e+30 is not a whole number in range"},
+        {"power rarity huge", "power", power + R"({"Rarity":1e30,"Power":100}]})",
+         "dataList entry 1: Rarity 1e+30 is not a whole number in range"},
+        {"power past int", "power", power + R"({"Rarity":3,"Power":4294967296}]})",
+         "Power 4294967296 is not a whole number in range"},
+        {"power a fraction", "power", power + R"({"Rarity":3,"Power":2.5}]})",
+         "Power 2.5 is not a whole number in range"},
+        {"group entry", "power",
+         R"({"class":"CreaturePowerAsset","dataList":[],"groupDataList":[{"PowerInfo":{"Rarity":1,"Power":1},"CreatureList":[{"Index":-1e300,"Type":0}]}]})",
+         "groupDataList entry 0: CreatureList entry 0: Index"},
+        {"creature index huge", "mix2", mix2 + creature + R"("Index":1e30,"AnimalIds":[0,1]}]})",
+         "dataList entry 0: Index 1e+30 is not a whole number in range"},
+        {"creature animal huge", "mix2", mix2 + creature + R"("Index":3,"AnimalIds":[0,-1e30]}]})",
+         "AnimalId -1e+30 is not a whole number in range"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        engine::Log log;
+        const auto path = dir.Write(std::string(c.kind) + ".json", c.text);
+        bool loaded = false;
+        if (std::string(c.kind) == "animals")
+            loaded = AnimalAsset::LoadFromFile(path, log) != nullptr;
+        if (std::string(c.kind) == "power")
+            loaded = CreaturePowerAsset::LoadFromFile(path, log) != nullptr;
+        if (std::string(c.kind) == "mix2")
+            loaded = Mix2AnimalAsset::LoadFromFile(path, log) != nullptr;
+        EXPECT_FALSE(loaded) << c.name;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error) << c.name;
+        EXPECT_NE(log.Lines()[0].text.find(path.string()), std::string::npos)
+            << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.logged), std::string::npos)
+            << c.name << ": " << log.Lines()[0].text;
+    }
+}
+
+TEST(AssetFile, WholeNumbersWrittenAsFloatsAndLargeRaritiesInRangeStillLoad) {
+    TempDir dir;
+    engine::Log log;
+    const auto path = dir.Write(
+        "power.json",
+        R"({"class":"CreaturePowerAsset","dataList":[{"Rarity":2.0,"Power":2147483647}],"groupDataList":[]})");
+    auto power = CreaturePowerAsset::LoadFromFile(path, log);
+    ASSERT_TRUE(power) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_EQ(power->dataList[0].Rarity, 2);
+    EXPECT_EQ(power->dataList[0].Power, 2147483647);
+    const auto animals = dir.Write(
+        "animals.json",
+        R"({"class":"AnimalAsset","dataList":[{"AnimalId":0,"Name":"","Icon":"","isLock":false,"Rarity":-1000000}]})");
+    auto loaded = AnimalAsset::LoadFromFile(animals, log);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->dataList[0].Rarity, -1.0e6f);
 }
 
 TEST(AssetFile, BadMixTypeInPowerFileIsRejected) {

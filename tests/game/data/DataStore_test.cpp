@@ -276,6 +276,7 @@ TEST(DataStore, GetAssetMatchesTheExactClassOnly) {
     EXPECT_TRUE(f.engine.log().Contains(engine::LogLevel::Error, "Missing ScriptableObject: AnimalAsset"));
 }
 
+// Adding and asking match by index alone; a removal names the entry by index and type.
 TEST(DataUserOps, SavedAndFavouriteListsMatchByIndexAlone) {
     StoreFixture f;
     f.Build();
@@ -284,7 +285,9 @@ TEST(DataUserOps, SavedAndFavouriteListsMatchByIndexAlone) {
     EXPECT_FALSE(u.AddCurrentToSaved(5, MixType::Mix2));
     EXPECT_FALSE(u.AddCurrentToSaved(5, MixType::Mix3));
     EXPECT_TRUE(u.IsAddedToSaved(5, MixType::Mix3));
-    u.RemoveCurrentFromSaved(5, MixType::Mix3);
+    EXPECT_FALSE(u.RemoveCurrentFromSaved(5, MixType::Mix3));
+    EXPECT_TRUE(u.IsAddedToSaved(5, MixType::Mix2));
+    EXPECT_TRUE(u.RemoveCurrentFromSaved(5, MixType::Mix2));
     EXPECT_FALSE(u.IsAddedToSaved(5, MixType::Mix2));
 
     int saves = f.prefs().saveCount();

@@ -16,6 +16,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedAdNetwork.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -59,8 +60,25 @@ bool Takes(const engine::GameObject& g, bool drag) {
     return false;
 }
 
-// Active objects of the loaded scenes that take clicks (or drags), by full path.
-std::vector<std::string> Targets(engine::Engine& engine, bool drag) {
+// What a pointer action aims at: objects that take clicks, that start drags, or where a drag
+// may end (those that take clicks, and list elements such as the team slots, which a screen
+// tells apart by their rectangles alone).
+enum class Aim { Click, DragFrom, DragTo };
+
+bool Aimed(const engine::GameObject& g, Aim aim) {
+    switch (aim) {
+        case Aim::Click:
+            return Takes(g, false);
+        case Aim::DragFrom:
+            return Takes(g, true);
+        case Aim::DragTo:
+            return Takes(g, false) || g.name.find('#') != std::string::npos;
+    }
+    return false;
+}
+
+// Active objects of the loaded scenes aimed at, by full path.
+std::vector<std::string> Targets(engine::Engine& engine, Aim aim) {
     std::vector<std::string> out;
     std::vector<const engine::GameObject*> stack;
     for (engine::Scene* s : engine.scenes().loadedScenes())
@@ -71,11 +89,27 @@ std::vector<std::string> Targets(engine::Engine& engine, bool drag) {
         stack.pop_back();
         if (!g->activeInHierarchy()) continue;
         // A hidden screen stays active but takes no pointer: clicking it would be a no-op.
-        if (Takes(*g, drag) && engine::CanvasGroup::AllowsRaycasts(g) &&
+        if (Aimed(*g, aim) && engine::CanvasGroup::AllowsRaycasts(g) &&
             engine::CanvasGroup::EffectiveAlpha(g) > 0.f)
             out.push_back(PathOf(*g));
         for (auto it = g->children().rbegin(); it != g->children().rend(); ++it)
             stack.push_back(*it);
+    }
+    return out;
+}
+
+// The targets a press at their centre reaches (themselves or an object inside them).
+std::vector<std::string> Reachable(engine::Engine& engine, const std::vector<std::string>& targets) {
+    std::vector<std::string> out;
+    auto& events = engine.Get<engine::EventSystem>();
+    for (const auto& path : targets) {
+        engine::GameObject* g = engine.FindObject(path);
+        if (!g) continue;
+        for (engine::GameObject* hit = events.Raycast(g->transform.WorldCenter()); hit; hit = hit->parent())
+            if (hit == g) {
+                out.push_back(path);
+                break;
+            }
     }
     return out;
 }
@@ -246,28 +280,38 @@ Monkey::Finding Monkey::Step(Session& s, const std::string& line, int number, bo
 std::string Monkey::Action(Session& s, std::mt19937& rng) {
     auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
     auto one = [&](const std::vector<std::string>& from) { return from[size_t(pick(int(from.size())))]; };
-    const std::vector<std::string> waits = {"0.1", "0.25", "0.5", "1", "2", "3"};
+    // Long waits too: a reveal's offers come 9 s in, a fight's outcome after several turns.
+    const std::vector<std::string> waits = {"0.1", "0.25", "0.5", "1", "2", "3", "5", "10"};
     const std::vector<std::string> networks = {"interstitial", "rewarded", "fallback", "appopen",
                                                "banner"};
+    // Half the picks among list elements (cells, cards, slots), half among every target: the
+    // named buttons lead elsewhere, the elements are what a screen is played with.
+    auto element = [&](const std::vector<std::string>& targets, bool elements) {
+        std::vector<std::string> some;
+        for (const auto& t : targets)
+            if ((t.find('#') != std::string::npos) == elements) some.push_back(t);
+        return some.empty() || pick(2) ? one(targets) : one(some);
+    };
     const int roll = pick(100);
     if (s.paused) return roll < 60 ? "app resume" : roll < 80 ? "wait " + one(waits)
                                                                : "network " + one({"on", "off"});
     if (!Ui(s.world->engine) && roll < 70) return "wait " + one(waits);
-    if (roll < 48) {
-        auto targets = Targets(s.world->engine, false);
-        // Clones (cells, cards) outnumber the buttons that lead elsewhere: half the clicks
-        // go to a named button, so short runs reach every screen.
-        std::vector<std::string> named;
-        for (const auto& t : targets)
-            if (t.find('#') == std::string::npos) named.push_back(t);
-        if (!named.empty() && pick(2)) return "click " + engine::AutomationRunner::Quote(one(named));
-        if (!targets.empty()) return "click " + engine::AutomationRunner::Quote(one(targets));
-    } else if (roll < 54) {
-        auto from = Targets(s.world->engine, true);
-        auto to = Targets(s.world->engine, false);
+    if (roll < 46) {
+        auto targets = Targets(s.world->engine, Aim::Click);
+        // Mostly what the player can see and press (a click that must reach it), now and then
+        // a blind tap that whatever covers the point takes.
+        const bool blind = pick(5) == 0;
+        if (!blind) targets = Reachable(s.world->engine, targets);
+        // Clones (cells, cards) outnumber the buttons that lead elsewhere: half the taps go
+        // to a named button, so short runs reach every screen.
+        if (!targets.empty())
+            return (blind ? "tap " : "click ") + engine::AutomationRunner::Quote(element(targets, false));
+    } else if (roll < 56) {
+        auto from = Targets(s.world->engine, Aim::DragFrom);
+        auto to = Targets(s.world->engine, Aim::DragTo);
         if (!from.empty() && !to.empty())
             return "drag " + engine::AutomationRunner::Quote(one(from)) + " " +
-                   engine::AutomationRunner::Quote(one(to));
+                   engine::AutomationRunner::Quote(element(to, true));
     } else if (roll < 60) {
         return "key back";
     } else if (roll < 62) {
@@ -276,9 +320,10 @@ std::string Monkey::Action(Session& s, std::mt19937& rng) {
         return "network " + one({"on", "off"});
     } else if (roll < 72) {
         return "ads " + one(networks) + " " + one({"ready", "missing"});
-    } else if (roll < 78) {
+    } else if (roll < 80) {
+        // Whatever advertisement is up, at whatever moment: closed, failed or rewarded.
         return "ads " + one({"close", "fail", "reward"});
-    } else if (roll < 84) {
+    } else if (roll < 86) {
         return "frames " + std::to_string(1 + pick(5));
     }
     return "wait " + one(waits);
@@ -289,20 +334,32 @@ Monkey::Finding Monkey::Play(uint32_t seed, int steps, Script& played) {
     std::mt19937 rng(seed);
     played.clear();
     played.push_back("seed " + std::to_string(seed));
-    // Half the runs start from a player who has finished the tutorial, so every screen is in
-    // reach within a short run.
-    if (rng() % 2)
+    // A third of the runs start from a first launch; the others from a player who has finished
+    // the tutorial, so every screen is in reach within a short run, and half of those with
+    // every advertisement filled and due, so each one shows wherever the game asks for it.
+    const unsigned start = rng() % 3;
+    if (start > 0)
         played.push_back(
             "pref set-user '{\"savedCreatureList\":[{\"creatureIndex\":1,\"type\":0}],"
             "\"unlockedAnimal\":[12,13,14],\"TutorialStep\":6}'");
+    if (start == 2) {
+        played.push_back("pref set-int done_ads 1");
+        for (const char* network : {"interstitial", "rewarded", "fallback", "appopen", "banner"})
+            played.push_back(std::string("ads ") + network + " ready");
+    }
     bool ran = false;
     for (size_t i = 0; i < played.size(); ++i)
         if (Finding f = Step(s, played[i], int(i) + 1, ran)) return f;
+    // A step is an action that ran: one the runner refuses (no advertisement to close, an
+    // object gone) is dropped and another drawn, a few times at most.
     for (int i = 0; i < steps; ++i) {
-        played.push_back(Action(s, rng));
-        Finding f = Step(s, played.back(), int(played.size()), ran);
-        if (!ran) played.pop_back();
-        if (f) return f;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            played.push_back(Action(s, rng));
+            Finding f = Step(s, played.back(), int(played.size()), ran);
+            if (!ran) played.pop_back();
+            if (f) return f;
+            if (ran) break;
+        }
     }
     return {};
 }

@@ -34,7 +34,7 @@ public:
     explicit Monkey(std::vector<Invariant> invariants = GameInvariants())
         : invariants_(std::move(invariants)) {}
 
-    // Plays `steps` random actions from the seed; the script it played is in `played`.
+    // Plays `steps` random actions that run from the seed; the script it played is in `played`.
     Finding Play(uint32_t seed, int steps, Script& played);
     // Runs a script line by line, checking after each line. A line that does not run is a
     // finding of its own, unless `kept` is given: then it is skipped, and `kept` receives the

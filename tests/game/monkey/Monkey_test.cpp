@@ -59,6 +59,28 @@ TEST(Monkey, AFewSeedsHoldEveryInvariant) {
     PlaySeeds(Seeds({1, 2, 3, 4, 5, 6, 7, 8}), Steps(300));
 }
 
+// The suite's long play: seeds 1-64 at 1,000 steps, in eight ranges that CTest runs as cases
+// of their own, so `ctest -j` spreads them over the cores. Under AddressSanitizer, where a step
+// costs several times as much, the same seeds play their first 250 steps: that pass looks for
+// memory faults, the plain one for broken invariants.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRangeSteps = 250;
+#else
+constexpr int kRangeSteps = 1000;
+#endif
+class MonkeyRange : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(MonkeyRange, EverySeedHoldsEveryInvariant) {
+    const uint32_t first = GetParam();
+    std::vector<uint32_t> seeds;
+    for (uint32_t s = first; s < first + 8; ++s) seeds.push_back(s);
+    PlaySeeds(seeds, kRangeSteps);
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRange, testing::Values(1u, 9u, 17u, 25u, 33u, 41u, 49u, 57u),
+                         [](const auto& info) {
+                             return std::to_string(info.param) + "to" + std::to_string(info.param + 7);
+                         });
+
 // The same seed plays the same game: the run is its script.
 TEST(Monkey, ASeedReplaysExactly) {
     Monkey monkey;

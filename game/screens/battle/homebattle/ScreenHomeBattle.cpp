@@ -59,6 +59,7 @@ void ScreenHomeBattle::FitInventoryPanel() {
 
 void ScreenHomeBattle::OnShow() {
     ScreenBase::OnShow();
+    ++visit_;
     if (auto* audio = AudioManager::Instance()) audio->PlayMusic(AudioType::Battle_BGM, kMusicVolume, true);
     CancelDrags();
     isLockSlot3 = true;
@@ -252,10 +253,12 @@ void ScreenHomeBattle::OnUnlockSlot3Click() {
     shell::PlayClick();
     engine().log().Error("Show reward ads here");
     auto handle = GetHandleAs(this);
-    shell::AfterRewardVideo("", [handle] {
+    const int visit = visit_;
+    shell::AfterRewardVideo("", [handle, visit] {
         ScreenHomeBattle* self = handle.Get();
-        // A reward that arrives after the player left keeps the next visit's lock.
-        if (!self || !self->isShowing) return;
+        // The slot opens for the visit the reward was earned in; once the player left it, even
+        // to come straight back, the next visit keeps its lock.
+        if (!self || !self->isShowing || self->visit_ != visit) return;
         SetActive(self->goLockSlot3, false);
         self->isLockSlot3 = false;
     });

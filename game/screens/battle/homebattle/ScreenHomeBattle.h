@@ -104,4 +104,6 @@ private:
     void ShowProfile(BattleUIItem* card);
     void FitInventoryPanel();
     DragableBattleUIItem* keyCarry_ = nullptr;
+    // Counts the screen's showings: slot 3's reward opens the slot of its own visit only.
+    int visit_ = 0;
 };

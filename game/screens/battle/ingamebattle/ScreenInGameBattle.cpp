@@ -210,15 +210,14 @@ void ScreenInGameBattle::StartBattle() {
 void ScreenInGameBattle::UpdateTurnUI(bool isPlayerTurn) {
     engine::Image* on = isPlayerTurn ? imgPlayerTurn : imgEnemyTurn;
     engine::Image* off = isPlayerTurn ? imgEnemyTurn : imgPlayerTurn;
-    // The end of the last turn is still fading both out; the new turn's fades replace it.
+    // The end of the last turn is still fading both out: the side to move fades in instead,
+    // while the side that moved keeps fading out from the turn's end (its delayed fade only
+    // makes sure it ends at 0).
     if (on) {
         engine::DoKill(on);
         engine::DoFade(on, 1.f, kIndicatorSeconds);
     }
-    if (off) {
-        engine::DoKill(off);
-        engine::DoFade(off, 0.f, kIndicatorSeconds).SetDelay(kIndicatorSeconds);
-    }
+    if (off) engine::DoFade(off, 0.f, kIndicatorSeconds).SetDelay(kIndicatorSeconds);
     if (txtTutorial) {
         txtTutorial->gameObject->SetActive(isPlayerTurn);
         txtTutorial->text = kSelectCreature;

@@ -24,20 +24,20 @@ void PopupMix3::OnBtnPlayClick() {
     if (!isOpen_) return;
     shell::PlaySound(AudioType::Popup);
     auto& prefs = engine().Get<engine::PlayerPrefs>();
-    auto enter = [this] { EnterMode(); };
     if (prefs.HasKey(kFirstTimePlay)) {
-        shell::AfterRewardVideo(kPlacement, enter);
+        shell::AfterRewardVideo(kPlacement, [this] { EnterMode(true); },
+                                [this] { rewardEarned_ = true; });
         return;
     }
     // Written before the advertisement, so even an interstitial that never shows makes every
     // later Play a rewarded one.
     prefs.SetInt(kFirstTimePlay, 1);
     prefs.Save();
-    shell::AfterInterstitial(kPlacement, enter);
+    shell::AfterInterstitial(kPlacement, [this] { EnterMode(false); });
 }
 
 void PopupMix3::OnBtnCloseClick() {
-    if (!isOpen_) return;
+    if (!isOpen_ || rewardEarned_) return;
     shell::PlaySound(AudioType::Popup);
     shell::AfterInterstitial(kPlacement, [this] {
         shell::AdsDone();
@@ -51,21 +51,16 @@ void PopupMix3::MarkAnswered() {
     if (prefs.GetInt(FirstTimeMix3, 0) == 0) prefs.SetInt(FirstTimeMix3, 1);
 }
 
-void PopupMix3::EnterMode() {
-    if (!isOpen_) {
+void PopupMix3::EnterMode(bool earned) {
+    rewardEarned_ = false;
+    if (!isOpen_ && !earned) {
         engine().log().Info("PopupMix3 closed before its advertisement ended; the mode stays shut");
         return;
     }
     shell::AdsDone();
-    OnHide();
+    if (isOpen_) OnHide();
     MarkAnswered();
-    // The mode takes the place of the screen the offer came over (the result or the home
-    // screen), so one screen is on show.
-    auto* ui = UIManager::Instance();
-    ScreenBase* beneath = ui->Screen(ScreenId::Result);
-    if (!beneath || !beneath->isShowing) beneath = ui->Screen(ScreenId::Home);
-    if (beneath && beneath->isShowing)
-        ui->SwitchScreen(beneath, ScreenId::InGameMix3);
-    else
-        ui->ShowScreen(ScreenId::InGameMix3);
+    // The mode takes the place of the screen on show now (the result or the home screen, or
+    // whatever the player reached while an advertisement ran), so one screen is on show.
+    UIManager::Instance()->SwitchFromShown(ScreenId::InGameMix3);
 }

@@ -28,7 +28,10 @@ public:
     bool isOpen() const { return isOpen_; }
 
 private:
-    void EnterMode();
+    void EnterMode(bool earned);
     void MarkAnswered();
     bool isOpen_ = false;
+    // A watched video's reward was granted and its continuation is on the way: the mode
+    // opens whatever is tapped meanwhile, so Close waits for it.
+    bool rewardEarned_ = false;
 };

@@ -20,6 +20,7 @@ void AnimalPickScreen::InitGrid() {
 }
 
 void AnimalPickScreen::FillGrid(bool hideThreeAnimalOnes, const char* owner) {
+    ++gridFills_;
     if (!CellGrid::GrowPool(animalUIItemList, cellItem, cloneCell, currentAnimalList.size()))
         if (auto* e = engine::Engine::Current())
             e->log().Error(std::string(owner) + ": the animal cell cannot be cloned");
@@ -58,12 +59,23 @@ void AnimalPickScreen::OnItemClick(AnimalUIItem* item) {
         PickUnlocked(item, user);
         return;
     }
+    // The reward acts on the step it was earned in: the animal is the player's in any case,
+    // and it is picked only while that step's grid is still on show.
     auto handle = item->GetHandleAs(item);
-    shell::AfterRewardVideo("", [this, handle] {
-        AnimalUIItem* cell = handle.Get();
+    const AnimalNameEnum animal = item->Item()->AnimalId;
+    const std::string name = item->Item()->Name;
+    const int fill = gridFills_;
+    shell::AfterRewardVideo("", [this, handle, animal, name, fill] {
         DataUser* u = shell::User();
-        if (!cell || !cell->Item() || !u) return;
-        u->UnlockAnimal(int(cell->Item()->AnimalId));
+        if (!u) return;
+        u->UnlockAnimal(int(animal));
+        AnimalUIItem* cell = handle.Get();
+        if (!isShowing || fill != gridFills_ || !cell || !cell->Item() || cell->Item()->AnimalId != animal) {
+            engine().log().Info(GetName() + ": " + name +
+                                " unlocked; its step is no longer on show, so it is not picked");
+            if (isShowing) RefreshUI();
+            return;
+        }
         PickUnlockedByVideo(cell, u);
     });
 }

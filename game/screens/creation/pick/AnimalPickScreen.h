@@ -96,4 +96,9 @@ protected:
     // Moves the slot to its place beside the plates (if any) and shrinks it over the pose
     // time; the shrinking tween, for a continuation (none without a slot).
     static engine::Tween MoveAside(engine::Transform* slot, engine::Transform* place);
+
+private:
+    // Counts the grid's fills (each step and each visit fills it): a rewarded pick checks
+    // that the grid it was asked from is still the one on show.
+    int gridFills_ = 0;
 };

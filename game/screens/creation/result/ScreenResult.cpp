@@ -147,6 +147,7 @@ void ScreenResult::LoadAnimalData() {
     }
 
     Activate(goNewCreature, false);
+    revealed_ = nullptr;
     const Mix2AnimalItem* creature = nullptr;
     if (mix3) {
         if (auto* asset = data->GetAsset<Mix3AnimalAsset>())
@@ -168,9 +169,18 @@ void ScreenResult::LoadAnimalData() {
         rarityUIItem->SetStarColor(!mix3);
     }
     currentCreature = creature;
+    revealed_ = creature;
     Activate(goAddedFavorite, user->IsAddedToFavorite(creature->Index, mixType));
-    auto* discovery = data->GetData<DataDiscovery>();
-    Activate(goNewCreature, discovery && discovery->RecordDiscovered(creature->Index, mixType));
+}
+
+// The creature counts as discovered when the player sees it: a reveal quit or left before
+// then (it runs on unseen) keeps its "New!" for the next one.
+void ScreenResult::RecordDiscovery() {
+    if (!isShowing) return;
+    auto* data = DataManager::Instance();
+    auto* discovery = data ? data->GetData<DataDiscovery>() : nullptr;
+    Activate(goNewCreature,
+             revealed_ && discovery && discovery->RecordDiscovered(revealed_->Index, mixType));
 }
 
 // The reveal's timeline: each step acts, then waits its own time, so the steps follow one
@@ -286,6 +296,7 @@ engine::Routine ScreenResult::IEPopCreature() {
         imgCreatureHolder->gameObject->SetActive(true);
         engine::DoScale(holder, 1.f, 0.5f);
     }
+    RecordDiscovery();
     co_await engine::WaitForSeconds(0.5);
 }
 

@@ -70,6 +70,8 @@ public:
     void OnHide() override;
 
     void LoadAnimalData();
+    // At the creature's pop: records it as discovered and shows "New!" when it was not yet.
+    void RecordDiscovery();
     engine::Routine IEShowResult();
     engine::Routine IEShowAnimals();
     engine::Routine IEMergeAnimals();
@@ -103,4 +105,6 @@ private:
     void ShowHandAt(engine::Transform* target);
     void HideHand();
     engine::Image* Holder(int i) const;
+    // The creature this reveal found (null when its lookup failed), recorded at its pop.
+    const Mix2AnimalItem* revealed_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
@@ -47,8 +48,18 @@ void PopupBackToHome::OnBtnConfirmClick() {
     shell::PlayClick();
     shell::AfterInterstitial("yes_back", [this] {
         PopOut([] {
-            if (auto* ui = UIManager::Instance())
-                ui->HandTo(ScreenId::InGameBattle, handover::BackHome{});
+            auto* ui = UIManager::Instance();
+            if (!ui) return;
+            // The fight may have ended while the question was up: Confirm then leaves the
+            // outcome popup that is on show now; else the battle screen decides how it goes
+            // home (not at all once the player has left it).
+            PopupBase* outcome = ui->Popup(PopupId::WinLose);
+            if (outcome && outcome->canvasGroup && outcome->canvasGroup->alpha > 0.f &&
+                outcome->canvasGroup->blocksRaycasts) {
+                ui->SwitchScreen(outcome, ScreenId::Home);
+                return;
+            }
+            ui->HandTo(ScreenId::InGameBattle, handover::BackHome{});
         });
     });
 }

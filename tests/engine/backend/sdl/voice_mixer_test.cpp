@@ -21,7 +21,7 @@ SdlVoiceMixer::Voice VoiceOf(Samples samples, int volume = SdlVoiceMixer::kFullV
 }
 
 // Stereo, as the device is opened, with a buffer of four frames.
-TEST(VoiceMixer, SumsTheVoicesAtTheirVolumesAndClipsTheSum) {
+TEST(VoiceMixer, SumsTheVoicesAtTheirVolumes) {
     struct Case {
         const char* name;
         std::vector<SdlVoiceMixer::Voice> voices;
@@ -45,10 +45,9 @@ TEST(VoiceMixer, SumsTheVoicesAtTheirVolumesAndClipsTheSum) {
          {VoiceOf({10, 20, 30, 40, 50, 60, 70, 80, 9, 9}), VoiceOf({1, 1, 1, 1, 1, 1, 1, 1})},
          {11, 21, 31, 41, 51, 61, 71, 81},
          {false, true}},  // the second played its last frame
-        {"the sum is clipped",
-         {VoiceOf({30000, -30000, 30000, -30000, 0, 0, 0, 0, 9, 9}),
-          VoiceOf({30000, -30000, 1, -1})},
-         {32767, -32768, 30001, -30001, 0, 0, 0, 0},
+        {"a sum up to the limiter's threshold is left as it is",
+         {VoiceOf({20000, -20000, 24000, -24000, 0, 0, 0, 0, 9, 9}), VoiceOf({4576, -4576, 1, -1})},
+         {24576, -24576, 24001, -24001, 0, 0, 0, 0},
          {false, true}},
         {"a one-shot ends and leaves silence",
          {VoiceOf({5, 6, 7, 8})},
@@ -74,6 +73,36 @@ TEST(VoiceMixer, SumsTheVoicesAtTheirVolumesAndClipsTheSum) {
         for (size_t i = 0; i < c.ended.size(); ++i)
             EXPECT_EQ(voices.at(VoiceId(i + 1)).ended, c.ended[i]) << i;
     }
+}
+
+// Above the threshold the limiter bends the sum smoothly below full scale: louder stays louder,
+// nothing is flattened onto the largest sample, and the curve joins the straight part.
+TEST(VoiceMixer, ALoudSumIsLimitedSoftlyAndNeverClipped) {
+    const int32_t t = SdlVoiceMixer::kLimiterThreshold;
+    EXPECT_EQ(SdlVoiceMixer::Limit(t), t);
+    EXPECT_EQ(SdlVoiceMixer::Limit(-t), -t);
+    EXPECT_LE(SdlVoiceMixer::Limit(t + 100), t + 100);
+    EXPECT_GE(SdlVoiceMixer::Limit(t + 100), t + 98) << "no step where the curve begins";
+    int16_t last = SdlVoiceMixer::Limit(t);
+    for (int32_t sum = t + 1; sum <= 8 * 32768; sum += 7) {
+        const int16_t y = SdlVoiceMixer::Limit(sum);
+        ASSERT_GE(y, last) << sum;
+        ASSERT_LT(y, 32767) << sum;
+        ASSERT_EQ(SdlVoiceMixer::Limit(-sum), -y) << sum;
+        last = y;
+    }
+    EXPECT_GT(SdlVoiceMixer::Limit(40000), SdlVoiceMixer::Limit(30000) + 1000)
+        << "a louder sum still sounds louder";
+    // Through Mix, at a bus level.
+    SdlVoiceMixer::Voices voices;
+    voices.emplace(1, VoiceOf({30000, -30000, 20000, 100}));
+    voices.emplace(2, VoiceOf({30000, -30000, 20000, 100}));
+    Samples out(4);
+    SdlVoiceMixer::Mix(voices, 2, out.data(), out.size(), 64);
+    EXPECT_EQ(out[0], SdlVoiceMixer::Limit(30000));
+    EXPECT_EQ(out[1], SdlVoiceMixer::Limit(-30000));
+    EXPECT_EQ(out[2], 20000);
+    EXPECT_EQ(out[3], 100);
 }
 
 TEST(VoiceMixer, APausedVoiceKeepsItsPlace) {

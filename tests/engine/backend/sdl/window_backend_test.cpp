@@ -1,6 +1,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -9,6 +13,9 @@
 #include "engine/core/DroppedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/services/Services.h"
+#include "engine/services/doubles/TestDoubles.h"
+#include "engine/services/doubles/TestToast.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IScrollHandler.h"
@@ -215,6 +222,85 @@ TEST_P(WindowBackendTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
     EXPECT_EQ(png->w, 1080);
     EXPECT_EQ(png->h, 1920);
     EXPECT_TRUE(e.log().Contains("Screenshot saved to"));
+}
+
+// The note F12 leaves on screen, and the pictures in the data folder.
+std::vector<std::string> Toasts(Engine& e) {
+    const TestToast* toast = e.Get<Services>().Find<TestToast>();
+    return toast ? toast->messages : std::vector<std::string>{"(no recording toast)"};
+}
+std::vector<std::filesystem::path> Pictures(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find("screenshot-") == 0)
+            found.push_back(entry.path());
+    return found;
+}
+
+TEST_P(WindowBackendTest, F12TellsThePlayerWhereTheScreenshotWent) {
+    InstallTestDoubles(e);
+    PushKey(SDLK_F12);
+    Frame();
+    ASSERT_FALSE(backend->lastScreenshot().empty());
+    EXPECT_EQ(Toasts(e), std::vector<std::string>{"Screenshot saved: " +
+                                                  backend->lastScreenshot().filename().string()});
+}
+
+// A full disk: the write fails part-way. No empty or partial picture stays, and the player
+// and the log are told.
+TEST_P(WindowBackendTest, F12OnAFullDiskLeavesNoFileAndSaysSo) {
+    InstallTestDoubles(e);
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit cap = old;
+        cap.rlim_cur = 4096;  // room for the start of the picture only
+        setrlimit(RLIMIT_FSIZE, &cap);
+        PushKey(SDLK_F12);
+        Frame();
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_TRUE(Pictures(data).empty()) << Pictures(data)[0];
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        ADD_FAILURE() << "left behind: " << entry.path();
+    EXPECT_EQ(Toasts(e), std::vector<std::string>{"Could not save the screenshot"});
+    EXPECT_TRUE(e.log().Contains(LogLevel::Warning, "Screenshot not saved: cannot write"));
+    EXPECT_FALSE(e.log().Contains("Screenshot saved to"));
+}
+
+// Links planted under the names F12 would take (pointing out of the data folder) are neither
+// followed nor replaced: the picture goes under a free name.
+TEST_P(WindowBackendTest, F12NeverWritesThroughAPlantedLink) {
+    InstallTestDoubles(e);
+    const auto data = dir / "data";
+    const auto outside = dir / "outside";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(outside);
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t = now; t < now + 5; ++t) {
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+        const std::string name = std::string("screenshot-") + stamp;
+        std::filesystem::create_symlink(outside / (name + ".png"), data / (name + ".png"));
+        std::filesystem::create_symlink(outside / (name + "-2.png"), data / (name + "-2.png"));
+    }
+    PushKey(SDLK_F12);
+    Frame();
+    EXPECT_TRUE(std::filesystem::is_empty(outside)) << "written through a link";
+    ASSERT_FALSE(backend->lastScreenshot().empty());
+    const auto shot = backend->lastScreenshot();
+    EXPECT_EQ(shot.parent_path(), data);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(shot)));
+    SurfacePtr png(IMG_Load(shot.string().c_str()));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, 1080);
+    int links = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) links += entry.is_symlink();
+    EXPECT_EQ(links, 10) << "every planted link stays as it was";
 }
 
 TEST_P(WindowBackendTest, PresentDrawsTheCanvasIntoTheWindow) {

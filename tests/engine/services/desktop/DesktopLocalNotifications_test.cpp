@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
+#include <set>
 
 #include "common/ScopedTimeZone.h"
 #include "common/TempDir.h"
@@ -122,21 +124,43 @@ TEST_F(DesktopNotificationsTest, ShowsWhatComesDueAndKeepsTheRest) {
     EXPECT_EQ(notifier->closeAllCalls, 1);
 }
 
-TEST_F(DesktopNotificationsTest, AfterTheGameWasClosedOnlyTheLatestDueOneShows) {
+// A reminder whose moment passed while the game was closed would only nudge a player who is
+// already here ("Friday 21:00" at Saturday 10:59): every one of them is dropped at launch.
+TEST_F(DesktopNotificationsTest, AfterTheGameWasClosedTheDueOnesAreDroppedNotShown) {
     {
         auto n = Open();
         n->Schedule(Note(1, {2024, 6, 28, 12}, "first"));
-        n->Schedule(Note(2, {2024, 6, 28, 21}, "second"));
-        n->Schedule(Note(3, {2024, 6, 29, 11}, "third"));
+        n->Schedule(Note(2, {2024, 6, 28, 21}, "friday evening"));
+        n->Schedule(Note(3, {2024, 6, 29, 11}, "saturday morning"));
         n->Schedule(Note(4, {2024, 6, 30, 11}, "later"));
     }
     auto n = Open();
-    n->Poll(At({2024, 6, 29, 18}));
+    n->Poll(At({2024, 6, 29, 10, 59}));
+    EXPECT_TRUE(notifier->shown.empty());
+    EXPECT_EQ(
+        log.Count("Notifications: dropped 2 reminders that came due while the game was closed"), 1);
+    ASSERT_EQ(n->Scheduled().size(), 2u);
+    EXPECT_EQ(Open()->Scheduled().size(), 2u) << "the dropped ones left the file as well";
+    // The one that comes due while the game runs is shown.
+    n->Poll(At({2024, 6, 29, 11}));
     ASSERT_EQ(notifier->shown.size(), 1u);
-    EXPECT_EQ(notifier->shown[0].body, "third");
-    EXPECT_TRUE(log.Contains("2 older reminders passed while the game was closed"));
-    ASSERT_EQ(n->Scheduled().size(), 1u);
+    EXPECT_EQ(notifier->shown[0].body, "saturday morning");
     EXPECT_EQ(n->Scheduled()[0].body, "later");
+}
+
+TEST_F(DesktopNotificationsTest, OfThoseDueAtOnceWhileRunningOnlyTheLatestShows) {
+    auto n = Open();
+    n->Poll(At({2024, 6, 28, 8}));
+    n->Schedule(Note(1, {2024, 6, 28, 12}, "noon"));
+    n->Schedule(Note(2, {2024, 6, 28, 13}, "one"));
+    n->Schedule(Note(3, {2024, 6, 30, 11}, "later"));
+    // The machine slept through both.
+    n->Poll(At({2024, 6, 28, 14}));
+    ASSERT_EQ(notifier->shown.size(), 1u);
+    EXPECT_EQ(notifier->shown[0].body, "one");
+    EXPECT_TRUE(log.Contains("1 older reminder came due at once; showing the latest"));
+    EXPECT_FALSE(log.Contains("while the game was closed"));
+    EXPECT_EQ(n->Scheduled().size(), 1u);
 }
 
 TEST_F(DesktopNotificationsTest, WithoutANotifierADueReminderIsLoggedOnce) {
@@ -163,7 +187,8 @@ TEST_F(DesktopNotificationsTest, UnreadableEntriesAreSkippedAndABrokenFileIsSetA
         ASSERT_EQ(n->Scheduled().size(), 1u);
         EXPECT_EQ(n->Scheduled()[0].body, "ok");
         EXPECT_EQ(n->CreateNotification()->id, 9);
-        EXPECT_EQ(log.Count("Notifications: skipped"), 3);
+        EXPECT_EQ(log.Count("Notifications: skipped 3 malformed entries"), 1);
+        EXPECT_EQ(log.Count("Notifications: skipped"), 1);
     }
     TempDir other;
     const auto broken = other.Write(NotificationScheduleFile::defaultFileName, "{\"nextId\": {\"int\"");
@@ -173,6 +198,125 @@ TEST_F(DesktopNotificationsTest, UnreadableEntriesAreSkippedAndABrokenFileIsSetA
     for (const auto& entry : std::filesystem::directory_iterator(other.Path()))
         setAside = setAside || entry.path().filename().string().find(".corrupt") != std::string::npos;
     EXPECT_TRUE(setAside) << "a file that cannot be read is kept aside, not overwritten";
+}
+
+// A tampered file under the read limit full of bad entries costs one line, not one a entry.
+TEST_F(DesktopNotificationsTest, AFileFullOfBadEntriesGivesOneSummaryLine) {
+    std::string list = "[";
+    for (int i = 0; i < 50000; ++i) list += R"({"id":"x","deliveryTime":"soon"},)";
+    list += R"({"id":1,"deliveryTime":"2024-06-28 12:00"}])";
+    dir.Write(NotificationScheduleFile::defaultFileName,
+              R"({"nextId":2,"notifications":)" + list + "}");
+    auto n = Open();
+    EXPECT_EQ(n->Scheduled().size(), 1u);
+    EXPECT_EQ(log.Count("Notifications: skipped 50000 malformed entries"), 1);
+    EXPECT_LE(log.Lines().size(), 2u);
+}
+
+// Identifiers near the end of int must neither be read nor lead to an overflow.
+TEST_F(DesktopNotificationsTest, IdentifiersOutOfRangeAreMalformedAndTheNextIdNeverOverflows) {
+    const struct {
+        const char* name;
+        const char* file;
+        size_t kept;
+    } cases[] = {
+        {"next id at the top", R"({"nextId":2147483647,"notifications":[]})", 0},
+        {"entry id at the top",
+         R"({"nextId":1,"notifications":[{"id":2147483647,"deliveryTime":"2024-06-28 12:00"}]})",
+         0},
+        {"entry id zero and negative",
+         R"({"notifications":[{"id":0,"deliveryTime":"2024-06-28 12:00"},)"
+         R"({"id":-5,"deliveryTime":"2024-06-28 12:00"},{"id":4,"deliveryTime":"2024-06-28 12:00"}]})",
+         1},
+        {"next id past int", R"({"nextId":99999999999,"notifications":[]})", 0},
+        {"next id a fraction", R"({"nextId":2.5,"notifications":[]})", 0},
+        {"old form, next id at the top",
+         R"({"nextId":{"int":2147483647},"notifications":{"string":"[{\"id\":2147483647,\"deliveryTime\":\"2024-06-28 12:00\"}]"}})",
+         0},
+    };
+    for (const auto& c : cases) {
+        TempDir here;
+        engine::Log caseLog;
+        const auto file = here.Write(NotificationScheduleFile::defaultFileName, c.file);
+        DesktopLocalNotifications n(caseLog, file, notifier);
+        EXPECT_EQ(n.Scheduled().size(), c.kept) << c.name;
+        EXPECT_TRUE(caseLog.Contains("malformed entr")) << c.name;
+        // Identifiers keep being given, each new and in range.
+        std::set<int> ids;
+        for (const auto& s : n.Scheduled()) ids.insert(s.id);
+        for (int i = 0; i < 3; ++i) {
+            auto made = n.CreateNotification();
+            ASSERT_TRUE(made) << c.name;
+            EXPECT_GE(made->id, 1) << c.name;
+            EXPECT_LE(made->id, NotificationScheduleFile::kMaxId) << c.name;
+            EXPECT_TRUE(ids.insert(made->id).second)
+                << c.name << ": " << made->id << " given twice";
+        }
+    }
+}
+
+TEST_F(DesktopNotificationsTest, WhenEveryIdentifierWasGivenTheLowestFreeOneComesNext) {
+    dir.Write(NotificationScheduleFile::defaultFileName,
+              R"({"nextId":1000000001,"notifications":[{"id":1,"deliveryTime":"2024-06-28 12:00"},)"
+              R"({"id":1000000000,"deliveryTime":"2024-06-28 13:00"}]})");
+    auto n = Open();
+    ASSERT_EQ(n->Scheduled().size(), 2u);
+    EXPECT_EQ(n->CreateNotification()->id, 2);
+    // An identifier this service never gives is refused.
+    n->Schedule(Note(std::numeric_limits<int>::max(), {2024, 6, 29, 12}));
+    EXPECT_EQ(n->Scheduled().size(), 2u);
+    EXPECT_TRUE(log.Contains("refused a notification with the identifier 2147483647"));
+    EXPECT_EQ(n->CreateNotification()->id, 3);
+}
+
+// 150,000 short entries load (about 10 MB); the schedule written back must load again, so it
+// is written no larger than it was read.
+TEST_F(DesktopNotificationsTest, AScheduleThatLoadsIsWrittenBackSoItLoadsAgain) {
+    std::string list;
+    list.reserve(size_t(10) << 20);
+    for (int i = 1; i <= 150000; ++i)
+        list += (i > 1 ? "," : "") + std::string(R"({\"id\":)") + std::to_string(i) +
+                R"(,\"deliveryTime\":\"2024-07-01 12:00\"})";
+    // The form earlier versions wrote: each array as a JSON string in a preference entry.
+    const auto file =
+        dir.Write(NotificationScheduleFile::defaultFileName,
+                  R"({"nextId":{"int":150001},"notifications":{"string":"[)" + list + R"(]"}})");
+    const auto readSize = std::filesystem::file_size(file);
+    ASSERT_LT(readSize, NotificationScheduleFile::kMaxBytes);
+    {
+        auto n = Open();
+        ASSERT_EQ(n->Scheduled().size(), 150000u);
+        n->CancelScheduled(7);
+        ASSERT_TRUE(n->Flush()) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    }
+    EXPECT_LE(std::filesystem::file_size(file), readSize);
+    auto again = Open();
+    EXPECT_EQ(again->Scheduled().size(), 149999u);
+    EXPECT_FALSE(log.Contains("corrupt"));
+    EXPECT_EQ(again->CreateNotification()->id, 150001);
+}
+
+TEST_F(DesktopNotificationsTest, AScheduleTooLargeToReadBackIsNotWrittenAndTheLastGoodFileStays) {
+    {
+        auto n = Open();
+        n->Schedule(Note(1, {2024, 6, 28, 12}, "kept"));
+    }
+    const auto before = std::filesystem::file_size(File());
+    auto n = Open();
+    for (int i = 0; i < 5; ++i) {
+        auto made = n->CreateNotification();
+        made->body = std::string(4 << 20, 'x');
+        made->deliveryTime = {2024, 7, 1 + i, 12};
+        n->Schedule(*made);
+    }
+    EXPECT_FALSE(n->Flush());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Notifications: not saved to"));
+    EXPECT_TRUE(log.Contains("larger than the 16777216 bytes it may be read back with"));
+    EXPECT_EQ(std::filesystem::file_size(File()), before);
+    engine::Log other;
+    DesktopLocalNotifications reread(other, File(), notifier);
+    ASSERT_EQ(reread.Scheduled().size(), 1u);
+    EXPECT_EQ(reread.Scheduled()[0].body, "kept");
 }
 
 // What a writer killed half-way leaves beside the schedule is ignored; the schedule is whole.

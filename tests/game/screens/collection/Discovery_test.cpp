@@ -140,3 +140,46 @@ TEST(DataSaveDiscovery, ReadsWhatItWritesAndDropsWhatNamesNoCatalogue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quit or left before the creature pops out, a reveal records nothing: its real first showing
+// still says "New!".
+TEST_F(DiscoveryFlow, ARevealLeftBeforeTheCreatureAppearsKeepsItsNewBadge) {
+    StartGame(Record("[]", "[]"), false);
+    auto* mix2 = DataManager::Instance()->GetAsset<Mix2AnimalAsset>();
+    const int dogCat = mix2->GetItemByAnimal(A::DOG, A::CAT)->Index;
+    const int dogFowl = mix2->GetItemByAnimal(A::DOG, A::FOWL)->Index;
+    auto start = [&](A a, A b) {
+        User().firstAnimal = a;
+        User().secondAnimal = b;
+        auto* ui = UIManager::Instance();
+        ScreenResult* r = ui->GetScreen<ScreenResult>();
+        r->SetMixType(MixType::Mix2);
+        ui->SwitchScreen<ScreenResult>(ui->GetScreen<ScreenHome>());
+        return r;
+    };
+    ScreenResult* r = start(A::DOG, A::CAT);
+    Frames(360);  // 6 s in: the creature pops out at 6.2 s
+    ASSERT_FALSE(r->imgCreatureHolder->gameObject->activeInHierarchy());
+    EXPECT_FALSE(Discovery().IsDiscovered(dogCat, MixType::Mix2));
+    world.reset();  // quit
+
+    StartGame(Record("[]", "[]"), false);
+    EXPECT_FALSE(Discovery().IsDiscovered(dogCat, MixType::Mix2));
+    r = Reveal(A::DOG, A::CAT);
+    EXPECT_TRUE(BadgeShown(r));
+    EXPECT_TRUE(Discovery().IsDiscovered(dogCat, MixType::Mix2));
+
+    // Left for home half-way: the reveal runs on unseen and records nothing either.
+    UIManager::Instance()->SwitchScreen<ScreenHome>(r);
+    r = start(A::DOG, A::FOWL);
+    Frames(120);
+    UIManager::Instance()->SwitchScreen<ScreenHome>(r);
+    Frames(600);
+    EXPECT_FALSE(Discovery().IsDiscovered(dogFowl, MixType::Mix2));
+    r = Reveal(A::DOG, A::FOWL);
+    EXPECT_TRUE(BadgeShown(r));
+}
+
+}  // namespace

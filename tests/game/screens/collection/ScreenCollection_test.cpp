@@ -323,3 +323,43 @@ TEST_F(Collection, HomeLeadsBackWithoutAnAdvertisement) {
 }
 
 }  // namespace
+
+namespace {
+
+// Index 5 is a two-animal creature; stored a second time under the three-animal type (a repaired
+// or hand-edited record), that entry names nothing and stays hidden, ahead of the shown one.
+TEST_F(Collection, ConfirmRemovesTheEntryOfThePickedIndexAndType) {
+    struct Case {
+        const char* tab;
+        const char* field;
+    };
+    for (const Case& c : {Case{"btnSaved", "savedCreatureList"}, Case{"btnFavorite", "savedFavoriteList"}}) {
+        SCOPED_TRACE(c.tab);
+        world.reset();
+        const std::string both = List({{5, 1}, {5, 0}, {1001, 1}});
+        StartGame(Record(both, both));
+        Run(std::string("click ScreenCollection/") + c.tab);
+        ASSERT_EQ(ShownIndices(), (std::vector<int>{5, 1001}));
+        Run("click " + Cell(0) + "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
+            "\nclick ScreenCollection/goDeletePanel/tfDeleteBoard/btnConfirm");
+        Run(std::string("expect user ") + c.field +
+            R"( '[{"creatureIndex":5,"type":1},{"creatureIndex":1001,"type":1}]')");
+        EXPECT_EQ(ShownIndices(), (std::vector<int>{1001}));
+    }
+}
+
+TEST_F(Collection, ConfirmSaysSoWhenThePickedEntryIsNoLongerStored) {
+    StartGame(Record(List({{5, 0}}), "[]"));
+    ScreenCollection& s = Screen();
+    Run("click " + Cell(0) + "\nclick ScreenCollection/goBtnDelete\nwait 0.4");
+    const std::string name = s.currentCreature->Name;
+    // The record loses the entry while the question is open (another path rewrote it).
+    User().dataSave.savedCreatureList = {{5, MixType::Mix3}};
+    Run("click ScreenCollection/goDeletePanel/tfDeleteBoard/btnConfirm");
+    EXPECT_TRUE(world->engine.log().Contains("nothing removed: " + name +
+                                             " (Mix2) is not among the saved creatures"));
+    EXPECT_FALSE(world->engine.log().Contains("removed " + name + " (Mix2) from"));
+    Run(R"(expect user savedCreatureList '[{"creatureIndex":5,"type":1}]')");
+}
+
+}  // namespace

@@ -261,7 +261,7 @@ TEST_F(TeamSetup, TapsOpenTheProfileOfAFilledSlotOrAnInventoryCard) {
     Open({300, 200});
     auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
     auto shown = [&] { return profile->canvasGroup->alpha > 0.f && profile->canvasGroup->blocksRaycasts; };
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0);
+    ASSERT_EQ(world->Run("tap ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0);
     EXPECT_FALSE(shown()) << "an empty slot";
 
     ASSERT_EQ(world->Run("click ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#1\nwait 0.5\n"), 0)
@@ -323,6 +323,67 @@ TEST_F(TeamSetup, FightHandsTheSlotsOverAndGoesToTheOpponentSearch) {
     EXPECT_EQ(team[1]->Index, Inv(0)->InfoData().Index);
     EXPECT_FALSE(team[2].has_value());
     EXPECT_FALSE(screen->tutorialController->isShowTutorial);
+}
+
+}  // namespace
+
+namespace {
+
+// Cards scrolled up out of the inventory's view lie under the team slots, hidden by the bands:
+// neither a tap nor a drag from an empty slot may reach them.
+TEST_F(TeamSetup, CardsScrolledOutOfTheInventoryTakeNoTapOrDrag) {
+    std::vector<int> powers;
+    for (const CreaturePowerGroup& g : Table().GetCreaturePowerGroupList())
+        for (size_t n = 0; n < g.CreatureList.size() && n < 4 && powers.size() < 24; ++n)
+            powers.push_back(g.PowerInfo.Power);
+    Open(powers);
+    const engine::Vec2 slot = SlotPoint(0);
+    // Scroll until a card lies under the first slot.
+    BattleUIItem* under = nullptr;
+    for (int step = 100; step >= 0 && !under; --step) {
+        screen->scrollInventory->SetVerticalNormalizedPosition(float(step) / 100.f);
+        Frames(1);
+        for (BattleUIItem* c : screen->battleUIItemList)
+            if (c->gameObject->activeInHierarchy() && c->transform()->ContainsWorldPoint(slot)) under = c;
+    }
+    ASSERT_NE(under, nullptr) << "no card reaches the slot; the fixture needs more creatures";
+
+    auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
+    ASSERT_EQ(world->Run("tap ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0) << world->Output();
+    EXPECT_FALSE(profile->canvasGroup->alpha > 0.f) << "the tap opened a card the player cannot see";
+
+    Drag(slot, SlotPoint(1));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 0}));
+    // A card in view still drags in.
+    BattleUIItem* seen = nullptr;
+    const engine::Transform* view = screen->scrollInventory->transform();
+    for (BattleUIItem* c : screen->battleUIItemList)
+        if (!seen && c->gameObject->activeInHierarchy() && view->ContainsWorldPoint(Center(c->gameObject)))
+            seen = c;
+    ASSERT_NE(seen, nullptr);
+    const int power = seen->PowerData().Power;
+    DragCard(seen, SlotPoint(1));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, power, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Slot 3's reward lands a moment after the video: a player who left and came straight back
+// meanwhile is on a new visit, which keeps its lock.
+TEST_F(TeamSetup, SlotThreesRewardOpensOnlyTheVisitItWasEarnedIn) {
+    Open({300, 200, 150});
+    Rewarded().fill = true;
+    for (int i = 0; i < 70 * 60 && !Rewarded().IsReady(); ++i) Frames(1);
+    ASSERT_TRUE(Rewarded().IsReady());
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nframes 1\nads reward\nads close\n"
+                         "click ScreenHomeBattle/btnHome\nclick ScreenHome/btnBattle\n"
+                         "expect shown ScreenHomeBattle\nwait 1\n"),
+              0)
+        << world->Output();
+    EXPECT_TRUE(screen->isLockSlot3);
+    EXPECT_TRUE(screen->goLockSlot3->activeSelf());
 }
 
 }  // namespace

@@ -154,3 +154,27 @@ TEST_F(BattleTurns, ADeadCardDissolvesOnceAndNeverAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The side that just moved loses its turn glow from the end of its turn, over 0.5 s.
+TEST_F(BattleTurns, TheSideThatMovedLosesItsGlowFromTheEndOfItsTurn) {
+    Fight({300, 200}, {300, 300});
+    ASSERT_EQ(Click(PlayerCard(0)), 0) << world->Output();
+    ASSERT_EQ(Click(EnemyCard(0)), 0) << world->Output();
+    ASSERT_GE(FramesUntil([&] { return Banner() == "Enemy Turn"; }, 3.0), 0);
+    float last = Battle().imgPlayerTurn->color.a;
+    ASSERT_FLOAT_EQ(last, 1.f);
+    for (int i = 1; i <= F(0.5); ++i) {
+        Frames(1);
+        const float a = Battle().imgPlayerTurn->color.a;
+        EXPECT_LT(a, last) << "frame " << i << " of the enemy's turn";
+        last = a;
+    }
+    EXPECT_FLOAT_EQ(last, 0.f);
+    EXPECT_FLOAT_EQ(Battle().imgEnemyTurn->color.a, 1.f);
+    Frames(F(0.5));
+    EXPECT_FLOAT_EQ(Battle().imgPlayerTurn->color.a, 0.f) << "and stays out";
+}
+
+}  // namespace

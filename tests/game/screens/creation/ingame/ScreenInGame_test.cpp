@@ -197,3 +197,30 @@ TEST_F(MixingFlow, FirstRunPointsTheHandAlongThePicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A locked animal's reward lands a moment after the video; Next pressed in that moment moves
+// to the partners' step, where the reward must not pick the tapped cell.
+TEST_F(MixingFlow, ARewardLandingAfterNextUnlocksButPicksNothingInTheNextStep) {
+    OpenMixing();
+    Run("click cellItem#0\nexpect active ScreenInGame/goBtnNext\n");
+    const A first = User().firstAnimal;
+    AnimalUIItem* shark = CellOf(A::SHARK);
+    ASSERT_NE(shark, nullptr);
+    ASSERT_NE(first, A::SHARK);
+    Rewarded().fill = true;
+    WaitForRewarded();
+    screen->OnItemClick(shark);
+    Run("frames 1\nads reward\nads close\nclick ScreenInGame/goBtnNext\nwait 1\n");
+    EXPECT_FALSE(screen->isFirstStep);
+    EXPECT_TRUE(User().IsUnlockedAnimal(int(A::SHARK))) << "the player paid for it";
+    EXPECT_EQ(User().firstAnimal, first);
+    EXPECT_EQ(User().secondAnimal, A::None);
+    EXPECT_FALSE(Active("ScreenInGame/goBtnCreate"));
+    for (AnimalUIItem* c : screen->animalUIItemList)
+        EXPECT_FALSE(c->goSelected->activeSelf()) << (c->Item() ? c->Item()->Name : "empty");
+    EXPECT_TRUE(world->engine.log().Contains("Shark unlocked; its step is no longer on show"));
+}
+
+}  // namespace

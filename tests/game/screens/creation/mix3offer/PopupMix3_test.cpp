@@ -103,3 +103,28 @@ pref set-int FirstTimeMix3 1)");
 }
 
 }  // namespace
+
+namespace {
+
+// The continuation of a watched video waits a moment after the reward; a Close tapped in that
+// moment must not throw the reward away.
+TEST_F(Offer, CloseTappedBetweenTheRewardAndItsContinuationStillOpensTheMode) {
+    OpenOffer(R"(pref set-user '{"TutorialStep":6}'
+pref set-int first_time_3 1)");
+    Mediation().simRewarded().fill = true;
+    WaitUntilReady(Mediation().simRewarded());
+    Run("click PopupMix3/board/btnPlay\nframes 1\nads reward\nads close\n"
+        "click PopupMix3/board/btnClose\nframes 1\nexpect shown PopupMix3\nexpect hidden ScreenInGameMix3\n"
+        "wait 1\nexpect shown ScreenInGameMix3\nexpect hidden PopupMix3\nexpect hidden ScreenHome\n"
+        "expect pref-int FirstTimeMix3 1\n");
+    EXPECT_FALSE(world->engine.log().Contains("the mode stays shut"));
+
+    // Closed without a reward, Close works at once again.
+    Run("click ScreenInGameMix3/btnHome\nwait-until 2 shown ScreenHome\nclick ScreenHome/btnMix3\n"
+        "frames 20\nexpect shown PopupMix3\n");
+    WaitUntilReady(Mediation().simRewarded());
+    Run("click PopupMix3/board/btnPlay\nframes 1\nads close\nclick PopupMix3/board/btnClose\n"
+        "wait 1\nexpect hidden PopupMix3\nexpect hidden ScreenInGameMix3\nexpect shown ScreenHome\n");
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include "game/screens/creation/result/ResultWorld.h"
 #include "game/screens/creation/mix3offer/PopupMix3.h"
 #include "game/screens/prompts/rateus/RateUs.h"
+#include "engine/services/Services.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 
 namespace {
 
@@ -77,6 +79,46 @@ TEST_F(OfferOnScreen, NothingOverAScreenThePlayerMovedOnTo) {
     EXPECT_TRUE(w->Shown("PopupMix3"));
     EXPECT_TRUE(w->Shown("RateUs"));
     EXPECT_EQ(w->step(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The offers arrive while an interstitial is up (Create more was tapped as the action area
+// came in); its close moves on to the two-animal screen, under the offers. Play on the offer
+// then takes the place of that screen, and Home leaves one screen on show.
+TEST_F(OfferOnScreen, PlayFromAnOfferThatOutlivedItsScreenKeepsOneScreenOnShow) {
+    auto& inter = w->world.engine.Get<engine::Services>().simulatedMediation()->simInterstitial();
+    ASSERT_EQ(w->Do("pref set-int done_ads 1"), "");
+    ASSERT_EQ(w->Do("ads interstitial ready"), "");
+    for (int i = 0; i < 70 * 60 && !inter.IsReady(); ++i) w->world.Frames(1);
+    ASSERT_TRUE(inter.IsReady());
+    w->ShowResult(12, 13);
+    ASSERT_GT(w->FramesUntilActions(), 0);
+    w->world.Frames(15);  // the button half grown, the offers 0.25 s away
+    ASSERT_EQ(w->Do("click ScreenResult/tfBtnCreate"), "");
+    ASSERT_TRUE(inter.IsShowing()) << w->world.Output();
+    w->world.Frames(45);
+    ASSERT_TRUE(w->Shown("PopupMix3"));
+    ASSERT_EQ(w->Do("ads close"), "");
+    w->world.Frames(2);
+    ASSERT_TRUE(w->Shown("ScreenInGame"));
+    ASSERT_TRUE(w->Shown("PopupMix3"));
+    ASSERT_EQ(w->Do("click RateUs/btnClose"), "");
+    w->world.Frames(30);
+    ASSERT_EQ(w->Do("click PopupMix3/board/btnPlay"), "");
+    w->world.Frames(30);
+    auto shown = [&] {
+        std::string names;
+        for (const auto& [name, s] : w->ui()->dicScreens)
+            if (s->isShowing) names += (names.empty() ? "" : " ") + name;
+        return names;
+    };
+    EXPECT_EQ(shown(), "ScreenInGameMix3");
+    ASSERT_EQ(w->Do("click ScreenInGameMix3/btnHome"), "");
+    w->world.Frames(30);
+    EXPECT_EQ(shown(), "ScreenHome");
 }
 
 }  // namespace

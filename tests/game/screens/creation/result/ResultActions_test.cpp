@@ -126,6 +126,7 @@ TEST_F(ResultActions, SavingTwiceKeepsOneEntryAndShowsThePopupEachTime) {
     Reveal();
     for (int i = 0; i < 2; ++i) {
         w->ui()->HidePopup<PopupSaved>();
+        w->world.Frames(30);  // its pop-out: until then its cover takes the tap
         ASSERT_EQ(w->Do("click ScreenResult/goShowLaterContent/tfBtnSave"), "");
         EXPECT_TRUE(w->Shown("PopupSaved"));
         ASSERT_EQ(saved().size(), 1u);

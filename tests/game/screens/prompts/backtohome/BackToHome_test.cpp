@@ -90,3 +90,33 @@ TEST_F(BackToHome, AFightLeftAfterTheDecidingBlowOpensNoPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Home asked for just before the outcome popup opens: the popup comes up beneath the question,
+// and the answer acts on it.
+TEST_F(BackToHome, TheAnswerActsOnTheOutcomePopupThatOpenedBeneathIt) {
+    struct Case {
+        const char* button;
+        bool home;
+    };
+    for (const Case c : {Case{"btnConfirm", true}, Case{"btnCancel", false}}) {
+        SCOPED_TRACE(c.button);
+        Fight({300}, {300});
+        ASSERT_EQ(Click(PlayerCard(0)), 0);
+        ASSERT_EQ(Click(EnemyCard(0)), 0);
+        Frames(F(1.8) + F(2.8));  // the outcome popup opens 3 s after the decided fight
+        ASSERT_FALSE(PopupUp());
+        Ask();
+        ASSERT_TRUE(PopupUp());
+        ASSERT_TRUE(AskUp());
+        ASSERT_EQ(Click(std::string("PopupBackToHome/board/") + c.button), 0) << world->Output();
+        Frames(F(0.3) + F(0.5));
+        EXPECT_FALSE(AskUp());
+        EXPECT_EQ(HomeUp(), c.home);
+        EXPECT_EQ(PopupUp(), !c.home);
+        EXPECT_FALSE(Battle().isShowing);
+    }
+}
+
+}  // namespace
