@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/BoundedFile.h"
+#include "engine/core/FloatChars.h"
 #include "game/content/AnimalItem.h"
 #include "game/content/CreatureDataInfo.h"
 #include "game/content/CreaturePower.h"
@@ -153,7 +154,7 @@ CreaturePower AssetJson::CreaturePowerFromJson(const Json& json) {
 
 double AssetJson::FloatForJson(float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     if (result.ec != std::errc()) return value;
     *result.ptr = '\0';
     return std::strtod(buffer, nullptr);

@@ -52,6 +52,7 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
     underlays_.reserve(2 * FrameDiff::kMaxRegions);
     redrawn_.reserve(FrameDiff::kMaxRegions);
     lastRedrawn_.reserve(FrameDiff::kMaxRegions);
+#if !defined(__EMSCRIPTEN__)  // the browser has no software renderer to blend for
     if (SdlBlend::ReadsInPlace(renderer)) {
         softwareWindow_ = SDL_RenderGetWindow(renderer);
         // What SdlBlend would blend otherwise than this SDL does stays with SDL.
@@ -67,6 +68,7 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
             log_.Info(line + " otherwise than the game's own blend; SDL draws those");
         }
     }
+#endif
 }
 
 long SdlCanvasRenderer::blendedHere(unsigned cases) const {
