@@ -116,11 +116,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ChimeraStart(const char* script) {
         return;
     }
 
+    const std::string name = script ? script : "";
     GameOptions game;
     game.dataDir = folder.string();
+    // A script runs against the services' test doubles, as the desktop's headless runner does
+    // (its "ad" and "sound" checks read them); plain play gets the desktop's stand-ins.
+    game.headless = !name.empty();
     RegisterGameScenes(engine, game);
 
-    const std::string name = script ? script : "";
     if (!name.empty()) {
         int status = RunScript(*g_game, name);
         std::printf("script %s ended with status %d\n", name.c_str(), status);

@@ -259,6 +259,11 @@ Ticks SdlBackend::FrameLength() {
 
 void SdlBackend::ApplyVSync() {
     if (!engine_ || !renderer_) return;
+#if defined(__EMSCRIPTEN__)
+    // The browser's animation frames pace the loop; a swap interval of 0 would turn them into
+    // a busy loop of timeouts.
+    return;
+#endif
     int want = engine_->time().vSyncCount > 0 ? 1 : 0;
     if (want == vsync_) return;
     vsync_ = want;
