@@ -40,15 +40,16 @@ EM_JS(int, OpenInNewTab, (const char* url), {
 
 }  // namespace
 
-bool DesktopUrlOpener::IsWebPageUrl(const std::string& url) {
-    // Only pages: a "javascript:" or "data:" URL opened from the game would run in its origin.
+bool DesktopUrlOpener::OpensInNewTab(const std::string& url) {
+    // Pages and the store's links only: a "javascript:" or "data:" URL opened from the game
+    // would run in the game's own origin.
     auto starts = [&url](std::string_view scheme) {
         if (url.size() <= scheme.size()) return false;
         for (size_t i = 0; i < scheme.size(); ++i)
             if (char(std::tolower(static_cast<unsigned char>(url[i]))) != scheme[i]) return false;
         return true;
     };
-    return Acceptable(url) && (starts("https://") || starts("http://"));
+    return Acceptable(url) && (starts("https://") || starts("http://") || starts("market://"));
 }
 
 void DesktopUrlOpener::OpenURL(const std::string& url) {
@@ -57,8 +58,8 @@ void DesktopUrlOpener::OpenURL(const std::string& url) {
         return;
     }
 #if defined(__EMSCRIPTEN__)
-    if (!IsWebPageUrl(url)) {
-        log_.Warning("Not opening a URL that is no web page");
+    if (!OpensInNewTab(url)) {
+        log_.Warning("Not opening a URL that is no web or store page");
         return;
     }
     OpenInNewTab(url.c_str());

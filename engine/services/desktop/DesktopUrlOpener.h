@@ -13,8 +13,9 @@ class DesktopUrlOpener : public UrlOpener {
 public:
     explicit DesktopUrlOpener(Log& log) : log_(log) {}
     void OpenURL(const std::string& url) override;
-    // Whether a URL is one the browser build opens in a new tab: an http or https address.
-    static bool IsWebPageUrl(const std::string& url);
+    // Whether a URL is one the browser build opens in a new tab: an http, https or market
+    // (store) address.
+    static bool OpensInNewTab(const std::string& url);
 
     // The opener, looked up on PATH.
     std::string program = "xdg-open";
