@@ -243,12 +243,12 @@ async function main() {
                              { encoding: "utf8", timeout: 120000 });
       fs.rmSync(data, { recursive: true, force: true });
       if (check("desktop screenshot of the same frame", r.status === 0 && desk.status === 0 &&
-                fs.existsSync(deskShot), `page ${r.status}, desktop ${desk.status} ${(desk.stderr || String(desk.error || '')).slice(-300)}`)) {
+                fs.existsSync(deskShot), desk.status === 0 ? "" : `page ${r.status}, desktop ${desk.status} ${(desk.stderr || String(desk.error || "")).slice(-300)}`)) {
         // Text and scaled pictures are smoothed by different code (WebGL against SDL's own),
         // so edges differ a little; a wrong layout, colour or missing picture is far more.
         const d = await comparePngs(context, webShot, deskShot);
-        check("home screen matches the desktop (mean difference < 4/255, < 3% of pixels off by > 48)",
-              !d.sizes && d.mean < 4 && d.farShare < 0.03 && !seen.faults.length,
+        check("home screen matches the desktop (mean difference < 1.5/255, < 0.5% of pixels off by > 48)",
+              !d.sizes && d.mean < 1.5 && d.farShare < 0.005 && !seen.faults.length,
               d.sizes || `mean ${d.mean.toFixed(2)}, ${(100 * d.farShare).toFixed(2)}% off ${faultsOf(seen)}`);
       }
       await context.close();
