@@ -18,6 +18,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/automation/GameAutomation.h"
 #include "game/base/GameOptions.h"
+#include "game/data/DataManager.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -102,10 +103,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ChimeraStart(const char* script) {
     if (!engine::DataFolder::EnsureWritable(folder, engine.log())) return;
     engine::BrowserStorage::SetFailureHandler(
         [&engine](const std::string& file, const std::string& why) {
-            if (std::filesystem::path(file).filename() == engine::Prefs::defaultFileName)
-                engine.log().Error("Prefs not saved to " + file + ": " + why);
-            else
+            if (std::filesystem::path(file).filename() != engine::Prefs::defaultFileName) {
                 engine.log().Error("Could not save " + file + ": " + why);
+                return;
+            }
+            // The player's progress: the desktop's log line and message. The store still holds
+            // the change, and the next save's copy takes the whole folder again.
+            engine.log().Error("Prefs not saved to " + file + ": " + why);
+            if (auto* data = DataManager::Instance(); data && data->onSaveFailed) {
+                engine::SaveResult failed;
+                failed.reason = why;
+                failed.error = why;
+                data->onSaveFailed(failed);
+            }
         });
 
     engine::SdlOptions options;

@@ -217,11 +217,18 @@ async function main() {
           return put.apply(this, a);
         };
       });
-      const r = await runScript(page, seen, base, "home_frame", 120);
-      await new Promise((ok) => setTimeout(ok, 500));
-      check("a full browser store is a failed save", r.status === 0 && !seen.faults.length &&
-            seen.lines.some((l) => l.startsWith("[error] Prefs " + expected)),
-            `status ${r.status} ${faultsOf(seen)}`);
+      // Plain play, so the game goes on after the copy fails and shows why.
+      await page.goto(`${base}/`, { waitUntil: "load" });
+      const said = await page.waitForFunction(() => window.chimeraFirstFrameMs !== undefined, { timeout: 60000 })
+        .then(() => new Promise((ok) => {
+          const until = Date.now() + 15000;
+          const poll = () => seen.lines.some((l) => l.startsWith("[error] Prefs " + expected)) ? ok(true)
+            : Date.now() > until ? ok(false) : setTimeout(poll, 200);
+          poll();
+        }));
+      await new Promise((ok) => setTimeout(ok, 1500));
+      await page.screenshot({ path: path.join(args.out, "storage-full.png") });
+      check("a full browser store is a failed save", said && !seen.faults.length, faultsOf(seen));
       await context.close();
     }
 
