@@ -269,6 +269,14 @@ async function main() {
       await page.goto(`${base}/`, { waitUntil: "load" });
       await page.waitForFunction(() => window.chimeraFirstFrameMs !== undefined, { timeout: 60000 });
       const first = await page.evaluate(() => window.chimeraFirstFrameMs);
+      // Beside it, when the program and its data had arrived (the rest is start-up and loading).
+      const arrived = await page.evaluate(() => {
+        const at = (name) => {
+          const e = performance.getEntriesByType("resource").find((r) => r.name.endsWith(name));
+          return e ? e.responseEnd : NaN;
+        };
+        return { wasm: at("chimeralab.wasm"), data: at("chimeralab.data") };
+      });
       // The home screen comes after the loading scene; then it idles.
       await new Promise((ok) => setTimeout(ok, 4000));
       const f0 = await page.evaluate(() => [Module.frames, performance.now()]);
@@ -281,7 +289,8 @@ async function main() {
         const step = () => (++n < 60 ? requestAnimationFrame(step) : ok((1000 * n) / (performance.now() - t0)));
         requestAnimationFrame(step);
       }));
-      console.log(`navigation to first drawn frame: ${first.toFixed(0)} ms`);
+      console.log(`navigation to first drawn frame: ${first.toFixed(0)} ms (program downloaded at ` +
+                  `${arrived.wasm.toFixed(0)} ms, data at ${arrived.data.toFixed(0)} ms)`);
       console.log(`idle home screen: ${fps.toFixed(1)} frames/s (the browser's own animation frames: ${raf.toFixed(1)}/s)`);
       check("the game draws frames in plain play", fps > 1, `${fps.toFixed(1)} frames/s`);
       await page.screenshot({ path: path.join(args.out, "page-1280x800.png") });
