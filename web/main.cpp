@@ -11,6 +11,7 @@
 
 #include "engine/automation/AutomationRunner.h"
 #include "engine/automation/PackedScript.h"
+#include "engine/backend/FrameLoop.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/BrowserStorage.h"
 #include "engine/core/Engine.h"
@@ -29,7 +30,8 @@ constexpr const char* kSaveDir = "/save";
 struct WebGame {
     engine::Engine engine;
     std::unique_ptr<engine::SdlBackend> backend;
-    long long frames = 0;
+    // The desktop's frame loop, stepped once per browser frame.
+    std::unique_ptr<engine::FrameLoop> loop;
 };
 
 WebGame* g_game = nullptr;
@@ -48,19 +50,17 @@ EM_JS(void, NotifyScriptEnded, (int status), {
     if (Module.onScriptEnded) Module.onScriptEnded(status);
 });
 
-// The desktop's frame: events, one step of the engine over the frame's length, the picture.
+// One frame of the desktop's loop (events, the engine stepped over the frame's length, the
+// picture) per animation frame; a quit ends the loop with the quit notification.
 void Frame() {
     WebGame& game = *g_game;
-    if (game.engine.quitRequested()) {
-        game.engine.SendApplicationQuit();
+    if (!game.loop->Step()) {
+        game.loop->SendQuit();
         emscripten_cancel_main_loop();
         return;
     }
-    game.backend->PumpEvents();
-    game.engine.Step(game.backend->FrameLength());
-    game.backend->Present();
     CountFrame();
-    if (game.frames++ == 0) NotifyFirstFrame();
+    if (game.loop->framesStepped() == 1) NotifyFirstFrame();
 }
 
 // A script packed into the page runs to its end inside one call, as on the desktop's headless
@@ -142,6 +142,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ChimeraStart(const char* script) {
         return;
     }
     engine.scenes().LoadScene(0);
+    g_game->loop = std::make_unique<engine::FrameLoop>(engine, g_game->backend.get());
     // 0 frames per second: the browser's own frames drive the loop.
     emscripten_set_main_loop(&Frame, 0, false);
 }
