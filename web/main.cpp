@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/BrowserStorage.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "game/automation/GameAutomation.h"
@@ -95,6 +97,8 @@ int RunScript(WebGame& game, const std::string& name) {
 // page's ?script= value or empty.
 extern "C" EMSCRIPTEN_KEEPALIVE void ChimeraStart(const char* script) {
     if (g_game) return;
+    // The packed data sits under one folder of the page's file system.
+    setenv(engine::kResourcesVariable, CHIMERA_WEB_RESOURCES, 1);
     g_game = new WebGame();
     engine::Engine& engine = g_game->engine;
     engine.log().SetEcho(true);
