@@ -102,6 +102,7 @@ public:
     void OnBtnSettingClick();
     void OnBtnHomeClick();
     void OnBackHomeHandle();
+    void Receive(const HandOver& what) override;
 
     // Counts shows and hides: a step started for one showing of the screen never acts in another.
     int FightNumber() const { return fight_; }

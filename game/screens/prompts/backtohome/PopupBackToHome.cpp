@@ -47,9 +47,8 @@ void PopupBackToHome::OnBtnConfirmClick() {
     shell::PlayClick();
     shell::AfterInterstitial("yes_back", [this] {
         PopOut([] {
-            // The battle screen goes home, unless the player has already left it.
             if (auto* ui = UIManager::Instance())
-                ui->SwitchScreen(ScreenId::InGameBattle, ScreenId::Home);
+                ui->HandTo(ScreenId::InGameBattle, handover::BackHome{});
         });
     });
 }
