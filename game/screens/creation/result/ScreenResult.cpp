@@ -21,6 +21,7 @@
 #include "game/screens/creation/result/RarityUIItem.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/ShareCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -378,6 +379,12 @@ void ScreenResult::OnBtnInfoClick() {
     auto* ui = UIManager::Instance();
     if (!ui) return;
     ui->ShowPopup(PopupId::Information, handover::CreatureTexts{currentCreature, false});
+}
+
+void ScreenResult::OnBtnShareClick() {
+    if (!HasCreature("Share")) return;
+    shell::PlaySound(AudioType::Click);
+    shell::ShareCreature(currentCreature, mixType);
 }
 
 void ScreenResult::OnBtnMix3Click() {
