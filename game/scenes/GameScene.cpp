@@ -24,6 +24,7 @@
 #include "game/screens/creation/ScreenResult.h"
 #include "game/screens/prompts/PopupBackToHome.h"
 #include "game/screens/prompts/PopupSetting.h"
+#include "game/screens/prompts/PopupStatistics.h"
 #include "game/screens/prompts/RateUs.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/shell/BG.h"
@@ -126,6 +127,7 @@ void BuildGameScene(engine::Scene& scene) {
     add.Popup<PopupWinLose>(popups);
     add.Popup<PopupCreatureProfile>(popups);
     add.Popup<PopupSetting>(popups);
+    add.Popup<PopupStatistics>(popups);
     add.Popup<PopupBackToHome>(popups);
     add.Popup<RateUs>(popups);
 

@@ -31,6 +31,7 @@ void Layout(class PopupWinLose* self, const SceneRefs& refs);
 void Layout(class PopupCreatureProfile* self, const SceneRefs& refs);
 void Layout(class PopupSetting* self, const SceneRefs& refs);
 void Layout(class PopupBackToHome* self, const SceneRefs& refs);
+void Layout(class PopupStatistics* self, const SceneRefs& refs);
 void Layout(class RateUs* self, const SceneRefs& refs);
 void Layout(class MainTutorialController* self, const SceneRefs& refs);
 void Layout(class BattleGameplayManager* self, const SceneRefs& refs);

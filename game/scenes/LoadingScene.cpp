@@ -4,6 +4,7 @@
 #include "engine/services/LocalNotificationService.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataDiscovery.h"
+#include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/reminders/NotificationManager.h"
 #include "game/scenes/AudioSetup.h"
@@ -35,6 +36,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     dm->gameDatasList.push_back(dataObj->AddComponent<DataUser>());
     // After the user record, whose kept creatures it counts as discovered.
     dm->gameDatasList.push_back(dataObj->AddComponent<DataDiscovery>());
+    dm->gameDatasList.push_back(dataObj->AddComponent<DataStatistics>());
 
     auto* ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
     ads->isDebug = content.options.noAds;

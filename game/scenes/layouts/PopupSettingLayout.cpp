@@ -46,6 +46,9 @@ void Layout(PopupSetting* self, const SceneRefs& /*refs*/) {
         SwitchRow(b, "btnVibration", "vibrateToggle", "Vibration", -110, &self->vibrateToggle);
     self->btnVibration->onClick.AddListener([self] { self->OnBtnVibrationClick(); });
 
-    self->btnExit = ui::Button(b, "btnExit", "button_green", "OK", {0, -340}, {380, 140}, 62);
+    engine::Button* stats =
+        ui::Button(b, "btnStatistics", "button_blue", "STATISTICS", {0, -250}, {460, 110}, 48);
+    stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
+    self->btnExit = ui::Button(b, "btnExit", "button_green", "OK", {0, -385}, {380, 120}, 62);
     self->btnExit->onClick.AddListener([self] { self->OnBtnExitClick(); });
 }

@@ -25,6 +25,22 @@ CreatureUIItem* BuildCell(ScreenCollection* screen, GameObject* parent, const st
     auto* cell =
         ui::GridCell<CreatureUIItem>(parent, name, "cell_bg_common", kCellSize, {190, 190});
     cell->button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
+    // Stars across the top, the rarity's word on a strip at the foot.
+    constexpr int kStars = 5;
+    constexpr float kStar = 34.f;
+    for (int i = 0; i < kStars; ++i) {
+        engine::Image* star =
+            ui::Image(cell->gameObject, "star#" + std::to_string(i), "star_gold",
+                      {(i - (kStars - 1) / 2.f) * kStar, 92}, {kStar, kStar});
+        star->raycastTarget = false;
+        star->gameObject->SetActive(false);
+        cell->starList.push_back(star->gameObject);
+    }
+    engine::Image* strip = ui::Image(cell->gameObject, "rarityStrip", "panel_dark", {0, -92},
+                                     {200, 42}, Color{1, 1, 1, 0.8f});
+    strip->raycastTarget = false;
+    cell->txtRarity = ui::Label(strip->gameObject, "txtRarity", "", {0, 0}, {196, 40}, 28);
+    cell->txtRarity->bold = true;
     return cell;
 }
 
@@ -100,6 +116,9 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
     self->goBtnInfo = info->gameObject;
     self->goBtnDelete->SetActive(false);
     self->goBtnInfo->SetActive(false);
+
+    engine::Button* stats = SmallButton(root, "btnStatistics", "button_purple", "STATS", {395, 640});
+    stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
 }
 
 void BuildTabs(ScreenCollection* self, GameObject* root) {

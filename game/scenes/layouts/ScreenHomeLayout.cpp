@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/UiBuild.h"
+#include "game/screens/creation/LockedButtonHints.h"
 #include "game/screens/creation/ScreenHome.h"
 #include "game/shell/ButtonEffectV2.h"
 
@@ -19,14 +20,30 @@ ButtonEffectV2* PulsingButton(engine::GameObject* parent, const char* name, cons
     return effect;
 }
 
-// What the tutorial shows in place of a mode that is not open yet.
-void LockedButton(engine::GameObject* parent, const char* name, const char* label, engine::Vec2 pos,
-                  engine::Vec2 size) {
+// What the tutorial shows in place of a mode that is not open yet; a tap says what opens it.
+engine::GameObject* LockedButton(engine::GameObject* parent, const char* name, const char* label,
+                                 engine::Vec2 pos, engine::Vec2 size, LockedControl control) {
     engine::Image* plate = ui::Image(parent, name, "button_grey", pos, size);
     ui::Label(plate->gameObject, "label", label, {30, 6}, size, 52, engine::Color::Hex(0x5d6475))
         ->bold = true;
-    ui::Image(plate->gameObject, "lock", "icon_lock", {-size.x / 2 + 70, 4}, {80, 80});
+    ui::Image(plate->gameObject, "lock", "icon_lock", {-size.x / 2 + 70, 4}, {80, 80})
+        ->raycastTarget = false;
+    plate->gameObject->AddComponent<LockedButtonHint>()->control = control;
     plate->gameObject->SetActive(false);
+    return plate->gameObject;
+}
+
+// The settings icon greyed under a lock, in the place of the hidden one.
+engine::GameObject* LockedIcon(engine::GameObject* parent, const char* name, engine::Vec2 pos,
+                               engine::Vec2 size) {
+    engine::Image* icon =
+        ui::Image(parent, name, "icon_settings", pos, size, engine::Color{0.55f, 0.57f, 0.62f, 0.8f});
+    ui::Image(icon->gameObject, "lock", "icon_lock", {size.x * 0.25f, -size.y * 0.25f},
+              {size.x * 0.5f, size.y * 0.5f})
+        ->raycastTarget = false;
+    icon->gameObject->AddComponent<LockedButtonHint>()->control = LockedControl::Settings;
+    icon->gameObject->SetActive(false);
+    return icon->gameObject;
 }
 
 std::string FirstCreatureIcon() {
@@ -69,12 +86,21 @@ void Layout(ScreenHome* self, const SceneRefs& /*refs*/) {
                       56, [self] { self->OnBtnCollectionClick(); });
     self->btnBattle = PulsingButton(root, "btnBattle", "button_orange", "BATTLE", {250, -530},
                                     {460, 170}, 60, [self] { self->OnBtnBattleClick(); });
-    LockedButton(root, "SHbtnBattleLock", "BATTLE", {250, -530}, {460, 170});
+    LockedButton(root, "SHbtnBattleLock", "BATTLE", {250, -530}, {460, 170},
+                 LockedControl::Battle);
+    engine::GameObject* collectionLock = LockedButton(root, "lockCollection", "COLLECTION",
+                                                      {-250, -530}, {460, 170},
+                                                      LockedControl::Collection);
     self->btnMix3 = PulsingButton(root, "btnMix3", "button_purple", "MIX 3", {0, -740}, {460, 170},
                                   60, [self] { self->OnBtnMix3Click(); });
-    LockedButton(root, "SHbtnMix3Lock", "MIX 3", {0, -740}, {460, 170});
+    LockedButton(root, "SHbtnMix3Lock", "MIX 3", {0, -740}, {460, 170}, LockedControl::Mix3);
 
     engine::Button* setting =
         ui::Button(root, "btnSetting", "icon_settings", "", {440, 860}, {140, 140});
     setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
+    engine::GameObject* settingLock = LockedIcon(root, "lockSetting", {440, 860}, {140, 140});
+
+    auto* hints = root->AddComponent<LockedButtonHints>();
+    hints->standIns = {{self->btnCollection->gameObject, collectionLock},
+                       {setting->gameObject, settingLock}};
 }

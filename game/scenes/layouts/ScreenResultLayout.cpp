@@ -8,6 +8,7 @@
 #include "game/scenes/Layouts.h"
 #include "game/scenes/UiBuild.h"
 #include "game/screens/creation/RarityUIItem.h"
+#include "game/screens/creation/RevealSkip.h"
 #include "game/screens/creation/ScreenResult.h"
 #include "game/shell/ButtonEffect.h"
 
@@ -235,6 +236,21 @@ void BuildWin(ScreenResult* self, GameObject* root) {
     self->fxWin = win;
 }
 
+// Over everything of the reveal; the action area appears only once it is gone.
+void BuildSkip(ScreenResult* self, GameObject* root) {
+    engine::Image* catcher =
+        ui::Image(root, "revealSkip", "", {0, 0}, {1080, 1920}, Color{1, 1, 1, 0});
+    catcher->raycastTarget = true;
+    auto* skip = catcher->gameObject->AddComponent<RevealSkip>();
+    skip->screen = self;
+    engine::Image* plate = ui::Image(catcher->gameObject, "hintPlate", "panel_dark", {0, -860},
+                                     {420, 96}, Color{1, 1, 1, 0.7f});
+    plate->raycastTarget = false;
+    ui::Label(plate->gameObject, "txtHint", RevealSkip::kHint, {0, 0}, {400, 90}, 44)->bold = true;
+    self->revealSkip = skip;
+    catcher->gameObject->SetActive(false);
+}
+
 }  // namespace
 
 void Layout(ScreenResult* self, const SceneRefs& /*refs*/) {
@@ -246,4 +262,5 @@ void Layout(ScreenResult* self, const SceneRefs& /*refs*/) {
     BuildCreature(self, root);
     BuildRarity(self, root);
     BuildActions(self, root);
+    BuildSkip(self, root);
 }

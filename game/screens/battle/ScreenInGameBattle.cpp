@@ -11,6 +11,7 @@
 #include "game/screens/battle/BattleUIItem.h"
 #include "game/screens/battle/BattleUIItemStatus.h"
 #include "game/screens/battle/DeathCreatureEffect.h"
+#include "game/data/DataStatistics.h"
 #include "game/screens/battle/PopupWinLose.h"
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/prompts/PopupBackToHome.h"
@@ -196,6 +197,7 @@ void ScreenInGameBattle::FadeHighlight() {
 void ScreenInGameBattle::StartBattle() {
     if (!isShowing || !manager) return;
     manager->StartBattle();
+    if (auto* stats = DataStatistics::Get()) stats->BeginFight(manager->playerTotalPower);
     if (manager->isEndGame) {
         // A side without any creature: decided before the first blow.
         SetText(txtTurn, "End Turn");
@@ -440,6 +442,8 @@ void ScreenInGameBattle::ShowWin() { ShowOutcome(true); }
 void ScreenInGameBattle::ShowLose() { ShowOutcome(false); }
 
 void ScreenInGameBattle::ShowOutcome(bool isWin) {
+    // Counted when decided: a player who goes home during the outcome's pause keeps it.
+    if (auto* stats = DataStatistics::Get()) stats->EndFight(isWin);
     SetCover(true);
     Later(kOutcomeSeconds, [this, isWin] {
         OnHide();

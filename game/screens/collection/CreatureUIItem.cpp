@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/AnimalAsset.h"
 #include "game/content/CreatureRarity.h"
 #include "game/content/Mix2AnimalItem.h"
+#include "game/content/RarityEnum.h"
 #include "game/data/DataManager.h"
 #include "game/shell/BG.h"
 
@@ -23,6 +25,13 @@ void CreatureUIItem::SetData(const Mix2AnimalItem* data, int /*bgIndex*/) {
     if (imgIcon) imgIcon->SetSprite(data->Icon);
     if (imgBG)
         if (BG* bg = BG::Instance()) imgBG->sprite = bg->GetBG(BackgroundIndexOf(*data));
+    auto* dm = DataManager::Instance();
+    auto* animals = dm ? dm->GetAsset<AnimalAsset>() : nullptr;
+    const MixType type = data->AnimalIds.size() == 3 ? MixType::Mix3 : MixType::Mix2;
+    const int stars = animals ? CreatureRarity::StarValueOf(*data, type, *animals) : 0;
+    for (size_t i = 0; i < starList.size(); ++i)
+        if (starList[i]) starList[i]->SetActive(int(i) < stars);
+    if (txtRarity) txtRarity->text = RarityEnumLabel(CreatureRarity::GetRarity(stars));
 }
 
 void CreatureUIItem::Refresh() {

@@ -18,6 +18,7 @@
 #include "game/screens/creation/PopupInformation.h"
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/prompts/PopupSetting.h"
+#include "game/screens/prompts/PopupStatistics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
@@ -260,6 +261,11 @@ void ScreenCollection::OnBtnConfirmClick() {
 
 void ScreenCollection::OnBtnSettingClick() {
     UIManager::Instance()->ShowPopup<PopupSetting>();
+}
+
+void ScreenCollection::OnBtnStatisticsClick() {
+    shell::PlayClick();
+    UIManager::Instance()->ShowPopup<PopupStatistics>();
 }
 
 void ScreenCollection::OnBtnHomeClick() {

@@ -54,6 +54,12 @@ std::vector<AnimalNameEnum> ScreenInGame::PartnerOrder(AnimalNameEnum first,
     return partners;
 }
 
+std::vector<AnimalNameEnum> ScreenInGame::PickedSoFar() const {
+    DataUser* user = shell::User();
+    if (isFirstStep || !user) return {};
+    return {user->firstAnimal};
+}
+
 void ScreenInGame::OnInit() {
     tutorial = MainTutorialController::Instance();
     InitGrid();

@@ -16,6 +16,7 @@
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataDiscovery.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/screens/battle/ScreenHomeBattle.h"
 #include "game/screens/creation/MainTutorialController.h"
@@ -23,6 +24,7 @@
 #include "game/screens/creation/PopupMix3.h"
 #include "game/screens/creation/PopupSaved.h"
 #include "game/screens/creation/RarityUIItem.h"
+#include "game/screens/creation/RevealSkip.h"
 #include "game/screens/creation/ScreenHome.h"
 #include "game/screens/creation/ScreenInGame.h"
 #include "game/screens/prompts/PopupSetting.h"
@@ -96,6 +98,9 @@ void ScreenResult::OnShow() {
     // timelines never act on the same screen.
     if (revealRoutine) StopRoutine(revealRoutine);
     revealRoutine = StartRoutine(IEShowResult());
+    if (revealSkip) revealSkip->Arm(revealLoaded && revealOfKnown);
+    if (revealLoaded)
+        if (auto* stats = DataStatistics::Get()) stats->CountCreation();
     if (tutorial) tutorial->ScreenResultCheckStep();
 
     DataUser* user = shell::User();
@@ -119,6 +124,7 @@ void ScreenResult::OnShow() {
 
 void ScreenResult::OnHide() {
     ScreenBase::OnHide();
+    if (revealSkip) revealSkip->Arm(false);
     Activate(rarityUIItem, false);
     if (fxWin) {
         fxWin->Stop();
@@ -128,6 +134,8 @@ void ScreenResult::OnHide() {
 }
 
 void ScreenResult::LoadAnimalData() {
+    revealLoaded = false;
+    revealOfKnown = false;
     DataUser* user = shell::User();
     auto* data = DataManager::Instance();
     auto* animals = data ? data->GetAsset<AnimalAsset>() : nullptr;
@@ -177,6 +185,8 @@ void ScreenResult::LoadAnimalData() {
     currentCreature = creature;
     Activate(goAddedFavorite, user->IsAddedToFavorite(creature->Index, mixType));
     auto* discovery = data->GetData<DataDiscovery>();
+    revealLoaded = true;
+    revealOfKnown = discovery && discovery->IsDiscovered(creature->Index, mixType);
     Activate(goNewCreature, discovery && discovery->RecordDiscovered(creature->Index, mixType));
 }
 
@@ -309,6 +319,8 @@ engine::Routine ScreenResult::IEShowStars() {
 
 // Step 9: the action area pops in, its pulses held back until it is in.
 engine::Routine ScreenResult::IEShowActions() {
+    // The actions take the taps from here on.
+    if (revealSkip) revealSkip->Arm(false);
     Activate(goShowLaterContent, true);
     for (engine::Transform* t : tfShowLaterList) {
         if (!t) continue;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/data/DataStatistics.h"
 #include "game/screens/battle/ScreenInGameBattle.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
@@ -48,6 +49,8 @@ void PopupBackToHome::OnBtnConfirmClick() {
     shell::PlayClick();
     shell::AfterInterstitial("yes_back", [this] {
         PopOut([] {
+            // "This fight will not count": neither won nor lost, only left.
+            if (auto* stats = DataStatistics::Get()) stats->LeaveFight();
             auto* ui = UIManager::Instance();
             if (auto* battle = ui ? ui->GetScreen<ScreenInGameBattle>() : nullptr)
                 battle->OnBackHomeHandle();

@@ -5,6 +5,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/data/DataUser.h"
 #include "game/screens/creation/PopupAnimation.h"
+#include "game/screens/prompts/PopupStatistics.h"
+#include "game/shell/UIManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/ToggleController.h"
@@ -87,4 +89,9 @@ void PopupSetting::OnBtnVibrationClick() {
 void PopupSetting::OnBtnExitClick() {
     shell::PlaySound(AudioType::Popup);
     OnHide();
+}
+
+void PopupSetting::OnBtnStatisticsClick() {
+    shell::PlayClick();
+    if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupStatistics>();
 }

@@ -35,4 +35,6 @@ public:
     void OnBtnSoundClick();
     void OnBtnVibrationClick();
     void OnBtnExitClick();
+    // Opens the statistics over the settings.
+    void OnBtnStatisticsClick();
 };
