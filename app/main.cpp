@@ -11,6 +11,7 @@
 #endif
 
 #include "CommandLine.h"
+#include "DataFolderClaim.h"
 #include "WindowBackend.h"
 #include "engine/automation/AutomationRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr int kExitDataFolder = 3;
 constexpr int kExitBackend = 4;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -118,28 +118,29 @@ int main(int argc, char** argv) {
 
     std::optional<std::filesystem::path> override;
     if (cmd.dataDir) override = std::filesystem::path(*cmd.dataDir);
-    std::filesystem::path folder = engine::DataFolder::Resolve(override);
-    if (folder.empty()) {
-        engine.log().Error("No data folder is known: pass --data-dir DIR, or set HOME");
-        return kExitDataFolder;
+    DataFolderClaim claim;
+    if (int status = claim.Claim(override, cmd.headless || !WindowBuiltIn(), engine.log())) {
+        if (status == DataFolderClaim::kExitBusy && !cmd.headless)
+            ShowStartupMessage(kAlreadyRunningMessage);
+        return status;
     }
-    if (!engine::DataFolder::EnsureWritable(folder, engine.log())) {
-        // The log line above names the folder and the reason.
-        std::cerr << "chimeralab: stopping; choose a folder that can be written with --data-dir DIR"
-                  << std::endl;
-        return kExitDataFolder;
-    }
+    const std::filesystem::path folder = claim.folder();
 
     std::unique_ptr<engine::Backend> backend;
+    // SDL falls back to an invisible offscreen window where no display is: say so instead.
+    if (!cmd.headless && WindowBuiltIn() && !DisplayKnown()) {
+        engine.log().Error(NoWindowLine());
+        return kExitUsage;
+    }
     if (!cmd.headless) {
         backend = MakeWindowBackend(folder, cmd.renderer);
         if (!backend)
             engine.log().Warning("This build has no window; running headless (see --help)");
     }
     if (backend && !backend->Init(engine)) {
-        engine.log().Warning(std::string("The ") + backend->name() +
-                             " backend could not start; running headless");
-        backend.reset();
+        // A player who asked for a window gets one or a clear word, never a silent headless run.
+        engine.log().Error(NoWindowLine());
+        return kExitUsage;
     }
     bool headless = !backend;
     if (headless) {

@@ -65,6 +65,8 @@ AtomicFile::Result AtomicFile::Write(const std::filesystem::path& file, std::str
                                      size_t maxBytes) {
     Result r;
     if (bytes.size() > maxBytes) {
+        r.reason = "the data has grown past the " + std::to_string(maxBytes >> 20) +
+                   " MiB a save may hold";
         r.error = "the new content (" + std::to_string(bytes.size()) +
                   " bytes) is larger than the " + std::to_string(maxBytes) +
                   " bytes it may be read back with; the last good file is kept";
@@ -80,30 +82,27 @@ AtomicFile::Result AtomicFile::Write(const std::filesystem::path& file, std::str
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        r.error = "cannot create " + tmp.string() + ": " + Errno();
+        r.reason = Errno();
+        r.error = "cannot create " + tmp.string() + ": " + r.reason;
         return r;
     }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) r.error = "cannot write " + tmp.string() + ": " + Errno();
+    const auto fail = [&](const char* what) {
+        r.reason = Errno();
+        r.error = std::string(what) + " " + tmp.string() + ": " + r.reason;
+        return false;
+    };
+    bool ok = WriteAll(fd, bytes) || fail("cannot write");
     // The data must be on disk before the rename makes it the file.
-    if (ok && ::fsync(fd) != 0) {
-        r.error = "cannot sync " + tmp.string() + ": " + Errno();
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        r.error = "cannot close " + tmp.string() + ": " + Errno();
-        ok = false;
-    }
-    if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) {
-        r.error = "cannot rename " + tmp.string() + ": " + Errno();
-        ok = false;
-    }
+    if (ok && ::fsync(fd) != 0) ok = fail("cannot sync");
+    if (::close(fd) != 0 && ok) ok = fail("cannot close");
+    if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) ok = fail("cannot rename");
     if (!ok) {
         ::unlink(tmp.c_str());
         return r;
     }
     if (!SyncFolder(FolderOf(file))) {
-        r.error = "cannot sync folder " + FolderOf(file).string() + ": " + Errno();
+        r.reason = Errno();
+        r.error = "cannot sync folder " + FolderOf(file).string() + ": " + r.reason;
         return r;
     }
     r.ok = true;

@@ -17,10 +17,13 @@ public:
 
     struct Result {
         bool ok = false;
-        // Why not, in words that read after "Could not save ...: " ("cannot write
+        // Why not, for the log: what failed and where ("cannot write
         // /x/prefs.json.tmp-12-0: No space left on device").
         std::string error;
-        explicit operator bool() const { return ok; }
+        // Why not, for the player: the cause alone ("No space left on device").
+        std::string reason;
+        // Converts as the plain success flag it replaces, so `return store.Save();` still reads.
+        operator bool() const { return ok; }
     };
 
     // Writes `bytes` to `file`. `maxBytes` is the size its reader accepts: a larger text is

@@ -1,6 +1,8 @@
 #include "engine/prefs/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,6 +13,9 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/prefs/Prefs.h"
 
 namespace engine {
 
@@ -76,12 +81,13 @@ bool DataFolder::EnsureWritable(const std::filesystem::path& folder, Log& log) {
     }
     RemoveStaleProbes(folder);
     // Created exclusively under a fresh name and never through a link, so a file planted in
-    // the folder is not truncated.
+    // the folder is not truncated. The name has the form of the store's temporary files with
+    // a counter longer than a run reaches, so a folder whose path leaves no room for them
+    // fails here rather than at every save.
     std::filesystem::path probe;
     int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        probe = folder / (std::string(probePrefix) + std::to_string(getpid()) + "-" +
-                          std::to_string(attempt));
+    for (unsigned long attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        probe = AtomicFile::TemporaryName(folder / Prefs::defaultFileName, 999999900ul + attempt);
         fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -92,6 +98,64 @@ bool DataFolder::EnsureWritable(const std::filesystem::path& folder, Log& log) {
     ::close(fd);
     ::unlink(probe.c_str());
     return true;
+}
+
+std::filesystem::path DataFolder::MakeTemporary(std::string& error) {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "chimeralab-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        error = "cannot make a folder in " + base.string() + ": " + std::strerror(errno);
+        return {};
+    }
+    return pattern;
+}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+DataFolderLock::Outcome DataFolderLock::Acquire(const std::filesystem::path& folder,
+                                                std::string& error) {
+    const std::filesystem::path file = folder / fileName;
+    // Never through a link, never blocking on a planted FIFO; the file stays, so two games
+    // never race over creating it.
+    const int fd =
+        ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot open " + file.string() + ": " + std::strerror(errno);
+        return Outcome::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = file.string() + " is not a regular file";
+        ::close(fd);
+        return Outcome::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return Outcome::Busy;
+        error = "cannot lock " + file.string() + ": " + std::strerror(e);
+        return Outcome::Failed;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+    return Outcome::Held;
 }
 
 }  // namespace engine

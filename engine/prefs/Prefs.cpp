@@ -15,6 +15,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/BoundedFile.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"
 
 namespace engine {
@@ -42,7 +43,17 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-Prefs::Prefs(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {}
+Prefs::Prefs(Engine& engine) : log_(engine.log()) {}
+
+Prefs::Prefs(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log), persistent_(true) {}
+
+void Prefs::Open(const std::filesystem::path& file) {
+    file_ = file;
+    persistent_ = true;
+    unsaved_ = false;
+    Load();
+}
 
 bool Prefs::Load() {
     values_.clear();
@@ -163,29 +174,38 @@ void Prefs::RemoveStaleTemporaries() const {
         log_.Warning("Removed a temporary file left by an interrupted save: " + p.string());
 }
 
-bool Prefs::WriteFile(const std::string& text, std::string& error) const {
-    const AtomicFile::Result r = AtomicFile::Write(file_, text, BoundedFile::kPrefsLimit);
-    error = r.error;
-    return r.ok;
+SaveResult Prefs::Save() {
+    ++saveCount_;
+    std::error_code ec;
+    const bool fileThere = !persistent_ || std::filesystem::exists(file_, ec);
+    // The same bytes again would only wear the disk (and cost two flushes).
+    if (!unsaved_ && fileThere) return {true, {}, {}};
+    ++writeCount_;
+    SaveResult r = persistent_ ? Write() : SaveResult{true, {}, {}};
+    if (r.ok) unsaved_ = false;
+    return r;
 }
 
-bool Prefs::Save() {
+SaveResult Prefs::Write() {
+    SaveResult r;
     try {
         if (setAsidePending_) {
             SetAside("could not be read earlier");
             if (setAsidePending_) {
-                log_.Error("Prefs not saved to " + file_.string() +
-                           ": the unreadable file there is kept");
-                return false;
+                r.reason = "the unreadable save file there cannot be moved aside";
+                r.error = "the unreadable file there is kept";
+                log_.Error("Prefs not saved to " + file_.string() + ": " + r.error);
+                return r;
             }
         }
-        std::string error;
-        if (WriteFile(Serialise(), error)) return true;
-        log_.Error("Prefs not saved to " + file_.string() + ": " + error);
+        r = AtomicFile::Write(file_, Serialise(), BoundedFile::kPrefsLimit);
     } catch (const std::exception& e) {
-        log_.Error("Prefs not saved to " + file_.string() + ": " + e.what());
+        r.ok = false;
+        r.error = e.what();
+        r.reason = e.what();
     }
-    return false;
+    if (!r.ok) log_.Error("Prefs not saved to " + file_.string() + ": " + r.error);
+    return r;
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {

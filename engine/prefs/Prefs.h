@@ -6,18 +6,29 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subsystem.h"
 
 namespace engine {
+
+class Engine;
+
+// Whether a save reached the disk and, when not, why (`error` for the log, `reason` for the
+// player).
+using SaveResult = AtomicFile::Result;
 
 // The key-value preference store: string and integer values kept in memory and written to one
 // file by an explicit Save(). Each key holds one type; reading it as the other type gives the
 // default. The file is a sorted, indented JSON object: {"key": {"int": 5}, "k2": {"string": "x"}}.
-class Prefs {
+// The engine's own store (`engine.Get<Prefs>()`) keeps everything in memory until Open() names
+// its file (tests use it that way); a store made with a file is on disk from the start.
+class Prefs : public Subsystem {
 public:
     // The store's usual file name inside the data folder.
     static constexpr const char* defaultFileName = "prefs.json";
 
+    explicit Prefs(Engine& engine);
     Prefs(std::filesystem::path file, Log& log);
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -28,9 +39,20 @@ public:
     // store starts empty (false).
     bool Load();
 
-    // Writes the store to its file atomically and durably before returning. On failure the old
-    // file stays as it was, a log error names the path, and the result is false.
-    bool Save();
+    // Uses the file from now on, loading what it holds (see Load).
+    void Open(const std::filesystem::path& file);
+    bool isPersistent() const { return persistent_; }
+
+    // Writes the store to its file atomically and durably before returning, when anything
+    // changed since the last write (or the file has gone); with nothing new it writes nothing
+    // and succeeds. On failure the old file stays as it was, a log error names the path, the
+    // changes stay pending for the next Save, and the result says why.
+    SaveResult Save();
+    // Every Save call, and the ones that wrote (or, in memory, would have written).
+    int saveCount() const { return saveCount_; }
+    int writeCount() const { return writeCount_; }
+    // The store itself; kept while callers move from the old two-level store.
+    Prefs& store() { return *this; }
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
@@ -43,9 +65,8 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
     // Whether a value was set to something new, or a key deleted, since the last Load or
-    // MarkSaved: setting a value to what it already is changes nothing.
+    // successful Save: setting a value to what it already is changes nothing.
     bool HasUnsavedChanges() const { return unsaved_; }
-    void MarkSaved() { unsaved_ = false; }
 
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
@@ -59,11 +80,14 @@ private:
 
     bool SetAside(const std::string& reason);
     std::string Serialise() const;
-    bool WriteFile(const std::string& text, std::string& error) const;
+    SaveResult Write();
     void RemoveStaleTemporaries() const;
 
     std::filesystem::path file_;
     Log& log_;
+    bool persistent_ = false;
+    int saveCount_ = 0;
+    int writeCount_ = 0;
     Values values_;
     // A bad file that could not be moved away yet: Save() must not replace it.
     bool setAsidePending_ = false;

@@ -31,8 +31,9 @@ void DataDiscovery::NewData() {
     SaveData();
 }
 
-void DataDiscovery::SaveData() {
-    if (auto* dm = DataManager::Instance()) dm->SaveData(GetName(), dataSave);
+engine::SaveResult DataDiscovery::SaveData() {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->SaveData(GetName(), dataSave) : engine::SaveResult{true, {}, {}};
 }
 
 void DataDiscovery::LoadData() {

@@ -18,7 +18,7 @@ public:
 
     void Initiate() override;
     void NewData() override;
-    void SaveData() override;
+    engine::SaveResult SaveData() override;
     void LoadData() override;
 
     // Records the creature; true (and saved at once) when it was not yet discovered.

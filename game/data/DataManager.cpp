@@ -31,6 +31,11 @@ void DataManager::SaveAllData() {
         if (d) d->SaveData();
 }
 
+engine::SaveResult DataManager::Reported(engine::SaveResult result) {
+    if (!result.ok && onSaveFailed) onSaveFailed(result);
+    return result;
+}
+
 void DataManager::DeleteAllData() {
     for (GameData* d : gameDatasList)
         if (d) d->NewData();

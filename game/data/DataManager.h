@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,13 +58,17 @@ public:
         return nullptr;
     }
 
-    // Compact JSON -> UTF-8 -> Base64 under the key, written to disk before returning.
+    // Compact JSON -> UTF-8 -> Base64 under the key, written to disk before returning. A write
+    // that fails keeps the record in the store for the next save and tells `onSaveFailed`.
     template <class T>
-    void SaveData(const std::string& key, const T& record) {
+    engine::SaveResult SaveData(const std::string& key, const T& record) {
         auto& prefs = Prefs();
         prefs.SetString(key, engine::StoredRecord::Encode(record.ToJson()));
-        prefs.Save();
+        return Reported(prefs.Save());
     }
+
+    // Called with every failed save of the player's progress (the game shows the reason).
+    std::function<void(const engine::SaveResult&)> onSaveFailed;
 
     // The record under the key, or nothing when absent. A value that cannot be read is kept
     // under a backup key and removed, so the caller starts from defaults without losing it.
@@ -99,6 +104,7 @@ public:
 private:
     engine::PlayerPrefs& Prefs() { return engine().Get<engine::PlayerPrefs>(); }
     engine::Log& Log() { return engine().log(); }
+    engine::SaveResult Reported(engine::SaveResult result);
     void KeepUnreadable(const std::string& key, const std::string& value, const std::string& why);
     std::string BackupKeyFor(const std::string& key, const std::string& value, bool& held);
 };

@@ -52,8 +52,10 @@ void DataUser::NewData() {
     SaveData();
 }
 
-void DataUser::SaveData() {
-    if (auto* dm = DataManager::Instance()) dm->SaveData(GetName(), dataSave);
+engine::SaveResult DataUser::SaveData() {
+    auto* dm = DataManager::Instance();
+    lastSave_ = dm ? dm->SaveData(GetName(), dataSave) : engine::SaveResult{true, {}, {}};
+    return lastSave_;
 }
 
 void DataUser::LoadData() {

@@ -15,7 +15,7 @@ public:
     AnimalNameEnum thirdAnimal = AnimalNameEnum::None;
 
     void NewData() override;
-    void SaveData() override;
+    engine::SaveResult SaveData() override;
     void LoadData() override;
 
     bool HasMusic() const { return dataSave.isMusicOn; }
@@ -45,8 +45,13 @@ public:
     void RemoveCurrentFromSaved(int index, MixType mixType);
     bool IsAddedToSaved(int index, MixType mixType) const;
 
+    // How the last write of the record went (a change that failed to reach the disk stays in
+    // memory and goes out with the next one).
+    const engine::SaveResult& LastSave() const { return lastSave_; }
+
 private:
     std::vector<int> CatalogueUnlocked() const;
+    engine::SaveResult lastSave_{true, {}, {}};
     std::vector<int> CatalogueAnimals() const;
 };
 

@@ -9,7 +9,7 @@ public:
     void NewData() override {}
     void UpdateData() override {}
     void Delete() override {}
-    void SaveData() override {}
+    engine::SaveResult SaveData() override { return {true, {}, {}}; }
     void LoadData() override {}
     bool HasData() override;
     bool HasUpdateData() override { return false; }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "engine/prefs/Prefs.h"
 
 // The contract of a persistent data object.
 class IGameData {
@@ -11,7 +12,8 @@ public:
     virtual void NewData() = 0;
     virtual void UpdateData() = 0;
     virtual void Delete() = 0;
-    virtual void SaveData() = 0;
+    // Writes the object to the store; says whether it reached the disk.
+    virtual engine::SaveResult SaveData() = 0;
     virtual void LoadData() = 0;
     virtual bool HasData() = 0;
     virtual bool HasUpdateData() = 0;

@@ -15,7 +15,14 @@ public:
     engine::Text* txtMessage = nullptr;
 
     void SetMessage(const std::string& message);
+    // Tells the player a save failed, with the reason (over whatever is on show).
+    void ShowSaveFailed(const std::string& reason);
+    void OnInit() override;
+    void OnDestroy() override;
     void OnShow() override;
     void OnHide() override;
     void OnBtnCloseClick();
+
+private:
+    bool shown_ = false;
 };

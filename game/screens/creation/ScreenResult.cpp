@@ -373,8 +373,11 @@ void ScreenResult::OnBtnSaveClick() {
             user && user->AdvanceTutorial(TutorialStepEnum::isDone1CreateTutorial,
                                           TutorialStepEnum::isDone2SaveTutorial, false);
         const bool added = user && user->AddCurrentToSaved(currentCreature->Index, mixType);
-        if (advanced && !added) user->SaveData();
-        if (auto* ui = UIManager::Instance()) ui->ShowPopup<PopupSaved>();
+        // With nothing new to add, a change still pending from a failed save goes out now.
+        if (user && !added && (advanced || !user->LastSave().ok)) user->SaveData();
+        // A failed save has told the player why instead; "Saved" would be a lie.
+        const bool saved = !user || user->LastSave().ok;
+        if (auto* ui = UIManager::Instance(); ui && saved) ui->ShowPopup<PopupSaved>();
         if (advanced && tutorial) tutorial->ScreenResultCheckStep();
         HideHand();
     });

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "common/TempDir.h"
 #include "engine/core/BoundedFile.h"
+#include "engine/prefs/DataFolder.h"
 
 namespace {
 
@@ -28,8 +30,14 @@ std::filesystem::path ProgramPath() {
 
 // Starts the program with its output on a pipe; the caller reads it and reaps the child. With
 // `window` the window backend runs on SDL's dummy drivers; with `noInput` stdin is /dev/null.
+// Variables named in `unset` are removed from the child's environment, `set` ones given.
+struct Env {
+    std::vector<std::string> unset;
+    std::vector<std::pair<std::string, std::string>> set;
+};
+
 pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd,
-                   bool noInput = false) {
+                   bool noInput = false, const Env& env = {}) {
     int pipefd[2];
     if (pipe(pipefd) != 0) return -1;
     pid_t pid = fork();
@@ -49,6 +57,8 @@ pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd
             setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
+        for (const auto& name : env.unset) unsetenv(name.c_str());
+        for (const auto& [name, value] : env.set) setenv(name.c_str(), value.c_str(), 1);
         std::string program = ProgramPath().string();
         std::vector<char*> argv{program.data()};
         std::vector<std::string> copy = args;
@@ -62,10 +72,10 @@ pid_t StartProgram(const std::vector<std::string>& args, bool window, int& outFd
     return pid;
 }
 
-Outcome RunProgram(const std::vector<std::string>& args) {
+Outcome RunProgram(const std::vector<std::string>& args, const Env& env = {}) {
     Outcome result;
     int fd = -1;
-    pid_t pid = StartProgram(args, /*window=*/false, fd, /*noInput=*/true);
+    pid_t pid = StartProgram(args, /*window=*/false, fd, /*noInput=*/true, env);
     if (pid < 0) return result;
     char buf[4096];
     ssize_t n;
@@ -281,5 +291,67 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalTest,
                                          SignalCase{"WindowTerm", true, SIGTERM},
                                          SignalCase{"WindowInt", true, SIGINT}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A second game on a folder in use (held here as a running game holds it) says so and stops
+// before it writes anything there.
+TEST_F(ProgramTest, ASecondGameOnTheSameFolderStopsTouchingNothing) {
+    ASSERT_EQ(RunProgram({"--headless", "--frames", "30", "--data-dir", Data()}).status, 0);
+    const auto listing = [this] {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& e : std::filesystem::directory_iterator(Data())) {
+            std::string text, error;
+            engine::BoundedFile::Read(e.path(), 1 << 20, text, error);
+            files.emplace_back(e.path().filename().string(), text);
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    {
+        engine::DataFolderLock running;
+        std::string error;
+        ASSERT_EQ(running.Acquire(Data(), error), engine::DataFolderLock::Outcome::Held) << error;
+        const auto before = listing();
+        Outcome second = RunProgram({"--headless", "--frames", "30", "--data-dir", Data()});
+        EXPECT_EQ(second.status, 2) << second.output;
+        EXPECT_NE(second.output.find("Chimera Lab is already running with this data folder"),
+                  std::string::npos)
+            << second.output;
+        EXPECT_EQ(listing(), before) << "the second game wrote into the folder";
+    }
+    // Once the first has gone, the folder is free again.
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "2", "--data-dir", Data()}).status, 0);
+}
+
+// Headless without --data-dir never reaches the player's folder: a temporary one is named in
+// one line and gone after the run.
+TEST_F(ProgramTest, AHeadlessRunWithoutAFolderUsesATemporaryOne) {
+    const std::string home = (dir.Path() / "home").string();
+    std::filesystem::create_directories(home);
+    Outcome r = RunProgram({"--headless", "--frames", "30"},
+                           Env{{"XDG_DATA_HOME"}, {{"HOME", home}}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string said = "Headless run without --data-dir: the save data goes to ";
+    const size_t at = r.output.find(said);
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const size_t from = at + said.size();
+    const std::string folder = r.output.substr(from, r.output.find(',', from) - from);
+    EXPECT_FALSE(folder.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(home) / ".local"));
+}
+
+// Asked for a window where no display is, the game says what to do and stops.
+TEST_F(ProgramTest, WithoutADisplayTheWindowRunStopsWithOneLine) {
+    if (RunProgram({"--help"}).output.find("Window: built in") == std::string::npos)
+        GTEST_SKIP() << "this build has no window";
+    Outcome r = RunProgram({"--frames", "2", "--data-dir", Data()},
+                           Env{{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, {}});
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find(
+                  "No display found: running without a window; set DISPLAY or use --headless"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("running headless"), std::string::npos) << r.output;
+}
 
 }  // namespace

@@ -1,17 +1,21 @@
 #include "engine/prefs/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/TempDir.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 
@@ -133,6 +137,80 @@ TEST(DataFolder, EnsureWritableFollowsNoPlantedLinkAndClearsStaleProbes) {
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"keep.txt"});
+}
+
+}  // namespace
+
+namespace {
+
+// Makes `depth` nested folders of `width`-character names below `base` one step at a time, so
+// the whole path can grow past what one call may name.
+fs::path DeepFolder(const fs::path& base, size_t total) {
+    fs::path p = base;
+    while (p.string().size() + 101 < total) p /= std::string(100, 'd');
+    const size_t rest = total - p.string().size() - 1;
+    if (rest > 0) p /= std::string(rest, 'e');
+    fs::create_directories(p);
+    return p;
+}
+
+// A folder whose path leaves room for a short probe but not for the store's temporary files
+// fails the start-up check, as every save there would fail.
+TEST(DataFolder, EnsureWritableRefusesAPathTooLongForTheStoresTemporaryFiles) {
+    TempDir dir;
+    const std::string pid = std::to_string(::getpid());
+    // Room for "/.write-probe-PID-0" and for the store's own file, not for its temporary ones.
+    const size_t limit = PATH_MAX - 1;
+    const fs::path folder =
+        DeepFolder(dir.Path(), limit - std::string("/prefs.json.tmp-" + pid + "-0").size() + 1);
+    ASSERT_LE((folder / (".write-probe-" + pid + "-0")).string().size(), limit);
+    ASSERT_LE((folder / "prefs.json").string().size(), limit);
+
+    engine::Log log;
+    engine::Prefs prefs(folder / "prefs.json", log);
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save()) << "a save there fails";
+    EXPECT_FALSE(engine::DataFolder::EnsureWritable(folder, log));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not writable"));
+}
+
+// One holder at a time; the lock goes with its holder; a planted FIFO or link in its place
+// neither blocks nor is followed.
+TEST(DataFolderLock, OneHolderAtATimeAndNothingPlantedIsFollowed) {
+    TempDir dir;
+    std::string error;
+    {
+        engine::DataFolderLock first, second;
+        EXPECT_EQ(first.Acquire(dir.Path(), error), engine::DataFolderLock::Outcome::Held);
+        EXPECT_EQ(second.Acquire(dir.Path(), error), engine::DataFolderLock::Outcome::Busy);
+        EXPECT_FALSE(second.held());
+    }
+    engine::DataFolderLock again;
+    EXPECT_EQ(again.Acquire(dir.Path(), error), engine::DataFolderLock::Outcome::Held);
+
+    const fs::path victim = dir.Path() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link", [&](const fs::path& p) { fs::create_symlink(victim, p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = dir.Path() / c.name;
+        fs::create_directory(folder);
+        c.plant(folder / engine::DataFolderLock::fileName);
+        engine::DataFolderLock lock;
+        EXPECT_EQ(lock.Acquire(folder, error), engine::DataFolderLock::Outcome::Failed) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+    std::ifstream in(victim);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "precious");
 }
 
 }  // namespace

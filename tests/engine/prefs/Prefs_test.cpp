@@ -17,6 +17,7 @@
 
 #include "common/TempDir.h"
 #include "engine/core/BoundedFile.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -356,6 +357,72 @@ TEST_F(PrefsTest, OversizedDevicesAndTrailingBytesAreSetAside) {
         prefs.SetInt("fresh", 1);
         EXPECT_TRUE(prefs.Save());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A save says why it failed, in words for the log and for the player, and keeps the change
+// for the next save.
+TEST_F(PrefsTest, AFailedSaveSaysWhyAndTheNextOneCarriesTheChange) {
+    WriteFile(dir.Path() / "blocked", "x");
+    engine::Prefs prefs(dir.Path() / "blocked" / "prefs.json", log);
+    prefs.SetInt("a", 1);
+    const engine::SaveResult r = prefs.Save();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, "Not a directory");
+    EXPECT_NE(r.error.find((dir.Path() / "blocked").string()), std::string::npos) << r.error;
+    EXPECT_TRUE(prefs.HasUnsavedChanges());
+
+    fs::remove(dir.Path() / "blocked");
+    fs::create_directory(dir.Path() / "blocked");
+    EXPECT_TRUE(prefs.Save().ok);
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+    engine::Prefs again(dir.Path() / "blocked" / "prefs.json", log);
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetInt("a"), 1);
+}
+
+// The store never writes a file its own Load would refuse: past the read limit the last good
+// file stays, and the next start reads it.
+TEST_F(PrefsTest, ASaveLargerThanTheReadLimitKeepsTheLastGoodFile) {
+    engine::Prefs prefs(File(), log);
+    prefs.SetString("DataUser", "small");
+    ASSERT_TRUE(prefs.Save());
+    const std::string before = ReadFile(File());
+    // Under the limit as a value, over it once written with the file's quoting and layout.
+    prefs.SetString("DataUser", std::string(engine::BoundedFile::kPrefsLimit - 8, '"'));
+    const engine::SaveResult r = prefs.Save();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("MiB"), std::string::npos) << r.reason;
+    EXPECT_EQ(ReadFile(File()), before);
+    engine::Prefs next(File(), log);
+    EXPECT_TRUE(next.Load());
+    EXPECT_EQ(next.GetString("DataUser"), "small");
+}
+
+// The engine's store lives in memory until it is given a file, and writes only what changed.
+TEST(EngineStore, InMemoryUntilOpenedThenWritesOnlyChanges) {
+    TempDir dir;
+    engine::Engine engine;
+    engine::Prefs& prefs = engine.Get<engine::Prefs>();
+    prefs.SetInt("a", 1);
+    EXPECT_TRUE(prefs.Save().ok);
+    EXPECT_FALSE(prefs.isPersistent());
+
+    prefs.Open(dir.Path() / "prefs.json");
+    EXPECT_TRUE(prefs.isPersistent());
+    prefs.SetInt("a", 2);
+    ASSERT_TRUE(prefs.Save().ok);
+    const int writes = prefs.writeCount();
+    prefs.SetInt("a", 2);
+    EXPECT_TRUE(prefs.Save().ok);
+    EXPECT_EQ(prefs.writeCount(), writes) << "the same value again writes nothing";
+    fs::remove(dir.Path() / "prefs.json");
+    EXPECT_TRUE(prefs.Save().ok);
+    EXPECT_EQ(prefs.writeCount(), writes + 1) << "a file gone is written again";
+    EXPECT_TRUE(fs::exists(dir.Path() / "prefs.json"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "GameWorld.h"
+#include "engine/prefs/StoredRecord.h"
+#include "engine/prefs/Json.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -73,6 +75,94 @@ TEST(Saves, TheTutorialsSaveTapIsOneWrite) {
     Do(w, {"expect", "shown", "PopupSaved"});
     auto* ui = UIManager::Instance();
     ASSERT_NE(ui, nullptr);
+}
+
+// The stored user record as the next launch would read it.
+std::string StoredSavedList(const std::filesystem::path& data) {
+    engine::Log log;
+    engine::Prefs store(data / "prefs.json", log);
+    store.Load();
+    std::string why;
+    auto json = engine::StoredRecord::Decode(store.GetString("DataUser"), why);
+    return json ? engine::Json::Dump((*json)["savedCreatureList"]) : "(unreadable: " + why + ")";
+}
+
+// Puts a plain file where the data folder is (every write there fails, for root too) and back.
+struct BlockedFolder {
+    explicit BlockedFolder(std::filesystem::path d) : data(std::move(d)) {
+        moved = data;
+        moved += ".away";
+        std::filesystem::rename(data, moved);
+        std::ofstream(data) << "x";
+    }
+    void Restore() {
+        std::filesystem::remove(data);
+        std::filesystem::rename(moved, data);
+    }
+    std::filesystem::path data, moved;
+};
+
+// A save that cannot reach the disk tells the player why instead of "Saved"; the creature
+// stays in memory and goes out with the next change.
+TEST(Saves, AFailedSaveSaysWhyAndTheNextChangeWritesIt) {
+    TempDir data;
+    GameWorld w(data.Path(), true);
+    ToHome(w);
+    Do(w, {"click", "ScreenHome/btnCreate"});
+    Do(w, {"wait-until", "1", "shown", "ScreenInGame"});
+    Do(w, {"click", "cellItem#0"});
+    Do(w, {"click", "ScreenInGame/goBtnNext"});
+    Do(w, {"wait", "0.5"});
+    Do(w, {"click", "cellItem#0"});
+    Do(w, {"click", "ScreenInGame/goBtnCreate"});
+    Do(w, {"wait-until", "1", "shown", "ScreenResult"});
+    Do(w, {"wait", "12"});
+
+    BlockedFolder blocked(data.Path());
+    Do(w, {"click", "ScreenResult/tfBtnSave"});
+    Do(w, {"wait", "0.5"});
+    Do(w, {"expect", "hidden", "PopupSaved"});
+    Do(w, {"expect", "shown", "PopupMessage"});
+    Do(w, {"expect", "text", "PopupMessage/txtMessage",
+           "Could not save your progress: Not a directory. It will be saved again on your next "
+           "change."});
+    Do(w, {"expect", "user", "TutorialStep", "2"});
+    blocked.Restore();
+    EXPECT_EQ(StoredSavedList(data.Path()), "[]") << "nothing reached the disk";
+
+    // The next change (the tutorial's next step) carries the saved creature with it.
+    Do(w, {"click", "PopupMessage/btnClose"});
+    Do(w, {"wait", "0.5"});
+    Do(w, {"click", "ScreenResult/tfBtnCreate"});
+    Do(w, {"wait", "0.5"});
+    Do(w, {"expect", "user", "TutorialStep", "3"});
+    EXPECT_NE(StoredSavedList(data.Path()).find("creatureIndex"), std::string::npos);
+}
+
+// Every kind of save reports its failure the same way; a pending change goes out at quit.
+TEST(Saves, EverySaverReportsAFailureAndQuitWritesWhatIsPending) {
+    TempDir data;
+    GameWorld w(data.Path(), true);
+    Do(w, {"pref", "set-user",
+           R"({"isVibrationOn":true,"isMusicOn":true,"isSoundOn":true,"savedCreatureList":[],)"
+           R"("savedFavoriteList":[],"unlockedAnimal":[12,13,14,15],"TutorialStep":6})"});
+    ToHome(w);
+    Do(w, {"click", "ScreenHome/btnSetting"});
+    Do(w, {"wait", "0.5"});
+    BlockedFolder blocked(data.Path());
+    Do(w, {"click", "PopupSetting/btnMusic"});
+    Do(w, {"wait", "0.5"});
+    Do(w, {"expect", "shown", "PopupMessage"});
+    Do(w, {"expect", "user", "isMusicOn", "false"});
+    blocked.Restore();
+    w.runner->SendQuit();
+    engine::Log log;
+    engine::Prefs store(data.Path() / "prefs.json", log);
+    store.Load();
+    std::string why;
+    auto json = engine::StoredRecord::Decode(store.GetString("DataUser"), why);
+    ASSERT_TRUE(json) << why;
+    EXPECT_EQ((*json)["isMusicOn"], false);
 }
 
 }  // namespace
