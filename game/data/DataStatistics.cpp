@@ -20,8 +20,10 @@ void DataStatistics::NewData() {
     SaveData();
 }
 
-void DataStatistics::SaveData() {
-    if (auto* dm = DataManager::Instance()) dm->SaveData(GetName(), dataSave);
+// A count that fails to reach the disk stays in memory and goes out with the next one.
+engine::SaveResult DataStatistics::SaveData() {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->SaveData(GetName(), dataSave) : engine::SaveResult{true, {}, {}};
 }
 
 void DataStatistics::LoadData() {

@@ -21,7 +21,7 @@ public:
     static DataStatistics* Get();
 
     void NewData() override;
-    void SaveData() override;
+    engine::SaveResult SaveData() override;
     void LoadData() override;
 
     // A reveal of a creature has started.
