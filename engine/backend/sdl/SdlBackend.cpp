@@ -68,7 +68,7 @@ bool SdlBackend::Init(Engine& engine) {
         Shutdown();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_.get(), 135, 240);
+    SDL_SetWindowMinimumSize(window_.get(), SdlOptions::kMinWindowWidth, SdlOptions::kMinWindowHeight);
     SdlRendererChoice::Result made = SdlRendererChoice::Create(
         window_.get(),
         options_.softwareRenderer ? SdlOptions::Renderer::Software : options_.renderer);
