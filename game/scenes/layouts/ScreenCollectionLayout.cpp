@@ -86,7 +86,7 @@ engine::Button* SmallButton(GameObject* parent, std::string name, std::string_vi
 engine::Button* Tab(GameObject* root, std::string name, std::string label, Vec2 pos, float width,
                     std::string selectedName, GameObject** selected) {
     engine::Button* b =
-        ui::Button(root, std::move(name), "button_grey", std::move(label), pos, {width, 120}, 36);
+        ui::Button(root, std::move(name), "button_grey", std::move(label), pos, {width, 120}, 34);
     engine::Image* look =
         ui::Image(b->gameObject, std::move(selectedName), "button_orange", {0, 0}, {width, 120});
     look->raycastTarget = false;
@@ -127,11 +127,11 @@ void BuildTabs(ScreenCollection* self, GameObject* root) {
             &self->goSavedSelected);
     saved->onClick.AddListener([self] { self->OnBtnSavedClick(); });
     engine::Button* favorite =
-        Tab(root, "btnFavorite", "FAVOURITES", {-100, kTabsY}, 310, "goFavoriteSelected",
+        Tab(root, "btnFavorite", "FAVOURITES", {-85, kTabsY}, 340, "goFavoriteSelected",
             &self->goFavoriteSelected);
     favorite->onClick.AddListener([self] { self->OnBtnFavoriteClick(); });
     self->txtDiscovered =
-        ui::Label(root, "txtDiscovered", "", {295, kTabsY}, {450, 100}, 40, kInk);
+        ui::Label(root, "txtDiscovered", "", {310, kTabsY}, {420, 100}, 40, kInk);
     self->txtDiscovered->bold = true;
     self->txtDiscovered->wrap = false;
     self->txtDiscovered->autoSize = true;

@@ -24,8 +24,16 @@ ButtonEffectV2* PulsingButton(engine::GameObject* parent, const char* name, cons
 engine::GameObject* LockedButton(engine::GameObject* parent, const char* name, const char* label,
                                  engine::Vec2 pos, engine::Vec2 size, LockedControl control) {
     engine::Image* plate = ui::Image(parent, name, "button_grey", pos, size);
-    ui::Label(plate->gameObject, "label", label, {30, 6}, size, 52, engine::Color::Hex(0x5d6475))
-        ->bold = true;
+    // The label takes the face right of the lock, with a margin at its end.
+    const float lockRight = -size.x / 2 + 115;
+    const float labelWidth = size.x / 2 - 40 - lockRight;
+    engine::Text* text = ui::Label(plate->gameObject, "label", label,
+                                   {lockRight + labelWidth / 2, 6}, {labelWidth, size.y}, 52,
+                                   engine::Color::Hex(0x5d6475));
+    text->bold = true;
+    text->autoSize = true;
+    text->fontSizeMin = 30;
+    text->fontSizeMax = 52;
     ui::Image(plate->gameObject, "lock", "icon_lock", {-size.x / 2 + 70, 4}, {80, 80})
         ->raycastTarget = false;
     plate->gameObject->AddComponent<LockedButtonHint>()->control = control;
@@ -83,16 +91,16 @@ void Layout(ScreenHome* self, const SceneRefs& /*refs*/) {
                                     {600, 200}, 84, [self] { self->OnBtnCreateClick(); });
     self->btnCollection =
         PulsingButton(root, "btnCollection", "button_blue", "COLLECTION", {-250, -530}, {460, 170},
-                      56, [self] { self->OnBtnCollectionClick(); });
+                      50, [self] { self->OnBtnCollectionClick(); });
     self->btnBattle = PulsingButton(root, "btnBattle", "button_orange", "BATTLE", {250, -530},
-                                    {460, 170}, 60, [self] { self->OnBtnBattleClick(); });
+                                    {460, 170}, 50, [self] { self->OnBtnBattleClick(); });
     LockedButton(root, "SHbtnBattleLock", "BATTLE", {250, -530}, {460, 170},
                  LockedControl::Battle);
     engine::GameObject* collectionLock = LockedButton(root, "lockCollection", "COLLECTION",
                                                       {-250, -530}, {460, 170},
                                                       LockedControl::Collection);
     self->btnMix3 = PulsingButton(root, "btnMix3", "button_purple", "MIX 3", {0, -740}, {460, 170},
-                                  60, [self] { self->OnBtnMix3Click(); });
+                                  50, [self] { self->OnBtnMix3Click(); });
     LockedButton(root, "SHbtnMix3Lock", "MIX 3", {0, -740}, {460, 170}, LockedControl::Mix3);
 
     engine::Button* setting =

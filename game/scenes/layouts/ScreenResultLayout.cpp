@@ -7,6 +7,7 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/UiBuild.h"
+#include "game/screens/creation/ActionRows.h"
 #include "game/screens/creation/RarityUIItem.h"
 #include "game/screens/creation/RevealSkip.h"
 #include "game/screens/creation/ScreenResult.h"
@@ -56,7 +57,7 @@ engine::Button* RoundButton(GameObject* parent, std::string name, std::string_vi
 engine::Button* WideButton(GameObject* parent, std::string name, std::string_view sprite,
                            std::string label, Vec2 pos, bool pulse) {
     engine::Button* b =
-        ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 50);
+        ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 44);
     b->gameObject->AddComponent<ButtonEffect>()->isScale = pulse;
     return b;
 }
@@ -193,10 +194,13 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     engine::Button* battle =
         WideButton(later, "tfBtnBattle", "button_red", "Battle", {-230, -660}, true);
     engine::Button* mix3 =
-        WideButton(later, "btnMix3", "button_purple", "3 Animals", {230, -660}, false);
+        WideButton(later, "btnMix3", "button_purple", "MIX 3", {230, -660}, false);
     self->tfBtnSave = save->transform();
     self->tfBtnCreate = create->transform();
     self->tfBtnBattle = battle->transform();
+    auto* rows = later->AddComponent<ActionRows>();
+    rows->buttons = {save->transform(), create->transform(), battle->transform(), mix3->transform()};
+    rows->rowY = {-480, -660};
 
     home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
     setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
