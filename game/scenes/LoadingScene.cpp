@@ -55,7 +55,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::Canvas* canvas = ui::RootCanvas(scene, "LoadingCanvas", 0);
     engine::GameObject* root = canvas->gameObject;
     ui::Image(root, "background", "bg_loading", {0, 0}, {1080, 1920});
-    ui::Label(root, "title", "Chimera Lab", {0, 420}, {1000, 220}, 120, Color::Hex(0x4b2a9a))->bold = true;
+    // The game's logo art, as on the home screen it opens to.
+    ui::Image(root, "title", "logo", {0, 420}, {960, 343});
     ui::Label(root, "subtitle", "Mix animals. Meet creatures.", {0, 270}, {1000, 90}, 52,
               Color::Hex(0x6a4fc2));
 

@@ -131,7 +131,7 @@ void BuildTabs(ScreenCollection* self, GameObject* root) {
             &self->goFavoriteSelected);
     favorite->onClick.AddListener([self] { self->OnBtnFavoriteClick(); });
     self->txtDiscovered =
-        ui::Label(root, "txtDiscovered", "", {310, kTabsY}, {420, 100}, 40, kInk);
+        ui::Label(root, "txtDiscovered", "", {300, kTabsY}, {400, 100}, 40, kInk);
     self->txtDiscovered->bold = true;
     self->txtDiscovered->wrap = false;
     self->txtDiscovered->autoSize = true;

@@ -19,7 +19,9 @@ constexpr engine::Vec2 kSlotArea{300, 400};
 constexpr engine::Vec2 kSlotCard{280, 373};
 constexpr float kSlotY = 470.f;
 constexpr float kSlotX[] = {-330.f, 0.f, 330.f};
-constexpr engine::Vec2 kFightPos{0, 70};
+// The total and its caption above Fight, each with room to breathe between the slots and
+// the inventory.
+constexpr engine::Vec2 kFightPos{0, 20};
 constexpr engine::Vec2 kFightSize{440, 150};
 constexpr float kViewInset = 20.f;
 
@@ -188,8 +190,8 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
 
     Slots(self, shared, root);
 
-    ui::Label(root, "labelPower", "TEAM POWER", {0, 225}, {500, 60}, 40, engine::Color{1, 1, 1, 0.85f});
-    self->txtPowerTotal = ui::Label(root, "txtPowerTotal", "0", {0, 170}, {500, 80}, 72,
+    ui::Label(root, "labelPower", "TEAM POWER", {0, 238}, {500, 56}, 40)->bold = true;
+    self->txtPowerTotal = ui::Label(root, "txtPowerTotal", "0", {0, 163}, {500, 80}, 72,
                                     engine::Color::Hex(0xffe46b));
     self->txtPowerTotal->bold = true;
 
