@@ -6,6 +6,7 @@
 #include "game/scenes/BattleCardBuild.h"
 #include "game/scenes/Layouts.h"
 #include "game/scenes/UiBuild.h"
+#include "game/screens/battle/SlotLabel.h"
 #include "game/screens/battle/BattleUIItem.h"
 #include "game/screens/battle/DragableBattleUIItem.h"
 #include "game/screens/battle/ScreenHomeBattle.h"
@@ -106,9 +107,9 @@ void Slots(ScreenHomeBattle* self, const Shared& s, engine::GameObject* root) {
         engine::Image* area = ui::Image(root, "creatureSlotList#" + n, "card_back",
                                         {kSlotX[i], kSlotY}, kSlotArea, engine::Color{1, 1, 1, 0.55f});
         area->raycastTarget = false;
-        ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1), {0, 140}, {260, 80}, 44,
-                  engine::Color{1, 1, 1, 0.8f})
-            ->bold = true;
+        engine::Text* label = ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1),
+                                        {0, 140}, {260, 80}, 44, engine::Color{1, 1, 1, 0.8f});
+        label->bold = true;
         self->creatureSlotList.push_back(area->transform());
         BattleUIItem* card = ui::BattleCard(area->gameObject, "usingCreatureList#" + n, {0, 0}, kSlotCard).card;
         auto* button = card->gameObject->AddComponent<engine::Button>();
@@ -116,6 +117,11 @@ void Slots(ScreenHomeBattle* self, const Shared& s, engine::GameObject* root) {
         button->onClick.AddListener([self, i] { self->OnUsingItemClick(i); });
         Handle(s, card, kSlotCard, false);
         card->gameObject->SetActive(false);
+        auto* slotLabel = area->gameObject->AddComponent<SlotLabel>();
+        slotLabel->card = card->gameObject;
+        slotLabel->label = label->gameObject;
+        slotLabel->area = area;
+        slotLabel->areaAlpha = area->color.a;
         self->usingCreatureList.push_back(card);
         if (i == 2) LockCover(self, area->gameObject);
     }
