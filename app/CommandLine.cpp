@@ -52,6 +52,12 @@ bool CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
         } else if (flag == "--stats") {
             if (!noValue()) return false;
             stats = true;
+        } else if (flag == "--draw-full-frames") {
+            if (!noValue()) return false;
+            drawFullFrames = true;
+        } else if (flag == "--sdl-blits") {
+            if (!noValue()) return false;
+            sdlBlits = true;
         } else if (flag == "--renderer") {
             if (!value(v)) return false;
             if (v != "auto" && v != "software" && v != "accelerated") {
@@ -117,10 +123,14 @@ std::string CommandLine::Usage(bool windowBuiltIn) {
         "  --no-ads          skip every advertisement\n"
         "  --renderer KIND   the window's renderer: auto (the default: the accelerated one\n"
         "                    unless it is OpenGL on the processor), software or accelerated\n"
+        "  --draw-full-frames  draw every window frame whole (no change detection)\n"
+        "  --sdl-blits       let SDL make every copy in the window (not the game's own blend)\n"
         "  --stats           at quit, print frame-time percentiles, CPU time and peak memory\n"
         "  --help            show this text\n"
         "\n"
-        "Exit status 2 for a bad argument, 3 when the data folder cannot be created or written.\n";
+        "Exit status 2 for a bad argument, 3 when the data folder cannot be created or written.\n"
+        "The game's files are read from the folder CHIMERA_RESOURCES names (holding assets/\n"
+        "and generated/), else from the program's own folder.\n";
     text +=
         windowBuiltIn ? "Window: built in.\n" : "Window: not built in; the game runs headless.\n";
     return text;

@@ -15,6 +15,9 @@ struct CommandLine {
     bool help = false;
     // The window's renderer: "auto", "software" or "accelerated".
     std::string renderer = "auto";
+    // Turn off the window's change detection (every frame drawn whole) or its own blending.
+    bool drawFullFrames = false;
+    bool sdlBlits = false;
     // Print frame-time percentiles, CPU time and peak memory at quit.
     bool stats = false;
 

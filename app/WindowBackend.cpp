@@ -12,11 +12,13 @@
 #endif
 
 std::unique_ptr<engine::Backend> MakeWindowBackend([[maybe_unused]] const std::filesystem::path& dataDir,
-                                                   [[maybe_unused]] const std::string& renderer) {
+                                                   [[maybe_unused]] const WindowChoices& choices) {
 #if defined(CHIMERA_HAVE_SDL)
     engine::SdlOptions options;
     options.dataDir = dataDir;
-    engine::SdlRendererChoice::Parse(renderer, options.renderer);
+    engine::SdlRendererChoice::Parse(choices.renderer, options.renderer);
+    options.drawFullFrames = choices.drawFullFrames;
+    options.sdlBlits = choices.sdlBlits;
     return engine::CreateWindowBackend(options);
 #else
     return nullptr;

@@ -5,10 +5,17 @@
 
 #include "engine/backend/Backend.h"
 
-// The desktop window's backend, or nullptr when this build has none. `renderer` is the
-// command line's "auto", "software" or "accelerated".
+// How the command line asks for the window to draw.
+struct WindowChoices {
+    // "auto", "software" or "accelerated".
+    std::string renderer = "auto";
+    bool drawFullFrames = false;
+    bool sdlBlits = false;
+};
+
+// The desktop window's backend, or nullptr when this build has none.
 std::unique_ptr<engine::Backend> MakeWindowBackend(const std::filesystem::path& dataDir,
-                                                   const std::string& renderer = "auto");
+                                                   const WindowChoices& choices = {});
 // The headless backend: fixed frames; it also draws screenshots when the build has SDL.
 std::unique_ptr<engine::Backend> MakeHeadlessBackend(const std::filesystem::path& dataDir);
 bool WindowBuiltIn();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <thread>
+#include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,6 +14,7 @@
 #include "DataFolderClaim.h"
 #include "WindowBackend.h"
 #include "engine/automation/AutomationRunner.h"
+#include "engine/backend/FrameLoop.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
@@ -36,37 +37,12 @@ void OnStopSignal(int) {
     g_stopSignal = 1;
 }
 
-// Runs frames until the game or the platform asks to quit (or a frame budget runs out), then
-// sends the quit notification once, as closing the window does.
 // The first drawn frame, for --stats: when it was presented and the memory then.
 struct FirstFrame {
     std::chrono::steady_clock::time_point at;
     long long residentBytes = 0;
     bool seen = false;
 };
-
-void RunFrameLoop(engine::Engine& engine, engine::Backend& backend, std::optional<long long> frames,
-                  bool paceToRealTime, FirstFrame& first) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-    auto next = std::chrono::steady_clock::now();
-    for (long long n = 0; !frames || n < *frames; ++n) {
-        if (g_stopSignal) engine.RequestQuit();
-        if (engine.quitRequested()) break;
-        backend.PumpEvents();
-        engine::Ticks length = backend.FrameLength();
-        engine.Step(length);
-        backend.Present();
-        if (!first.seen) {
-            first = {std::chrono::steady_clock::now(), engine::FrameStats::ResidentBytes(), true};
-        }
-        if (paceToRealTime) {
-            next += std::chrono::microseconds(length * 1000000 / engine::kTicksPerSecond);
-            std::this_thread::sleep_until(next);
-        }
-    }
-    engine.SendApplicationQuit();
-}
 
 // --stats: the counters the F3 overlay shows, summed up at quit.
 void PrintStats(engine::Engine& engine, std::chrono::steady_clock::time_point started,
@@ -133,7 +109,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (!cmd.headless) {
-        backend = MakeWindowBackend(folder, cmd.renderer);
+        backend = MakeWindowBackend(folder, {cmd.renderer, cmd.drawFullFrames, cmd.sdlBlits});
         if (!backend)
             engine.log().Warning("This build has no window; running headless (see --help)");
     }
@@ -186,7 +162,17 @@ int main(int argc, char** argv) {
         status = runner.RunFile(*cmd.script);
     } else {
         engine.scenes().LoadScene(0);
-        RunFrameLoop(engine, *backend, cmd.frames, headless && !cmd.frames, first);
+        // Frames until the game or the platform asks to quit (or the frame budget runs out),
+        // then the quit notification once, as closing the window does.
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+        engine::FrameLoop loop(engine, backend.get());
+        loop.SetInterruptCheck([] { return g_stopSignal != 0; });
+        loop.SetFrameBudget(cmd.frames);
+        loop.Run(headless && !cmd.frames, [&first] {
+            if (!first.seen)
+                first = {std::chrono::steady_clock::now(), engine::FrameStats::ResidentBytes(), true};
+        });
     }
     if (cmd.stats) PrintStats(engine, started, first);
     backend->Shutdown();

@@ -13,6 +13,7 @@
 
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/DrawList.h"
 #include "tests/common/HeadlessGame.h"
@@ -25,9 +26,9 @@ struct IdleHomeWindow {
     engine::SurfacePtr surface;
     engine::RendererPtr renderer;
     std::unique_ptr<engine::SdlCanvasRenderer> canvas;
+    std::unique_ptr<engine::SdlChangedRegions> changed;
     engine::Letterbox box = engine::Letterbox::Fit(540, 960);
     engine::DrawList list;
-    engine::FrameDiff diff;
     std::vector<engine::FrameDiff::Box> regions;
     long long redrawnPixels = 0;
 
@@ -47,6 +48,7 @@ struct IdleHomeWindow {
             renderer.get(), engine::SdlOptions{}.Resolved(), e.log());
         canvas->SetOutputFormat(format);
         canvas->SetTargetSurface(surface.get());
+        changed = std::make_unique<engine::SdlChangedRegions>(*canvas);
         for (int i = 0; i < settleFrames; ++i) {
             e.StepFrame();
             Draw(true);
@@ -54,6 +56,7 @@ struct IdleHomeWindow {
         redrawnPixels = 0;
     }
     ~IdleHomeWindow() {
+        changed.reset();
         canvas.reset();
         TTF_Quit();
     }
@@ -66,11 +69,11 @@ struct IdleHomeWindow {
             canvas->Draw(list.commands(), box);
         } else {
             canvas->Prepare(list.commands(), box);
-            switch (diff.Compare(canvas->prepared(), canvas->CanvasBox(), regions)) {
+            switch (changed->Compare(regions)) {
                 case FrameDiff::Outcome::Unchanged:
                     break;
                 case FrameDiff::Outcome::Regions:
-                    canvas->DrawRegions(list.commands(), regions);
+                    changed->DrawRegions(list.commands(), regions);
                     for (const auto& r : regions) redrawnPixels += r.area();
                     break;
                 case FrameDiff::Outcome::Full:

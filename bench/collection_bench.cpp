@@ -14,7 +14,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/screens/collection/CreatureUIItem.h"
 #include "game/screens/collection/ScreenCollection.h"
-#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/home/ScreenHome.h"
 #include "game/shell/UIManager.h"
 #include "tests/common/HeadlessGame.h"
 

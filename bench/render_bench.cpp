@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace engine;
 
-const std::filesystem::path kArt = std::filesystem::path(CHIMERA_GENERATED_DIR) / "art";
+const std::filesystem::path kArt = engine::GeneratedDir() / "art";
 
 // A background, 20 pictures in a grid and 10 labels, with the generated art when there is some.
 void BuildHomeLike(Engine& e) {

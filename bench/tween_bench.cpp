@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -151,32 +152,39 @@ BENCHMARK(BM_CreateAndFinish)->Arg(0)->Arg(1)->ArgName("sequences");
 
 }  // namespace
 
-// The tween step against tweeny's, in the same program, like with like: on each side 1,000 float
-// tweens from 1 to 0 with the same ease (out-quad), of the same lengths (100,000 s plus i s, so
-// none reaches its end or loops however long the run), stepped by one frame per iteration
-// through the library's own frame step (ours: the clock moves 1/60 s and the manager updates;
-// tweeny: step() by 16 ms of its integer milliseconds), each new value written to its own float.
-// Every frame ends with a memory clobber and both value arrays are used after the loop, so no
-// write is optimised away; ours checks all 1,000 tweens still run. The figure is the time per
-// tween and frame; compare the two in the same run.
+// The tween step against tweeny's, in the same program, like with like: on each side N float
+// tweens (100 to 200,000) from 1 to 0 with the same ease (out-quad), of the same lengths, stepped
+// by one frame per iteration through the library's own frame step (ours: the clock moves
+// 1/60 s and the manager updates; tweeny: step() by 16 of its integer milliseconds), each new
+// value written to its own float. tweeny keeps a duration in 16 bits of milliseconds, so the
+// tweens last 60 s plus up to 5 s and every run is held to 3,000 frames (50 s of play): no
+// tween of either side reaches its end, which each side checks after the run (a finished tween
+// costs nothing and would flatter it). Every frame ends with a memory clobber and both value
+// arrays are used after the loop, so no write is optimised away. The figure is the time per
+// tween and frame; compare the two in the same run, count by count.
 namespace {
 
-constexpr int kStepTweens = 1000;
-constexpr double kStepSeconds = 100000;
+constexpr int kStepFrames = 3000;
+constexpr double kStepSeconds = 60;
 
-void PerTween(benchmark::State& state) {
+double LengthOf(int i, int count) {
+    return kStepSeconds + 5.0 * double(i) / double(count);
+}
+
+void PerTween(benchmark::State& state, int count) {
     state.counters["ns_per_tween"] =
-        benchmark::Counter(double(state.iterations()) * kStepTweens,
+        benchmark::Counter(double(state.iterations()) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_StepFloatTweens(benchmark::State& state) {
+    const int count = int(state.range(0));
     Engine e;
-    std::vector<float> values(kStepTweens, 1.f);
-    for (int i = 0; i < kStepTweens; ++i) {
+    std::vector<float> values(size_t(count), 1.f);
+    for (int i = 0; i < count; ++i) {
         float* v = &values[size_t(i)];
         TweenFloat(
-            e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 0.f, float(kStepSeconds + i))
+            e, v, {}, [v] { return *v; }, [v](float x) { *v = x; }, 0.f, float(LengthOf(i, count)))
             .SetEase(Ease::OutQuad);
     }
     TweenManager& m = e.Get<TweenManager>();
@@ -188,11 +196,15 @@ void BM_StepFloatTweens(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(values.data());
-    if (m.activeCount() != kStepTweens || values.back() >= 1.f)
-        state.SkipWithError("the tweens did not all run: no comparison");
-    PerTween(state);
+    const bool allRunning = m.activeCount() == count &&
+                            std::all_of(values.begin(), values.end(),
+                                        [](float v) { return v > 0.f && v < 1.f; });
+    if (!allRunning) state.SkipWithError("a tween finished or never ran: no comparison");
+    PerTween(state, count);
 }
-BENCHMARK(BM_StepFloatTweens);
+BENCHMARK(BM_StepFloatTweens)
+    ->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)
+    ->Iterations(kStepFrames - 1);
 
 }  // namespace
 
@@ -202,24 +214,32 @@ BENCHMARK(BM_StepFloatTweens);
 namespace {
 
 void BM_TweenyStepFloat(benchmark::State& state) {
-    std::vector<float> values(kStepTweens, 1.f);
+    const int count = int(state.range(0));
+    std::vector<float> values(size_t(count), 1.f);
     std::vector<tweeny::tween<float>> tweens;
-    tweens.reserve(kStepTweens);
-    for (int i = 0; i < kStepTweens; ++i)
+    tweens.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
         tweens.push_back(tweeny::from(1.f)
                              .to(0.f)
-                             .during(uint32_t((kStepSeconds + i) * 1000))
+                             .during(uint32_t(LengthOf(i, count) * 1000))
                              .via(tweeny::easing::quadraticOut));
+    // The first step, as ours takes before its loop.
+    for (int i = 0; i < count; ++i) values[size_t(i)] = tweens[size_t(i)].step(int32_t(16));
     for (auto _ : state) {
-        for (int i = 0; i < kStepTweens; ++i)
-            values[size_t(i)] = tweens[size_t(i)].step(int32_t(16));
+        for (int i = 0; i < count; ++i) values[size_t(i)] = tweens[size_t(i)].step(int32_t(16));
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(values.data());
-    if (values.back() >= 1.f) state.SkipWithError("the tweens did not run: no comparison");
-    PerTween(state);
+    const bool allRunning =
+        std::all_of(tweens.begin(), tweens.end(),
+                    [](const tweeny::tween<float>& t) { return t.progress() < 1.f; }) &&
+        std::all_of(values.begin(), values.end(), [](float v) { return v > 0.f && v < 1.f; });
+    if (!allRunning) state.SkipWithError("a tween finished or never ran: no comparison");
+    PerTween(state, count);
 }
-BENCHMARK(BM_TweenyStepFloat);
+BENCHMARK(BM_TweenyStepFloat)
+    ->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)
+    ->Iterations(kStepFrames - 1);
 
 }  // namespace
 #else
@@ -227,6 +247,6 @@ namespace {
 void BM_TweenyStepFloat(benchmark::State& state) {
     state.SkipWithError("tweeny is not installed (apt-get install libtweeny-dev): no comparison");
 }
-BENCHMARK(BM_TweenyStepFloat);
+BENCHMARK(BM_TweenyStepFloat)->Arg(100);
 }  // namespace
 #endif

@@ -6,6 +6,13 @@
 #
 #   scripts/measure.sh [SECONDS [WARMUP]] [-- GAME ARGUMENTS...]
 #   scripts/measure.sh --first-frame [RUNS]
+#   scripts/measure.sh --road
+#
+# --road: plays the whole road in the window, scripted, and prints the frame work (p50, p99,
+# max) of every screen and popup on the way and the memory once back home, beside a fresh
+# launch's idle home in the same run: first launch through the tutorial, two creations, team
+# setup, a fight, the win popup and its log, a replay and home (tests/scripts/battle_road.chs),
+# then a launch with 1,000 saved creatures through the collection and team setup and home.
 #
 # --first-frame: launch to the first drawn frame and the memory then, the game beside an empty
 # SDL2 window in the same run (build/bench/first_frame, medians of RUNS launches each).
@@ -17,6 +24,11 @@ cd "$(dirname "$0")/.."
 
 first_frame=0
 first_runs=7
+road=0
+if [[ $# -gt 0 && $1 == "--road" ]]; then
+    road=1
+    shift
+fi
 if [[ $# -gt 0 && $1 == "--first-frame" ]]; then
     first_frame=1
     shift
@@ -55,6 +67,75 @@ xvfb_pid=$!
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 [[ $display != ":" ]] || { echo "measure.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+# The road: each leg a script run in the window with --stats (and --no-ads: the house
+# advertisements would wait on their countdowns); the figures are the game's own.
+if (( road )); then
+    command -v python3 > /dev/null || { echo "measure.sh: python3 is missing" >&2; exit 2; }
+    # A fresh launch left idle on the home screen: the memory to come back to.
+    cat > "$work/idle.chs" <<'CHS'
+wait-until 15 shown ScreenHome
+wait 10
+CHS
+    # 1,000 saved creatures, the catalogue's creatures over and over, then the screens that
+    # show them all.
+    python3 - "$work/thousand.chs" <<'PY'
+import json, sys
+mix2 = [c["Index"] for c in json.load(open("assets/data/mix2.json"))["dataList"]]
+mix3 = [c["Index"] for c in json.load(open("assets/data/mix3.json"))["dataList"]]
+every = [(i, 0) for i in mix2] + [(i, 1) for i in mix3]
+saved = [{"creatureIndex": every[n % len(every)][0], "type": every[n % len(every)][1]}
+         for n in range(1000)]
+user = {"startTimeString": "1/1/2026 9:00:00 AM", "isVibrationOn": True, "isMusicOn": True,
+        "isSoundOn": True, "savedCreatureList": saved, "savedFavoriteList": [],
+        "unlockedAnimal": [12, 13, 14, 15], "TutorialStep": 6}
+with open(sys.argv[1], "w") as f:
+    f.write("pref set-int frist_open 0\npref set-int FirstTimeMix3 1\n")
+    f.write("pref set-user '%s'\n" % json.dumps(user, separators=(",", ":")))
+    f.write("""wait-until 15 shown ScreenHome
+wait 2
+click ScreenHome/btnCollection
+wait-until 3 shown ScreenCollection
+wait 2
+click ScreenCollection/btnHome
+wait-until 3 shown ScreenHome
+wait 1
+click ScreenHome/btnBattle
+wait-until 3 shown ScreenHomeBattle
+wait 2
+drag ScreenHomeBattle/cellItem#0 ScreenHomeBattle/creatureSlotList#0
+wait 1
+click ScreenHomeBattle/btnHome
+wait-until 3 shown ScreenHome
+wait 5
+""")
+PY
+    leg() {  # NAME SCRIPT
+        DISPLAY=$display "$game" --data-dir "$work/data-$1" --no-ads --stats --script "$2" \
+            > "$work/$1.stats" 2> "$work/$1.log" || {
+            echo "measure.sh: the $1 leg failed:" >&2
+            grep -E "line [0-9]+:" "$work/$1.log" >&2 || tail -n 5 "$work/$1.log" >&2
+            exit 1
+        }
+    }
+    leg idle "$work/idle.chs"
+    leg road tests/scripts/battle_road.chs
+    leg thousand "$work/thousand.chs"
+    now_mib() { awk '/^memory:/ {gsub(",", ""); print $6}' "$1"; }
+    peak_mib() { awk '/^memory:/ {gsub(",", ""); print $3}' "$1"; }
+    fresh=$(now_mib "$work/idle.stats")
+    echo "fresh idle home: $fresh MiB (peak $(peak_mib "$work/idle.stats") MiB)"
+    for l in road thousand; do
+        back=$(now_mib "$work/$l.stats")
+        awk -v l="$l" -v b="$back" -v f="$fresh" -v p="$(peak_mib "$work/$l.stats")" 'BEGIN {
+            printf "%s: back home %.1f MiB (%+.0f %% of the fresh idle home), peak %.1f MiB\n",
+                l, b, 100 * (b - f) / f, p }'
+        echo "  frame work per screen (ms):"
+        grep "^section" "$work/$l.stats" | sed 's/^section /    /'
+        grep "^frame work" "$work/$l.stats" | sed 's/^/    all: /'
+    done
+    exit 0
+fi
 
 if (( first_frame )); then
     bench=${CHIMERA_FIRST_FRAME:-build/bench/first_frame}

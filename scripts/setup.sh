@@ -3,7 +3,7 @@
 # missing, then configures and builds a folder. Sourced, not run.
 
 CHIMERA_PACKAGES=(
-    cmake g++ pkg-config python3
+    cmake g++ pkg-config python3 clang-format
     libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcairo2-dev libnotify-dev
     fonts-noto-color-emoji fonts-dejavu-core

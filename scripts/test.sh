@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything in build/ and runs the whole suite, then builds
 # build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite there.
 # Any sanitizer report, in a test or in a process a test starts, fails the run.
+# First it checks the format of the C++ files changed since the last commit (scripts/format.sh).
 # In between it fuzzes the parsers for a short while when clang is installed (scripts/fuzz.sh).
 # CHIMERA_BUILD_DIR, CHIMERA_ASAN_DIR and CHIMERA_FUZZ_DIR pick other folders (a developer's own).
 set -euo pipefail
@@ -10,6 +11,10 @@ source scripts/setup.sh
 
 chimera_install_packages
 jobs="$(nproc)"
+
+echo "== Format of the changed C++ files"
+# CHIMERA_FORMAT_BASE widens the check to every commit since that one (a branch: main).
+scripts/format.sh --check "${CHIMERA_FORMAT_BASE:-HEAD}"
 build="${CHIMERA_BUILD_DIR:-build}"
 asan="${CHIMERA_ASAN_DIR:-build-asan}"
 

@@ -15,7 +15,8 @@
 namespace engine {
 
 AutomationRunner::AutomationRunner(Engine& engine, Backend* backend)
-    : engine_(engine), backend_(backend), out_(&std::cout), err_(&std::cerr) {
+    : engine_(engine), loop_(engine, backend), out_(&std::cout), err_(&std::cerr) {
+    loop_.SetFixedFrames(true);  // scripts run on the virtual clock, window or not
     // The game fills these in; until it does they are "not available yet".
     reservedCommands_ = {"ads", "pref set-user", "network"};
     reservedExpectations_ = {"shown", "hidden", "user", "sound", "music", "ad"};
@@ -346,17 +347,7 @@ int AutomationRunner::Run(const Script& script) {
 // ---- frames ----
 
 bool AutomationRunner::StopRequested() {
-    if (interrupt_ && interrupt_()) engine_.RequestQuit();
-    // The script's own "app quit" (and the quit sent when a run ends) is no stop.
-    return engine_.quitRequested() && !quitSent_;
-}
-
-void AutomationRunner::StepFrame() {
-    if (StopRequested()) return;
-    if (backend_) backend_->PumpEvents();
-    if (StopRequested()) return;
-    engine_.Step(engine_.fixedDelta);
-    if (backend_) backend_->Present();
+    return loop_.StopRequested();
 }
 
 void AutomationRunner::StepFrames(int count) {
@@ -370,9 +361,7 @@ int AutomationRunner::FramesFor(double seconds) const {
 }
 
 void AutomationRunner::SendQuit() {
-    if (quitSent_) return;
-    quitSent_ = true;
-    engine_.SendApplicationQuit();
+    loop_.SendQuit();
 }
 
 }  // namespace engine

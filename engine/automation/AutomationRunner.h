@@ -9,6 +9,7 @@
 
 #include "engine/automation/AutomationTypes.h"
 #include "engine/automation/Script.h"
+#include "engine/backend/FrameLoop.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ public:
     void SetNetworkListener(std::function<void(bool reachable)> listener);
     // Asked before every frame whether the platform wants the run stopped (a signal); a yes
     // counts as a quit request, like a closed window.
-    void SetInterruptCheck(std::function<bool()> check) { interrupt_ = std::move(check); }
+    void SetInterruptCheck(std::function<bool()> check) { loop_.SetInterruptCheck(std::move(check)); }
     // Whether the game was asked to quit from outside the script (window closed, a signal):
     // every wait then ends at once and the run stops after the current line.
     bool StopRequested();
@@ -75,14 +76,15 @@ public:
     // What is wrong with a condition's words (an unknown or unavailable name, a wrong count).
     std::string ValidateCondition(const ScriptArgs& condition) const;
 
-    // Steps one fixed frame through the backend; does nothing to the clock while paused.
-    void StepFrame();
+    // Steps one fixed frame through the backend (the frame loop's Step); does nothing once
+    // a quit is asked for from outside.
+    void StepFrame() { loop_.Step(); }
     void StepFrames(int count);
     // Sends the quit notification unless it was sent already.
     void SendQuit();
 
     Engine& engine() const { return engine_; }
-    Backend* backend() const { return backend_; }
+    Backend* backend() const { return loop_.backend(); }
     std::ostream& out() const { return *out_; }
     // Whole frames that cover the given seconds (rounded up).
     int FramesFor(double seconds) const;
@@ -118,7 +120,7 @@ private:
     bool AdvancesClock(const ScriptArgs& words) const;
 
     Engine& engine_;
-    Backend* backend_;
+    FrameLoop loop_;
     Prefs* prefs_ = nullptr;
     std::map<std::string, Command, std::less<>> commands_;
     std::map<std::string, Expectation, std::less<>> expectations_;
@@ -126,13 +128,11 @@ private:
     // Names of the language that a later part of the game provides.
     std::set<std::string, std::less<>> reservedCommands_, reservedExpectations_;
     std::function<void(bool)> networkListener_;
-    std::function<bool()> interrupt_;
     std::function<void()> start_;
     std::ostream* out_;
     std::ostream* err_;
     bool networkReachable_ = true;
     bool started_ = false;
-    bool quitSent_ = false;
     bool trace_ = false;
 };
 

@@ -59,12 +59,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineHandle handle) { engine().StopRoutine(handle); }
 
-void Component::StopAllRoutines() { engine().StopRoutinesOf(this); }
-
 uint64_t Component::Invoke(std::function<void()> fn, float seconds, bool realTime) {
     return engine().DelayedCall(seconds, std::move(fn), realTime, this);
 }
-
-void Component::CancelInvoke(uint64_t id) { engine().CancelDelayedCall(id); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 
@@ -35,10 +36,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base's Update and LateUpdate mark the component as one without them, so the frame
-    // loops skip it from then on. An override must not call them.
-    virtual void Update() { updates_ = false; }
-    virtual void LateUpdate() { lateUpdates_ = false; }
+    // Whether a component has an Update or LateUpdate comes from its type (see
+    // HasOwnUpdate): the frame loops skip the components whose type has none. An override may
+    // call these; they do nothing.
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -66,10 +68,8 @@ public:
     // deactivated.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
     // Calls fn after the delay in game time (real time when asked); cancelled with the owner.
     uint64_t Invoke(std::function<void()> fn, float seconds, bool realTime = false);
-    void CancelInvoke(uint64_t id);
 
 private:
     friend class Engine;
@@ -80,8 +80,8 @@ private:
     bool enabledCalled_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
-    bool updates_ = true;      // cleared by the base's Update
-    bool lateUpdates_ = true;  // cleared by the base's LateUpdate
+    bool updates_ = true;      // set from the type by AddComponent
+    bool lateUpdates_ = true;  // set from the type by AddComponent
     // Set once a routine or a delayed call names this component as its owner, so teardown
     // skips the scan for the (many) components that never had one.
     mutable bool scheduled_ = false;
@@ -89,6 +89,20 @@ private:
     size_t slot_ = SIZE_MAX;
     LifeToken life_ = MakeLifeToken();
 };
+
+// Whether T, or a class between it and Component, overrides Update (LateUpdate): found by
+// comparing member function pointer types, so nothing is called to find out. An override that
+// cannot be named from here (private, or ambiguous) counts as one, as Component's is public.
+template <class T>
+concept InheritsComponentUpdate =
+    requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <class T>
+concept InheritsComponentLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+template <class T>
+inline constexpr bool HasOwnUpdate = !InheritsComponentUpdate<T>;
+template <class T>
+inline constexpr bool HasOwnLateUpdate = !InheritsComponentLateUpdate<T>;
 
 // The demangled class name of a type, without namespaces ("ScreenHome").
 std::string TypeNameOf(const std::type_info& info);

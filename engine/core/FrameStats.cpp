@@ -18,6 +18,10 @@ void FrameStats::Add(Histogram& h, double ms) {
 void FrameStats::AddFrame(double intervalMs, double workMs, double drawMs) {
     Add(interval_, intervalMs);
     Add(work_, workMs);
+    Section& s = sections_[size_t(current_)];
+    ++s.work[size_t(std::clamp(int(workMs / kSectionBinMs), 0, kSectionBins - 1))];
+    ++s.frames;
+    s.maxMs = std::max(s.maxMs, workMs);
     ++frames_;
     lastInterval_ = intervalMs;
     lastWork_ = workMs;
@@ -25,6 +29,40 @@ void FrameStats::AddFrame(double intervalMs, double workMs, double drawMs) {
     recent_[size_t(recentNext_)] = intervalMs;
     recentNext_ = (recentNext_ + 1) % int(recent_.size());
     recentCount_ = std::min(recentCount_ + 1, int(recent_.size()));
+}
+
+void FrameStats::SetSection(std::string_view name) {
+    for (int i = 0; i < sectionCount_; ++i)
+        if (sections_[size_t(i)].name == name) {
+            current_ = i;
+            return;
+        }
+    if (sectionCount_ == kMaxSections) {
+        current_ = kMaxSections;
+        sections_[size_t(kMaxSections)].name = "other";
+        return;
+    }
+    sections_[size_t(sectionCount_)].name = name;
+    current_ = sectionCount_++;
+}
+
+std::vector<FrameStats::SectionFigures> FrameStats::Sections() const {
+    std::vector<SectionFigures> out;
+    for (const Section& s : sections_) {
+        if (s.frames == 0) continue;
+        const auto at = [&s](double p) {
+            const long long want = std::max(1LL, (long long)std::ceil(p * double(s.frames)));
+            long long seen = 0;
+            for (int i = 0; i < kSectionBins; ++i) {
+                seen += s.work[size_t(i)];
+                if (seen >= want) return std::min((i + 1) * kSectionBinMs, s.maxMs);
+            }
+            return s.maxMs;
+        };
+        out.push_back({s.name.empty() ? std::string_view("start") : s.name, s.frames, at(0.5),
+                       at(0.99), s.maxMs});
+    }
+    return out;
 }
 
 double FrameStats::fps() const {
@@ -83,7 +121,15 @@ std::string FrameStats::Report(double wallSeconds) const {
                   IntervalPercentile(1.0), WorkPercentile(0.5), WorkPercentile(0.9), WorkPercentile(0.99),
                   WorkPercentile(1.0), cpu, wallSeconds, wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
                   double(PeakResidentBytes()) / 1048576.0, double(ResidentBytes()) / 1048576.0);
-    return buf;
+    std::string out = buf;
+    for (const SectionFigures& s : Sections()) {
+        std::snprintf(buf, sizeof buf,
+                      "section %-22.*s frames %6lld  work ms: p50 %6.2f  p99 %6.2f  max %7.2f\n",
+                      int(s.name.size()), s.name.data(), s.frames, s.workP50, s.workP99,
+                      s.workMax);
+        out += buf;
+    }
+    return out;
 }
 
 }  // namespace engine

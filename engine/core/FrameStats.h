@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Subsystem.h"
 
@@ -35,8 +37,22 @@ public:
     static long long PeakResidentBytes();
 
     // The summary `--stats` prints: frames, interval and work percentiles, processor time
-    // (also as a share of one core over the wall time given) and memory.
+    // (also as a share of one core over the wall time given) and memory, then the work of the
+    // frames of each section.
     std::string Report(double wallSeconds) const;
+
+    // Names what the frames from now on belong to (the screen or popup on show), so a run's
+    // cost can be read screen by screen. The name must outlive the stats (a class name, a
+    // literal). At most kMaxSections are told apart; later ones count as "other".
+    void SetSection(std::string_view name);
+    std::string_view section() const { return sections_[size_t(current_)].name; }
+    struct SectionFigures {
+        std::string_view name;
+        long long frames = 0;
+        double workP50 = 0, workP99 = 0, workMax = 0;
+    };
+    std::vector<SectionFigures> Sections() const;
+    static constexpr int kMaxSections = 24;
 
 private:
     // 0.05 ms bins up to 500 ms; slower frames land in the last bin.
@@ -45,6 +61,19 @@ private:
     using Histogram = std::array<uint32_t, kBins>;
     static void Add(Histogram& h, double ms);
     double Percentile(const Histogram& h, double p) const;
+
+    // Coarser bins per section: 0.1 ms up to 200 ms, with the exact maximum beside.
+    static constexpr int kSectionBins = 2000;
+    static constexpr double kSectionBinMs = 0.1;
+    struct Section {
+        std::string_view name;
+        long long frames = 0;
+        double maxMs = 0;
+        std::array<uint32_t, kSectionBins> work{};
+    };
+    std::array<Section, kMaxSections + 1> sections_{};
+    int sectionCount_ = 1;  // the first one: frames before any name is given
+    int current_ = 0;
 
     Histogram interval_{};
     Histogram work_{};

@@ -34,6 +34,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        // The frame loops skip what has no Update or LateUpdate of its own, read off the type.
+        raw->updates_ = HasOwnUpdate<T>;
+        raw->lateUpdates_ = HasOwnLateUpdate<T>;
         Attach(std::move(owned));
         return raw;
     }

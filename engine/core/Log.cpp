@@ -16,7 +16,6 @@ const char* LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     lines_.push_back(LogLine{level, std::string(text)});
     if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());
-    if (sink_) sink_(lines_.back());
 }
 
 bool Log::Contains(std::string_view text) const {

@@ -30,12 +30,10 @@ public:
 
     // Lines are echoed to stderr when set (the game does; tests mostly do not).
     void SetEcho(bool echo) { echo_ = echo; }
-    void SetSink(std::function<void(const LogLine&)> sink) { sink_ = std::move(sink); }
 
 private:
     std::vector<LogLine> lines_;
     bool echo_ = false;
-    std::function<void(const LogLine&)> sink_;
 };
 
 const char* LogLevelName(LogLevel level);

@@ -49,6 +49,28 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= xMin && p.x < xMax() && p.y >= yMin && p.y < yMax(); }
 };
 
+// Smallest and largest coordinates of a set of points.
+struct Extent {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Rect ToRect() const { return {x0, y0, x1 - x0, y1 - y0}; }
+};
+
+// The axis-aligned bounds of a rectangle's four corners after a mapping (a transform, a
+// transform then the window's pixels).
+template <class Map>
+Extent MappedBounds(const Rect& r, Map&& map) {
+    const Vec2 pts[4] = {map(Vec2{r.xMin, r.yMin}), map(Vec2{r.xMax(), r.yMin}),
+                         map(Vec2{r.xMax(), r.yMax()}), map(Vec2{r.xMin, r.yMax()})};
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (const Vec2& p : pts) {
+        x0 = p.x < x0 ? p.x : x0;
+        x1 = p.x > x1 ? p.x : x1;
+        y0 = p.y < y0 ? p.y : y0;
+        y1 = p.y > y1 ? p.y : y1;
+    }
+    return {x0, y0, x1, y1};
+}
+
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 

@@ -68,7 +68,6 @@ public:
 
     void Register(int buildIndex, std::string name, SceneBuilder builder);
     int BuildIndexOf(std::string_view name) const;  // -1 when unknown
-    int sceneCountInBuildSettings() const { return int(entries_.size()); }
 
     // Builds and activates at once (used to open the first scene).
     bool LoadScene(int buildIndex);

@@ -38,7 +38,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 int Transform::GetSiblingIndex() const { return gameObject->GetSiblingIndex(); }
 void Transform::SetSiblingIndex(int index) { gameObject->SetSiblingIndex(index); }
 void Transform::SetAsLastSibling() { gameObject->SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { gameObject->SetSiblingIndex(0); }
 
 Affine Transform::LocalMatrix() const {
     float r = localEulerAngles.z * kDegToRad;
@@ -98,17 +97,7 @@ bool Transform::ContainsWorldPoint(Vec2 p) const {
 
 Rect Transform::WorldBounds() const {
     Affine m = LocalToWorld();
-    Rect r = rect();
-    Vec2 pts[4] = {m.Apply({r.xMin, r.yMin}), m.Apply({r.xMax(), r.yMin}),
-                   m.Apply({r.xMin, r.yMax()}), m.Apply({r.xMax(), r.yMax()})};
-    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (auto& q : pts) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return MappedBounds(rect(), [&m](Vec2 p) { return m.Apply(p); }).ToRect();
 }
 
 }  // namespace engine

@@ -41,7 +41,6 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
 
     Vec3 position() const;
     void SetPosition(Vec3 world);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/services/doubles/HapticsTestDouble.h"
+#include "engine/services/simulated/Offline.h"
 
 namespace engine {
 
 HapticsService::HapticsService(Engine& engine)
-    : engine_(engine), haptics_(std::make_unique<HapticsTestDouble>()) {}
+    : engine_(engine), haptics_(std::make_unique<OfflineHaptics>()) {}
 
 HapticsService::~HapticsService() = default;
 
@@ -26,8 +26,5 @@ void HapticsService::SetHaptics(std::unique_ptr<Haptics> haptics) {
     if (haptics) haptics_ = std::move(haptics);
 }
 
-HapticsTestDouble* HapticsService::testDouble() {
-    return dynamic_cast<HapticsTestDouble*>(haptics_.get());
-}
 
 }  // namespace engine

@@ -7,11 +7,10 @@
 namespace engine {
 
 class Engine;
-class HapticsTestDouble;
 
 // The haptics of an engine: one implementation and the global on/off switch. It starts with
-// the recording test double, so a world built by a test needs no set-up; the desktop game swaps
-// in its stand-in at start-up.
+// one that does nothing; the desktop game swaps in its stand-in at start-up, a test the
+// recording double.
 class HapticsService : public Subsystem {
 public:
     explicit HapticsService(Engine& engine);
@@ -26,8 +25,11 @@ public:
     Haptics& haptics() { return *haptics_; }
     // Replaces the implementation; a null pointer is ignored.
     void SetHaptics(std::unique_ptr<Haptics> haptics);
-    // The test double when it is the implementation in use, else nullptr.
-    HapticsTestDouble* testDouble();
+    // The implementation in use when it is a T, else nullptr (a test's recording double).
+    template <class T>
+    T* Find() {
+        return dynamic_cast<T*>(haptics_.get());
+    }
 
 private:
     Engine& engine_;

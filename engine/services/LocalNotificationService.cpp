@@ -2,12 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/WallClock.h"
-#include "engine/services/doubles/TestLocalNotifications.h"
+#include "engine/services/simulated/Offline.h"
 
 namespace engine {
 
 LocalNotificationService::LocalNotificationService(Engine& engine)
-    : engine_(engine), notifications_(std::make_unique<TestLocalNotifications>()) {}
+    : engine_(engine), notifications_(std::make_unique<OfflineLocalNotifications>()) {}
 
 LocalNotificationService::~LocalNotificationService() = default;
 
@@ -15,9 +15,6 @@ void LocalNotificationService::SetNotifications(std::unique_ptr<LocalNotificatio
     if (notifications) notifications_ = std::move(notifications);
 }
 
-TestLocalNotifications* LocalNotificationService::testDouble() {
-    return dynamic_cast<TestLocalNotifications*>(notifications_.get());
-}
 
 void LocalNotificationService::Update() {
     notifications_->Poll(engine_.Get<WallClock>().NowEpoch());

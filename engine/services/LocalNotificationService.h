@@ -7,11 +7,10 @@
 namespace engine {
 
 class Engine;
-class TestLocalNotifications;
 
 // The local notifications of an engine: one implementation, polled once a frame with the wall
-// clock. It starts with the recording test double, so a world built by a test needs no set-up;
-// a windowed run swaps in the desktop stand-in.
+// clock. It starts with an in-memory schedule that delivers nothing; a windowed run swaps in
+// the desktop stand-in, a test the recording double.
 class LocalNotificationService : public Subsystem {
 public:
     explicit LocalNotificationService(Engine& engine);
@@ -20,8 +19,11 @@ public:
     LocalNotifications& notifications() { return *notifications_; }
     // Replaces the implementation; a null pointer is ignored.
     void SetNotifications(std::unique_ptr<LocalNotifications> notifications);
-    // The test double when it is the implementation in use, else nullptr.
-    TestLocalNotifications* testDouble();
+    // The implementation in use when it is a T, else nullptr (a test's recording double).
+    template <class T>
+    T* Find() {
+        return dynamic_cast<T*>(notifications_.get());
+    }
 
     void Update() override;
 

@@ -1,31 +1,26 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/doubles/SimulatedAdNetwork.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
-#include "engine/services/doubles/SimulatedRemoteConfig.h"
-#include "engine/services/doubles/TestAnalytics.h"
-#include "engine/services/doubles/TestAttribution.h"
-#include "engine/services/doubles/TestInAppReview.h"
-#include "engine/services/doubles/TestReachability.h"
-#include "engine/services/doubles/TestToast.h"
-#include "engine/services/doubles/TestUrlOpener.h"
-#include "engine/services/doubles/TestWifiSettings.h"
+#include "engine/services/simulated/Offline.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedReachability.h"
+#include "engine/services/simulated/SimulatedRemoteConfig.h"
 
 namespace engine {
 
 Services::Services(Engine& engine)
     : engine_(engine),
-      mediation_(SimulatedMediationAds::MakeTestDouble(engine)),
-      adNetwork_(SimulatedAdNetwork::MakeTestDouble(engine)),
-      analytics_(std::make_unique<TestAnalytics>()),
-      attribution_(std::make_unique<TestAttribution>()),
+      mediation_(SimulatedMediationAds::MakeOffline(engine)),
+      adNetwork_(SimulatedAdNetwork::MakeOffline(engine)),
+      analytics_(std::make_unique<OfflineAnalytics>()),
+      attribution_(std::make_unique<OfflineAttribution>()),
       remoteConfig_(std::make_unique<SimulatedRemoteConfig>(engine)),
-      toast_(std::make_unique<TestToast>()),
-      reachability_(std::make_unique<TestReachability>()),
-      wifiSettings_(std::make_unique<TestWifiSettings>()),
-      review_(std::make_unique<TestInAppReview>()),
-      urlOpener_(std::make_unique<TestUrlOpener>()) {}
+      toast_(std::make_unique<OfflineToast>()),
+      reachability_(std::make_unique<SimulatedReachability>()),
+      wifiSettings_(std::make_unique<OfflineWifiSettings>()),
+      review_(std::make_unique<OfflineInAppReview>()),
+      urlOpener_(std::make_unique<OfflineUrlOpener>()) {}
 
 Services::~Services() = default;
 
@@ -58,26 +53,8 @@ SimulatedAdNetwork* Services::simulatedAdNetwork() {
 SimulatedRemoteConfig* Services::simulatedRemoteConfig() {
     return dynamic_cast<SimulatedRemoteConfig*>(remoteConfig_.get());
 }
-TestAnalytics* Services::testAnalytics() {
-    return dynamic_cast<TestAnalytics*>(analytics_.get());
-}
-TestAttribution* Services::testAttribution() {
-    return dynamic_cast<TestAttribution*>(attribution_.get());
-}
-TestToast* Services::testToast() {
-    return dynamic_cast<TestToast*>(toast_.get());
-}
-TestReachability* Services::testReachability() {
-    return dynamic_cast<TestReachability*>(reachability_.get());
-}
-TestWifiSettings* Services::testWifiSettings() {
-    return dynamic_cast<TestWifiSettings*>(wifiSettings_.get());
-}
-TestInAppReview* Services::testReview() {
-    return dynamic_cast<TestInAppReview*>(review_.get());
-}
-TestUrlOpener* Services::testUrlOpener() {
-    return dynamic_cast<TestUrlOpener*>(urlOpener_.get());
+SimulatedReachability* Services::simulatedReachability() {
+    return dynamic_cast<SimulatedReachability*>(reachability_.get());
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Subsystem.h"
 #include "engine/services/AdNetwork.h"
@@ -20,17 +21,13 @@ class Engine;
 class SimulatedMediationAds;
 class SimulatedAdNetwork;
 class SimulatedRemoteConfig;
-class TestAnalytics;
-class TestAttribution;
-class TestToast;
-class TestReachability;
-class TestWifiSettings;
-class TestInAppReview;
-class TestUrlOpener;
+class SimulatedReachability;
 
-// The platform services of an engine, one implementation of each. It starts with the test
-// doubles (every ad network without fill), so a world built by a test needs no set-up; the
-// game swaps in the desktop stand-ins at start-up (InstallDesktopServices).
+// The platform services of an engine, one implementation of each. It starts offline: the
+// simulated ad networks without fill, reachability and remote settings the headless runner
+// scripts, and quiet stand-ins for the rest (engine/services/simulated/). A windowed run swaps
+// in the desktop stand-ins at start-up (InstallDesktopServices); a test installs the
+// recording doubles (engine/services/doubles/, a library of its own).
 class Services : public Subsystem {
 public:
     explicit Services(Engine& engine);
@@ -60,18 +57,17 @@ public:
     void SetReview(std::unique_ptr<InAppReview> s);
     void SetUrlOpener(std::unique_ptr<UrlOpener> s);
 
-    // The simulated or recording implementations when they are the ones in use, else nullptr
-    // (the desktop ad stand-ins are simulated units too, so the automation acts on them).
+    // The simulated implementations when they are the ones in use, else nullptr (the desktop
+    // ad stand-ins are simulated units too, so the automation acts on them).
     SimulatedMediationAds* simulatedMediation();
     SimulatedAdNetwork* simulatedAdNetwork();
     SimulatedRemoteConfig* simulatedRemoteConfig();
-    TestAnalytics* testAnalytics();
-    TestAttribution* testAttribution();
-    TestToast* testToast();
-    TestReachability* testReachability();
-    TestWifiSettings* testWifiSettings();
-    TestInAppReview* testReview();
-    TestUrlOpener* testUrlOpener();
+    SimulatedReachability* simulatedReachability();
+
+    // The implementation in use of the service T implements, when it is a T, else nullptr
+    // (a test's recording double: Find<TestToast>()).
+    template <class T>
+    T* Find();
 
 private:
     Engine& engine_;
@@ -86,5 +82,23 @@ private:
     std::unique_ptr<InAppReview> review_;
     std::unique_ptr<UrlOpener> urlOpener_;
 };
+
+template <class T>
+T* Services::Find() {
+    auto as = [](auto& member) { return dynamic_cast<T*>(member.get()); };
+    if constexpr (std::is_base_of_v<MediationAds, T>) return as(mediation_);
+    else if constexpr (std::is_base_of_v<AdNetwork, T>) return as(adNetwork_);
+    else if constexpr (std::is_base_of_v<Analytics, T>) return as(analytics_);
+    else if constexpr (std::is_base_of_v<Attribution, T>) return as(attribution_);
+    else if constexpr (std::is_base_of_v<RemoteConfig, T>) return as(remoteConfig_);
+    else if constexpr (std::is_base_of_v<Toast, T>) return as(toast_);
+    else if constexpr (std::is_base_of_v<Reachability, T>) return as(reachability_);
+    else if constexpr (std::is_base_of_v<WifiSettings, T>) return as(wifiSettings_);
+    else if constexpr (std::is_base_of_v<InAppReview, T>) return as(review_);
+    else {
+        static_assert(std::is_base_of_v<UrlOpener, T>, "not a platform service");
+        return as(urlOpener_);
+    }
+}
 
 }  // namespace engine

@@ -31,7 +31,6 @@ public:
     void Rewind() override;
     Ticks LoopTicks() const override;
     int LoopsThroughCurrent() const override { return loopsDone_ + 1; }
-    size_t itemCount() const { return items_.size(); }
 
 private:
     struct Item;

@@ -45,7 +45,6 @@ public:
     virtual void Rewind();
     // One loop's length, or kUnknownTicks.
     virtual Ticks LoopTicks() const;
-    bool LengthKnown() const { return LoopTicks() != kUnknownTicks; }
     // Delay plus every loop; kEndlessTicks when looping forever, kUnknownTicks when unknown.
     Ticks TotalTicks() const;
     // Plays to the end (of the current loop when looping forever), values and callbacks included.

@@ -59,7 +59,6 @@ public:
     void KillAll(bool complete = false);
     // Live (not killed) tweens of the target.
     int CountOf(const void* target) const;
-    bool IsTweening(const void* target) const { return CountOf(target) > 0; }
     // Live tweens in all.
     int activeCount() const;
 

@@ -126,9 +126,8 @@ public:
         free_.push_back(s);
     }
 
-    // Places made so far and places free for reuse.
+    // Places made so far.
     size_t size() const { return slots_.size(); }
-    size_t freeCount() const { return free_.size(); }
 
 private:
     std::vector<std::unique_ptr<Slot>> slots_;

@@ -35,9 +35,6 @@ public:
         return PlainStepWith(remaining, [this](float e) { ApplyValue(e); });
     }
 
-    const T& startValue() const { return Start(); }
-    const T& endValue() const { return To(); }
-
 protected:
     void Capture() override {
         Start() = get_();

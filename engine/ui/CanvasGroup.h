@@ -27,8 +27,8 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     // Whether no group from the object up lets the pointer through.
     static bool AllowsRaycasts(const GameObject* object);
-    // Whether any group in existence ignores its parents. While none does, a subtree under a
-    // group of alpha 0 shows nothing at all, and drawing walks skip it.
+    // Whether any group in existence ignores its parents (UiWalker asks before it skips what
+    // lies under a group of alpha 0).
     static bool AnyIgnoresParents();
 
 private:

@@ -129,12 +129,6 @@ bool EventSystem::IsInteractable(const GameObject* object) const {
     return CanvasGroup::AllowsInteraction(object);
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    for (const PointerState& st : pointers_)
-        if (st.id == pointerId) return st.current.IsAlive();
-    return false;
-}
-
 bool EventSystem::IsPointerDown(int pointerId) const {
     for (const PointerState& st : pointers_)
         if (st.id == pointerId) return st.pressed;

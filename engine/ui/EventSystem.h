@@ -51,8 +51,6 @@ public:
     // Whether the object can be used: active, its selectable (if any) interactable and no
     // canvas group above it turning interaction off.
     bool IsInteractable(const GameObject* object) const;
-    // Whether the pointer is over any UI that takes it.
-    bool IsPointerOverGameObject(int pointerId = 0) const;
     bool IsPointerDown(int pointerId = 0) const;
 
     // The first object from `from` up with an active, enabled component implementing I.

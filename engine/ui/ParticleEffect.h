@@ -53,7 +53,6 @@ public:
     void Clear() { particles_.clear(); }
     // Between Play and Stop (or the end of a non-looping cycle once its particles are gone).
     bool isPlaying() const { return playing_; }
-    bool isEmitting() const { return emitting_; }
     // Whether any particle is alive.
     bool IsAlive() const { return !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }

@@ -8,16 +8,7 @@ namespace engine {
 
 namespace {
 Rect BoundsOf(const Rect& r, const Affine& m) {
-    Vec2 pts[4] = {m.Apply({r.xMin, r.yMin}), m.Apply({r.xMax(), r.yMin}),
-                   m.Apply({r.xMin, r.yMax()}), m.Apply({r.xMax(), r.yMax()})};
-    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (const Vec2& p : pts) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return MappedBounds(r, [&m](Vec2 p) { return m.Apply(p); }).ToRect();
 }
 }  // namespace
 

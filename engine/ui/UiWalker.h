@@ -14,6 +14,13 @@ class GameObject;
 // Lists the UI of the loaded scenes in drawing order: canvas layers by sorting order, then by
 // hierarchy order, and inside a layer depth first (later siblings and children on top). Used by
 // the draw list and by pointer hit tests so both always agree on what is on top.
+//
+// The drawing walk does not enter a subtree under an enabled group of alpha 0 (the hidden
+// screens, most of the scene): nothing in it can show, since alphas multiply down the tree.
+// That holds only while no group ignores its parents (one could show again under a hidden
+// one), so the walk checks CanvasGroup::AnyIgnoresParents once per walk and, when one does,
+// walks everything and leaves out what comes to alpha 0. Raycasts always walk everything (an
+// invisible group still blocks the pointer).
 class UiWalker {
 public:
     enum class Purpose {

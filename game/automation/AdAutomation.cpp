@@ -3,9 +3,9 @@
 #include "engine/automation/AutomationRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedAdNetwork.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
-#include "engine/services/doubles/TestReachability.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedReachability.h"
 #include "game/services/AdsManager.h"
 
 namespace {
@@ -100,6 +100,6 @@ void InstallAdAutomation(engine::Engine& engine, engine::AutomationRunner& runne
         1, 1);
 
     runner.SetNetworkListener([&engine](bool reachable) {
-        if (auto* r = engine.Get<engine::Services>().testReachability()) r->SetReachable(reachable);
+        if (auto* r = engine.Get<engine::Services>().simulatedReachability()) r->SetReachable(reachable);
     });
 }

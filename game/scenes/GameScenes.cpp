@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/scenes/GameContent.h"
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
     auto& content = engine.Get<GameContent>();
     content.options = options;
-    content.generatedDir = CHIMERA_GENERATED_DIR;
-    content.Load(CHIMERA_ASSET_DIR);
+    content.generatedDir = engine::GeneratedDir();
+    content.Load(engine::AssetDir());
 
     if (!options.dataDir.empty()) engine.Get<engine::PlayerPrefs>().Open(fs::path(options.dataDir) / "prefs.json");
     InstallGameServices(engine, options);

@@ -9,7 +9,7 @@
 #include "game/reminders/NotificationManager.h"
 #include "game/scenes/AudioSetup.h"
 #include "game/scenes/GameContent.h"
-#include "game/scenes/UiBuild.h"
+#include "game/shell/ui/UiBuild.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"

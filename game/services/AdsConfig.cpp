@@ -2,6 +2,7 @@
 
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/Json.h"
 
 AdsConfig::AdsConfig(engine::Engine& engine) : engine_(engine) {
@@ -9,11 +10,7 @@ AdsConfig::AdsConfig(engine::Engine& engine) : engine_(engine) {
 }
 
 std::filesystem::path AdsConfig::DefaultFile() {
-#ifdef CHIMERA_ASSET_DIR
-    return std::filesystem::path(CHIMERA_ASSET_DIR) / "config" / "ads.json";
-#else
-    return "assets/config/ads.json";
-#endif
+    return engine::AssetDir() / "config" / "ads.json";
 }
 
 bool AdsConfig::LoadFile(const std::filesystem::path& file) {

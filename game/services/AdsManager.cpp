@@ -40,10 +40,6 @@ float AdsManager::BackOffSeconds(int attempt) {
     return float(1 << std::clamp(attempt, 0, 6));
 }
 
-bool AdsManager::isIntervalWaiting() const {
-    return engine().IsRoutineRunning(intervalRoutine_);
-}
-
 void AdsManager::Awake() {
     if (instance() && instance() != this) {
         engine().Destroy(gameObject);

@@ -69,9 +69,6 @@ public:
     void OnRewardedAdHiddenEvent();
     void OnRewardedAdReceivedRewardEvent();
 
-    // Whether the interval wait is running (interstitials held back).
-    bool isIntervalWaiting() const;
-
 private:
     engine::Services& services() const;
     // After an interstitial closed (or failed to show): runs the continuations it was holding.

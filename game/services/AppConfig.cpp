@@ -4,6 +4,7 @@
 
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/Json.h"
 
 AppConfig::AppConfig(engine::Engine& engine) : engine_(engine) {
@@ -11,11 +12,7 @@ AppConfig::AppConfig(engine::Engine& engine) : engine_(engine) {
 }
 
 std::filesystem::path AppConfig::DefaultFile() {
-#ifdef CHIMERA_ASSET_DIR
-    return std::filesystem::path(CHIMERA_ASSET_DIR) / "config" / "app.json";
-#else
-    return "assets/config/app.json";
-#endif
+    return engine::AssetDir() / "config" / "app.json";
 }
 
 bool AppConfig::IsPackageName(const std::string& name) {

@@ -36,10 +36,6 @@ engine::AdNetwork& FallbackAdsManager::network() const {
     return engine().Get<engine::Services>().adNetwork();
 }
 
-bool FallbackAdsManager::isIntervalWaiting() const {
-    return engine().IsRoutineRunning(intervalRoutine_);
-}
-
 void FallbackAdsManager::Awake() {
     if (instance() && instance() != this) {
         engine().Destroy(gameObject);

@@ -46,8 +46,6 @@ public:
     void OnBannerLoadFailed(const engine::AdError& error);
     void OnBannerPaid(const engine::AdRevenue& revenue);
 
-    bool isIntervalWaiting() const;
-
 private:
     engine::AdNetwork& network() const;
     void FinishInterstitial();

@@ -15,9 +15,3 @@ std::string_view AudioTypeName(AudioType type) {
     int v = int(type);
     return v >= 1 && v <= kAudioTypeCount ? kNames[size_t(v - 1)] : std::string_view{};
 }
-
-std::optional<AudioType> AudioTypeFromName(std::string_view name) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return AudioType(int(i) + 1);
-    return std::nullopt;
-}

@@ -15,4 +15,3 @@ inline constexpr int kAudioTypeCount = 32;
 
 // "BG_MUSIC" for BG_MUSIC; empty for a value outside the enumeration.
 std::string_view AudioTypeName(AudioType type);
-std::optional<AudioType> AudioTypeFromName(std::string_view name);

@@ -1,15 +1,11 @@
 #include "game/shell/ScreenBase.h"
 
-#include "game/shell/UiRoot.h"
-
-void ScreenBase::OnInit() { OnHide(); }
-
 void ScreenBase::OnShow() {
-    ShowUiRoot(cvGroup, true);
+    PanelBase::OnShow();
     isShowing = true;
 }
 
 void ScreenBase::OnHide() {
-    ShowUiRoot(cvGroup, false);
+    PanelBase::OnHide();
     isShowing = false;
 }

@@ -5,11 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "game/base/MonoSingleton.h"
+#include "game/shell/HandOver.h"
 #include "game/shell/PopupBase.h"
 #include "game/shell/ScreenBase.h"
+#include "game/shell/ScreenId.h"
 
 // Holds every screen and popup of the game scene, registered by class name, and lets any
-// part show, hide or fetch one by its class.
+// part show, hide or fetch one by its id (the game) or its class (tests).
 class UIManager : public MonoSingleton<UIManager> {
 public:
     std::vector<ScreenBase*> arrScreens;
@@ -19,6 +21,24 @@ public:
 
     void Start() override;
     void Update() override;
+
+    // By id: what the screens use, so none needs another's class. A hand-over reaches the
+    // screen or popup (Receive) before it shows.
+    ScreenBase* Screen(ScreenId id) { return FindScreen(std::string(ClassOf(id))); }
+    PopupBase* Popup(PopupId id) { return FindPopup(std::string(ClassOf(id))); }
+    bool IsShowing(ScreenId id);
+    ScreenBase* ShowScreen(ScreenId id, const HandOver& what = {});
+    // The one way between screens: leaves `from` and shows `to`. A hand-over started by a
+    // screen the player has already left (during an advertisement, a tween or a wait) is
+    // dropped, so only one screen is ever on show.
+    ScreenBase* SwitchScreen(ScreenBase* from, ScreenId to, const HandOver& what = {});
+    ScreenBase* SwitchScreen(ScreenId from, ScreenId to, const HandOver& what = {});
+    // From a popup that stands in for a screen (the win/lose popup): closes it and shows `to`.
+    ScreenBase* SwitchScreen(PopupBase* from, ScreenId to, const HandOver& what = {});
+    PopupBase* ShowPopup(PopupId id, const HandOver& what = {});
+    PopupBase* HidePopup(PopupId id);
+    // Hands a value to a screen without showing it.
+    void HandTo(ScreenId id, const HandOver& what);
 
     template <class T>
     T* ShowScreen() {
@@ -81,6 +101,8 @@ public:
 
 private:
     void DroppedHandOver(ScreenBase* from, const std::string& to);
+    void NoteSection();
+    std::string_view sectionNoted_;
 
     template <class T>
     static std::string NameOf() {

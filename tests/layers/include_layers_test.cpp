@@ -2,6 +2,7 @@
 // below it, so a change low down never needs anything from above.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -51,6 +52,33 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
+// game/screens/<area>/... -> <area>, or empty outside the screens.
+std::string ScreenArea(const std::string& path) {
+    static const std::string kScreens = "game/screens/";
+    if (!StartsWith(path, kScreens)) return "";
+    const std::string rest = path.substr(kScreens.size());
+    return rest.substr(0, rest.find('/'));
+}
+
+// The header of every screen and popup the table names, by its class.
+std::vector<std::string> TableHeaders() {
+    std::ifstream table(kRoot / "game/shell/ScreenTable.inl");
+    static const std::regex kLine(R"(^CHIMERA_(SCREEN|POPUP)\(\w+, (\w+)\))");
+    std::vector<std::string> classes, headers;
+    std::string line;
+    std::smatch m;
+    while (std::getline(table, line))
+        if (std::regex_search(line, m, kLine)) classes.push_back(m[2]);
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot / "game/screens"))
+        for (const std::string& c : classes)
+            if (entry.path().filename() == c + ".h")
+                headers.push_back(fs::relative(entry.path(), kRoot).string());
+    EXPECT_EQ(headers.size(), classes.size()) << "every screen and popup of the table has a header";
+    return headers;
+}
+
+std::string Folder(const std::string& path) { return fs::path(path).parent_path().string(); }
+
 }  // namespace
 
 TEST(IncludeLayers, EngineKnowsNothingOfTheGame) {
@@ -77,6 +105,28 @@ TEST(IncludeLayers, GameFoldersIncludeOnlyTheLayersBelow) {
         if (from == to) continue;
         EXPECT_LT(kGameLayers.at(to), kGameLayers.at(from))
             << inc.file << " includes " << inc.target << " from a layer at or above its own";
+    }
+}
+
+TEST(IncludeLayers, ScreenAreasIncludeNothingOfEachOther) {
+    for (const Include& inc : IncludesUnder("game/screens")) {
+        const std::string to = ScreenArea(inc.target);
+        if (to.empty()) continue;
+        EXPECT_EQ(ScreenArea(inc.file), to) << inc.file << " includes " << inc.target;
+    }
+}
+
+// Screens reach each other by id: a screen's or popup's folder includes no other's header.
+TEST(IncludeLayers, NoScreenIncludesAnother) {
+    const std::vector<std::string> headers = TableHeaders();
+    std::vector<std::string> screenFolders;
+    for (const std::string& h : headers) screenFolders.push_back(Folder(h));
+    for (const Include& inc : IncludesUnder("game/screens")) {
+        const std::string from = Folder(inc.file);
+        if (std::find(screenFolders.begin(), screenFolders.end(), from) == screenFolders.end())
+            continue;  // a part of its own (the tutorial) may look into the screens it points at
+        if (std::find(headers.begin(), headers.end(), inc.target) == headers.end()) continue;
+        EXPECT_EQ(Folder(inc.target), from) << inc.file << " includes " << inc.target;
     }
 }
 

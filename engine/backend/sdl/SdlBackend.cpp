@@ -85,6 +85,7 @@ bool SdlBackend::Init(Engine& engine) {
              ")");
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
+    changed_ = std::make_unique<SdlChangedRegions>(*canvas_, !options_.drawFullFrames);
     if (options_.audio) {
         // Opening the sound device takes as long as drawing the first frame: it opens beside
         // it, and voices asked for meanwhile wait on the engine's real clock.
@@ -107,6 +108,7 @@ void SdlBackend::Shutdown() {
     }
     audio_ = nullptr;
     shots_.reset();
+    changed_.reset();
     canvas_.reset();
     renderer_.reset();
     window_.reset();
@@ -173,17 +175,17 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
-                    diff_.Invalidate();
+                    if (changed_) changed_->Invalidate();
                     SetPaused(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     UpdateLetterbox();
-                    diff_.Invalidate();
+                    if (changed_) changed_->Invalidate();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    diff_.Invalidate();
+                    if (changed_) changed_->Invalidate();
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     engine_->RequestQuit();
@@ -224,7 +226,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                 case SDLK_F3:
                     overlay_ = !overlay_;
                     overlayText_.clear();
-                    diff_.Invalidate();
+                    if (changed_) changed_->Invalidate();
                     break;
                 case SDLK_SPACE:
                     engine_->input().QueueKeyDown(KeyCode::Space);
@@ -255,6 +257,10 @@ void SdlBackend::ApplyVSync() {
     vsyncWorks_ = SDL_RenderSetVSync(renderer_.get(), want) == 0 && want == 1 && !software_;
 }
 
+unsigned SdlBackend::blendCases() const {
+    return canvas_ ? canvas_->blendCases() : 0;
+}
+
 void SdlBackend::Present() {
     if (!engine_ || !renderer_) return;
     ApplyVSync();
@@ -262,14 +268,14 @@ void SdlBackend::Present() {
     if (Uint32 flags = SDL_GetWindowFlags(window_.get());
         flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
         // Nothing to see: draw nothing, and draw everything when it shows again.
-        diff_.Invalidate();
+        if (changed_) changed_->Invalidate();
         Pace();
         return;
     }
     Ticks drawStart = Now();
     list_.Build(*engine_);
     canvas_->Prepare(list_.commands(), box_);
-    FrameDiff::Outcome outcome = diff_.Compare(canvas_->prepared(), canvas_->CanvasBox(), regions_);
+    FrameDiff::Outcome outcome = changed_->Compare(regions_);
     if (overlay_ && UpdateOverlayText()) {
         // The overlay's box is drawn again with whatever lies under it.
         if (outcome == FrameDiff::Outcome::Unchanged) outcome = FrameDiff::Outcome::Regions;
@@ -283,7 +289,7 @@ void SdlBackend::Present() {
             break;
         case FrameDiff::Outcome::Regions:
             if (overlay_) AddOverlayRegion();
-            canvas_->DrawRegions(list_.commands(), regions_);
+            changed_->DrawRegions(list_.commands(), regions_);
             DrawOverlay();
             PresentRegions();
             break;

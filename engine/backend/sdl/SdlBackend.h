@@ -9,6 +9,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FrameDiff.h"
+#include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -70,6 +71,8 @@ public:
         long long drawn[3] = {0, 0, 0};  // indexed by FrameDiff::Outcome
     };
     const DrawCounts& drawCounts() const { return stats_; }
+    // The SdlBlend cases the window blends itself (0 with sdlBlits, or on an accelerated one).
+    unsigned blendCases() const;
 
 private:
     void PresentRegions();
@@ -91,7 +94,7 @@ private:
     std::unique_ptr<SdlOffscreenRenderer> shots_;
     SdlAudioDevice* audio_ = nullptr;  // owned by the engine's AudioSystem
     DrawList list_;
-    FrameDiff diff_;
+    std::unique_ptr<SdlChangedRegions> changed_;
     std::vector<FrameDiff::Box> regions_;
     std::vector<SDL_Rect> rects_;
     DrawCounts stats_;

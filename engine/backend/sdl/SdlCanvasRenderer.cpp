@@ -46,34 +46,8 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       sprites_(renderer, options.artDir, log),
       texts_(renderer, options.fontPath, options.boldFontPath, log),
       effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
-      noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries) {
-    // A frame redraws at most kMaxRegions rectangles; this frame's and the last one's kept
-    // pixels live side by side until the last ones are let go.
-    underlays_.reserve(2 * FrameDiff::kMaxRegions);
-    redrawn_.reserve(FrameDiff::kMaxRegions);
-    lastRedrawn_.reserve(FrameDiff::kMaxRegions);
-    if (SdlBlend::ReadsInPlace(renderer)) {
-        softwareWindow_ = SDL_RenderGetWindow(renderer);
-        // What SdlBlend would blend otherwise than this SDL does stays with SDL.
-        blendCases_ = SdlBlend::Check();
-        if (blendCases_ != SdlBlend::kAllCases) {
-            std::string line = "Drawing: SDL blends";
-            const char* sep = " ";
-            for (unsigned c = 1; c & SdlBlend::kAllCases; c <<= 1)
-                if (!(blendCases_ & c)) {
-                    line.append(sep).append(SdlBlend::CaseName(c));
-                    sep = ", ";
-                }
-            log_.Info(line + " otherwise than the game's own blend; SDL draws those");
-        }
-    }
-}
-
-long SdlCanvasRenderer::blendedHere(unsigned cases) const {
-    long n = 0;
-    for (int i = 0; i < 4; ++i)
-        if (cases & (1u << i)) n += blendedHere_[i];
-    return n;
+      noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries),
+      blits_(renderer, options.sdlBlits, log) {
 }
 
 void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
@@ -82,46 +56,9 @@ void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
     if (clip) clip_ = *clip;
 }
 
-SDL_Surface* SdlCanvasRenderer::FrameToBlend(SdlBlend::Mods mods, SDL_Rect& clip, bool& empty) {
-    unsigned either = mods.any() ? SdlBlend::kModulatedXrgb | SdlBlend::kModulatedArgb
-                                 : SdlBlend::kPlainXrgb | SdlBlend::kPlainArgb;
-    empty = false;
-    if (!(blendCases_ & either) || (!target_ && !softwareWindow_)) return nullptr;
-    SDL_Rect view{0, 0, 0, 0};
-    SDL_RenderGetViewport(renderer_, &view);
-    if (view.x != 0 || view.y != 0) return nullptr;
-    // What SDL has queued lands first; the window's surface is the one it drew into.
-    SDL_RenderFlush(renderer_);
-    SDL_Surface* frame = target_ ? target_ : SDL_GetWindowSurface(softwareWindow_);
-    if (!frame) return nullptr;
-    clip = clipped_ ? clip_ : view;
-    if (clipped_ && !SDL_IntersectRect(&clip_, &view, &clip)) empty = true;
-    return frame;
-}
-
-void SdlCanvasRenderer::CountBlended(const SDL_Surface* frame, SdlBlend::Mods mods) {
-    unsigned which = SdlBlend::CaseOf(frame->format->format, mods);
-    for (int i = 0; i < 4; ++i)
-        if (which == 1u << i) ++blendedHere_[i];
-}
-
 bool SdlCanvasRenderer::BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
                                   Color color) {
-    SDL_Color c = ToSdl(color);
-    SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
-    SDL_Rect clip;
-    bool empty = false;
-    SDL_Surface* frame = FrameToBlend(mods, clip, empty);
-    if (!frame) return false;
-    if (empty) return true;
-    // A copy at another size is stretched first, as SDL does it.
-    bool scaled = src.w != dst.w || src.h != dst.h;
-    if (scaled ? !SdlBlend::StretchCopy(texture, src, dst, frame, clip, mods, blendCases_, stretch_)
-               : !SdlBlend::Copy(texture, src, dst, frame, clip, mods, blendCases_))
-        return false;
-    CountBlended(frame, mods);
-    if (scaled) ++stretchedHere_;
-    return true;
+    return blits_.Blit(texture, src, dst, ToSdl(color), clipped_ ? &clip_ : nullptr);
 }
 
 void SdlCanvasRenderer::Draw(const std::vector<DrawCommand>& commands, const Letterbox& box) {
@@ -134,111 +71,6 @@ void SdlCanvasRenderer::DrawPrepared(const std::vector<DrawCommand>& commands) {
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     SDL_RenderClear(renderer_);
     DrawCommands(commands, nullptr);
-}
-
-void SdlCanvasRenderer::DrawRegions(const std::vector<DrawCommand>& commands,
-                                    const std::vector<FrameDiff::Box>& regions) {
-    for (Underlay& u : underlays_) u.used = false;
-    std::swap(redrawn_, lastRedrawn_);
-    redrawn_.clear();
-    for (const FrameDiff::Box& b : regions) {
-        FrameDiff::Box area = FrameDiff::Intersect(b, CanvasBox());
-        if (area.empty()) continue;
-        DrawRegion(commands, area);
-        redrawn_.push_back(area);
-    }
-    SetClip(nullptr);
-    // Only the rectangles redrawn this frame keep their pixels.
-    std::erase_if(underlays_, [](const Underlay& u) { return !u.used; });
-}
-
-uint64_t SdlCanvasRenderer::LooksOf(const std::vector<FrameDiff::Drawn>& drawn,
-                                    const std::vector<size_t>& which, size_t count) {
-    uint64_t h = 1469598103934665603ull;
-    for (size_t k = 0; k < count; ++k) {
-        const FrameDiff::Drawn& d = drawn[which[k]];
-        for (uint64_t v : {d.look, uint64_t(uint32_t(d.bounds.x0)) << 32 | uint32_t(d.bounds.y0),
-                           uint64_t(uint32_t(d.bounds.x1)) << 32 | uint32_t(d.bounds.y1)})
-            h = (h ^ v) * 1099511628211ull;
-    }
-    return h;
-}
-
-void SdlCanvasRenderer::DrawRegion(const std::vector<DrawCommand>& commands,
-                                   const FrameDiff::Box& area) {
-    SDL_Rect clip{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-    SetClip(&clip);
-    FrameDiff::Box canvas = CanvasBox();
-    // What touches the rectangle now and what touched it in the last frame.
-    touching_.clear();
-    for (size_t i = 0; i < drawn_.size(); ++i)
-        if (!FrameDiff::Intersect(drawn_[i].bounds, area).empty()) touching_.push_back(i);
-    lastTouching_.clear();
-    for (size_t i = 0; i < lastDrawn_.size(); ++i)
-        if (!FrameDiff::Intersect(lastDrawn_[i].bounds, area).empty()) lastTouching_.push_back(i);
-    // The commands at the bottom that look as they did: they are what will likely stay.
-    size_t same = 0;
-    while (same < touching_.size() && same < lastTouching_.size() &&
-           drawn_[touching_[same]] == lastDrawn_[lastTouching_[same]])
-        ++same;
-
-    Underlay* under = nullptr;
-    for (Underlay& u : underlays_)
-        if (u.box == area && u.canvas == canvas) under = &u;
-    size_t start = 0;
-    if (under && under->count <= touching_.size() && under->pixels &&
-        LooksOf(drawn_, touching_, under->count) == under->looks) {
-        SDL_SetTextureBlendMode(under->pixels.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(under->pixels.get(), 255, 255, 255);
-        SDL_SetTextureAlphaMod(under->pixels.get(), 255);
-        SDL_RenderCopy(renderer_, under->pixels.get(), nullptr, &clip);
-        start = under->count;
-        under->used = true;
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b,
-                               kClearColor.a);
-        SDL_RenderFillRect(renderer_, &clip);
-    }
-    // Keep the pixels under the first command that changed, unless they are kept already.
-    size_t keepAt = (under && under->used && under->count >= same) ? size_t(-1) : same;
-    // A moving thing's rectangle differs every frame: reading its pixels back would only cost.
-    bool repeats = std::find(lastRedrawn_.begin(), lastRedrawn_.end(), area) != lastRedrawn_.end();
-    if (keepAt == 0 || keepAt < start || !repeats) keepAt = size_t(-1);
-    auto keep = [&](size_t k) {
-        if (!under) {
-            underlays_.push_back({});
-            under = &underlays_.back();
-        }
-        under->box = area;
-        under->canvas = canvas;
-        under->used = true;
-        int w = clip.w, h = clip.h, tw = 0, th = 0;
-        // In the output's own format the read and the copy back are plain copies of memory.
-        Uint32 format = sprites_.outputFormat();
-        Uint32 tf = 0;
-        if (under->pixels) SDL_QueryTexture(under->pixels.get(), &tf, nullptr, &tw, &th);
-        if (!under->pixels || tw != w || th != h || tf != format)
-            under->pixels.reset(
-                SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h));
-        void* px = nullptr;
-        int pitch = 0;
-        bool kept =
-            under->pixels && SDL_LockTexture(under->pixels.get(), nullptr, &px, &pitch) == 0;
-        if (kept) {
-            kept = SDL_RenderReadPixels(renderer_, &clip, format, px, pitch) == 0;
-            SDL_UnlockTexture(under->pixels.get());
-        }
-        under->count = k;
-        under->looks = LooksOf(drawn_, touching_, k);
-        if (!kept) under->pixels.reset();
-    };
-    for (size_t k = start; k < touching_.size(); ++k) {
-        if (k == keepAt) keep(k);
-        size_t i = touching_[k];
-        DrawOne(commands[i], i);
-    }
-    if (keepAt == touching_.size()) keep(keepAt);
 }
 
 void SdlCanvasRenderer::DrawOne(const DrawCommand& c, size_t i) {
@@ -286,16 +118,7 @@ bool SdlCanvasRenderer::SteadySize(const GameObject* object, int w, int h) {
 }
 
 FrameDiff::Box SdlCanvasRenderer::PixelBounds(const Affine& m, const Rect& r) const {
-    Vec2 pts[4] = {
-        box_.ToPixels(m.Apply({r.xMin, r.yMin})), box_.ToPixels(m.Apply({r.xMax(), r.yMin})),
-        box_.ToPixels(m.Apply({r.xMax(), r.yMax()})), box_.ToPixels(m.Apply({r.xMin, r.yMax()}))};
-    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (const Vec2& p : pts) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
+    const auto [x0, y0, x1, y1] = MappedBounds(r, [&](Vec2 p) { return box_.ToPixels(m.Apply(p)); });
     if (!(x1 - x0 < 1e6f) || !(y1 - y0 < 1e6f)) return {-1000000, -1000000, 1000000, 1000000};
     // Two pixels of margin for rounding and smoothed edges.
     return {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) + 2,

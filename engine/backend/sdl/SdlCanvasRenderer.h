@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/LruCache.h"
 #include "engine/backend/sdl/SdlBlend.h"
+#include "engine/backend/sdl/SdlBlitStrategy.h"
 #include "engine/backend/sdl/SdlEffects.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlOptions.h"
@@ -23,7 +24,9 @@ namespace engine {
 class Log;
 
 // Draws the UI draw list with one SDL renderer, the canvas placed by a letterbox: images with
-// their sprite, tint and fill, texts, particles, and the dissolve and shine effects.
+// their sprite, tint and fill, texts, particles, and the dissolve and shine effects. It is the
+// plain drawer of the window: what changed since the last frame is SdlChangedRegions' part,
+// above it, and how blended copies reach the frame is SdlBlitStrategy's, chosen once here.
 class SdlCanvasRenderer {
 public:
     // What shows where nothing is drawn, bars included.
@@ -42,15 +45,18 @@ public:
 
     // Works out, for every command of the frame, the pixels it covers and a hash of how it
     // looks (what FrameDiff compares), and whether each picture draws from its cached size.
-    // Call once per frame before DrawRegions, whether anything is drawn or not.
+    // Call once per frame before anything of it is drawn (SdlChangedRegions compares what it
+    // notes), whether anything is drawn or not.
     void Prepare(const std::vector<DrawCommand>& commands, const Letterbox& box);
     const std::vector<FrameDiff::Drawn>& prepared() const { return drawn_; }
+    // The same for the frame before.
+    const std::vector<FrameDiff::Drawn>& lastPrepared() const { return lastDrawn_; }
     // The canvas in output pixels.
     FrameDiff::Box CanvasBox() const;
-    // Redraws only the given rectangles of the frame Prepare saw: each is cleared and every
-    // command that touches it drawn again, clipped to it. The pixels come out as Draw's.
-    void DrawRegions(const std::vector<DrawCommand>& commands,
-                     const std::vector<FrameDiff::Box>& regions);
+    // Draws the prepared frame's command i (the changed regions draw command by command).
+    void DrawOne(const DrawCommand& c, size_t i);
+    // Clips what is drawn from now on (nullptr: nothing).
+    void SetClip(const SDL_Rect* clip);
 
     // The pixel format drawn into, when the renderer draws into a surface of another format
     // than ARGB8888 (a window's format is found by itself).
@@ -58,14 +64,14 @@ public:
 
     // The surface a software renderer on a surface draws into, so that blended 1:1 copies
     // are blended here (SdlBlend) rather than by SDL; a software window's is found by itself.
-    void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+    void SetTargetSurface(SDL_Surface* surface) { blits_.SetTargetSurface(surface); }
     // The SdlBlend cases this renderer blends itself: those whose check at set-up came out as
-    // SDL's (none on a renderer that is not a software one).
-    unsigned blendCases() const { return blendCases_; }
+    // SDL's (none on a renderer that is not a software one, or with sdlBlits).
+    unsigned blendCases() const { return blits_.cases(); }
     // Copies of these SdlBlend cases it has taken so far rather than SDL.
-    long blendedHere(unsigned cases) const;
+    long blendedHere(unsigned cases) const { return blits_.blendedHere(cases); }
     // Of those, the scaled copies.
-    long stretchedHere() const { return stretchedHere_; }
+    long stretchedHere() const { return blits_.stretchedHere(); }
 
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
@@ -110,14 +116,9 @@ private:
     // texture that covers all of r.
     void DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    // A blended copy drawn by SdlBlend into the frame's pixels (1:1, or stretched first as SDL
-    // would when the sizes differ); false when it is one for SDL.
+    // A blended copy drawn by the blit strategy into the frame's pixels (1:1, or stretched
+    // first as SDL would when the sizes differ); false when it is one for SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
-    // The frame SdlBlend draws into for a copy with these modulations and the clip there, or
-    // nullptr when SDL draws it; `empty` when the clip leaves nothing to draw.
-    SDL_Surface* FrameToBlend(SdlBlend::Mods mods, SDL_Rect& clip, bool& empty);
-    void CountBlended(const SDL_Surface* frame, SdlBlend::Mods mods);
-    void SetClip(const SDL_Rect* clip);
     void DrawRadial(SDL_Texture* texture, const DrawCommand& c, Color color);
     // The pixel size the rectangle r takes on screen under m.
     SDL_FPoint PixelSize(const Affine& m, const Rect& r) const;
@@ -133,12 +134,6 @@ private:
     const std::vector<uint8_t>& NoiseFor(int w, int h);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* target_ = nullptr;
-    SDL_Window* softwareWindow_ = nullptr;  // a software renderer's window, drawn in directly
-    unsigned blendCases_ = 0;
-    long blendedHere_[4] = {0, 0, 0, 0};  // per case, by its bit
-    long stretchedHere_ = 0;
-    SdlBlend::StretchScratch stretch_;
     // The clip rectangle set on the renderer, if any.
     bool clipped_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
@@ -163,26 +158,9 @@ private:
     // Per command of the prepared frame: its look and bounds, and whether it draws steady;
     // the last frame's too.
     std::vector<FrameDiff::Drawn> drawn_, lastDrawn_;
-    // A redrawn rectangle's pixels after the commands under it that stayed the same (the
-    // background and the plate under a fading picture): the next redraw of the same rectangle
-    // over the same commands copies them back instead of blending those layers again.
-    struct Underlay {
-        FrameDiff::Box box, canvas;
-        size_t count = 0;    // commands of the rectangle it holds
-        uint64_t looks = 0;  // their looks and bounds
-        TexturePtr pixels;
-        bool used = false;
-    };
-    std::vector<Underlay> underlays_;
-    std::vector<size_t> touching_, lastTouching_;
-    // The rectangles redrawn this frame and the last: only one that comes back is worth keeping.
-    std::vector<FrameDiff::Box> redrawn_, lastRedrawn_;
-    static uint64_t LooksOf(const std::vector<FrameDiff::Drawn>& drawn,
-                            const std::vector<size_t>& which, size_t count);
-    void DrawRegion(const std::vector<DrawCommand>& commands, const FrameDiff::Box& area);
-    void DrawOne(const DrawCommand& c, size_t i);
     std::vector<char> steady_;
     bool prepared_ = false;
+    SdlBlitStrategy blits_;
 };
 
 }  // namespace engine

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Resources.h"
 #include "engine/prefs/DataFolder.h"
 
 namespace engine {
 
 SdlOptions SdlOptions::Resolved() const {
     SdlOptions o = *this;
-    if (o.artDir.empty()) o.artDir = CHIMERA_SDL_DEFAULT_ART_DIR;
+    if (o.artDir.empty()) o.artDir = GeneratedDir() / "art";
     if (o.fontPath.empty()) o.fontPath = CHIMERA_SDL_DEFAULT_FONT;
     if (o.boldFontPath.empty()) o.boldFontPath = CHIMERA_SDL_DEFAULT_BOLD_FONT;
     if (o.dataDir.empty()) o.dataDir = DataFolder::Resolve(std::nullopt);

@@ -29,6 +29,12 @@ struct SdlOptions {
     Renderer renderer = Renderer::Auto;
     // Skip the accelerated renderer even when there is one (the same as Renderer::Software).
     bool softwareRenderer = false;
+    // The window's two fast paths, each with a switch that turns it off and leaves the pixels
+    // as they are: with drawFullFrames every frame is drawn whole (no change detection, no kept
+    // pixels, --draw-full-frames); with sdlBlits SDL makes every copy (SdlBlend never blends
+    // into the frame itself, --sdl-blits).
+    bool drawFullFrames = false;
+    bool sdlBlits = false;
     // Open the sound device; without it every voice is silent.
     bool audio = true;
     // Runs on the thread that opens the sound device, before it opens anything (tests hold the

@@ -28,7 +28,6 @@ public:
     Button* btnClose = nullptr;
 
     void Update() override;
-    bool countdownDone() const { return done_; }
 
     // A persistent full-screen root canvas drawn at the order.
     static GameObject* MakeLayer(Engine& engine, std::string name, int sortingOrder);

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Handle.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 
 namespace engine {
 

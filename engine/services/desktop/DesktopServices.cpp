@@ -9,8 +9,8 @@
 #include "engine/services/desktop/JsonLinesAnalytics.h"
 #include "engine/services/desktop/JsonLinesAttribution.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedAdNetwork.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 
 namespace engine {
 

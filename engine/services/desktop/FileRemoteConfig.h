@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "engine/services/doubles/SimulatedRemoteConfig.h"
+#include "engine/services/simulated/SimulatedRemoteConfig.h"
 
 namespace engine {
 

@@ -14,11 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/screens/collection/CreatureUIItem.h"
-#include "game/screens/creation/PopupAnimation.h"
-#include "game/screens/creation/PopupInformation.h"
-#include "game/screens/creation/ScreenHome.h"
-#include "game/screens/prompts/PopupSetting.h"
-#include "game/screens/prompts/PopupStatistics.h"
+#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
@@ -212,8 +208,8 @@ void ScreenCollection::OnBtnFavoriteClick() {
 void ScreenCollection::OnBtnInfoClick() {
     if (selectedIndex < 0 || !currentCreature) return;
     shell::PlayClick();
-    if (auto* popup = UIManager::Instance()->ShowPopup<PopupInformation>())
-        popup->SetData(currentCreature, true);
+    UIManager::Instance()->ShowPopup(PopupId::Information,
+                                     handover::CreatureTexts{currentCreature, true});
 }
 
 void ScreenCollection::OnBtnDeleteClick() {
@@ -260,18 +256,18 @@ void ScreenCollection::OnBtnConfirmClick() {
 }
 
 void ScreenCollection::OnBtnSettingClick() {
-    UIManager::Instance()->ShowPopup<PopupSetting>();
+    UIManager::Instance()->ShowPopup(PopupId::Setting);
 }
 
 void ScreenCollection::OnBtnStatisticsClick() {
     shell::PlayClick();
-    UIManager::Instance()->ShowPopup<PopupStatistics>();
+    UIManager::Instance()->ShowPopup(PopupId::Statistics);
 }
 
 void ScreenCollection::OnBtnHomeClick() {
     shell::PlayClick();
     CloseDeletePanel();
-    UIManager::Instance()->SwitchScreen<ScreenHome>(this);
+    UIManager::Instance()->SwitchScreen(this, ScreenId::Home);
 }
 
 bool ScreenCollection::OnBack() {

@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/MixType.h"
 #include "game/data/CreatureDataItem.h"
-#include "game/shell/CellGrid.h"
+#include "game/shell/ui/CellGrid.h"
 #include "game/shell/ScreenBase.h"
 
 class CreatureUIItem;

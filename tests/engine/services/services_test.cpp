@@ -18,8 +18,13 @@
 #include "engine/services/desktop/FileRemoteConfig.h"
 #include "engine/services/desktop/JsonLinesAnalytics.h"
 #include "engine/services/desktop/JsonLinesAttribution.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/services/doubles/TestDoubles.h"
 #include "engine/services/doubles/TestToast.h"
+#include "engine/services/HapticsService.h"
+#include "engine/services/LocalNotificationService.h"
+#include "engine/services/simulated/Offline.h"
 #include "engine/ui/Button.h"
 
 namespace fs = std::filesystem;
@@ -38,15 +43,60 @@ void Frames(Engine& e, int n) {
     for (int i = 0; i < n; ++i) e.StepFrame();
 }
 
-TEST(Services, StartsWithTheTestDoubles) {
+TEST(Services, StartsOfflineWithoutTheRecordingDoubles) {
     Engine e;
     auto& s = e.Get<Services>();
     ASSERT_NE(s.simulatedMediation(), nullptr);
     EXPECT_FALSE(s.simulatedMediation()->simInterstitial().fill) << "no fill until a test says so";
-    EXPECT_NE(s.testToast(), nullptr);
-    EXPECT_NE(s.testReachability(), nullptr);
+    ASSERT_NE(s.simulatedAdNetwork(), nullptr);
+    EXPECT_FALSE(s.simulatedAdNetwork()->simBanner().fill);
+    EXPECT_NE(s.simulatedReachability(), nullptr) << "the runner's network on/off acts on it";
+    EXPECT_NE(s.simulatedRemoteConfig(), nullptr);
+    EXPECT_NE(s.Find<OfflineToast>(), nullptr);
+    EXPECT_EQ(s.Find<TestToast>(), nullptr);
+    EXPECT_NE(e.Get<HapticsService>().Find<OfflineHaptics>(), nullptr);
+    EXPECT_NE(e.Get<LocalNotificationService>().Find<OfflineLocalNotifications>(), nullptr);
+}
+
+TEST(Services, TheRecordingDoublesReplaceTheOfflineOnesAndANullReplacementIsIgnored) {
+    Engine e;
+    InstallTestDoubles(e);
+    auto& s = e.Get<Services>();
+    ASSERT_NE(s.Find<TestToast>(), nullptr);
+    EXPECT_EQ(s.Find<OfflineToast>(), nullptr);
+    s.toast().ShowMessage("saved");
+    EXPECT_EQ(s.Find<TestToast>()->messages, std::vector<std::string>{"saved"});
     s.SetToast(nullptr);
-    EXPECT_NE(s.testToast(), nullptr) << "a null replacement is ignored";
+    EXPECT_NE(s.Find<TestToast>(), nullptr) << "a null replacement is ignored";
+    EXPECT_NE(s.simulatedMediation(), nullptr) << "the simulated networks stay";
+}
+
+// The offline review answers as a store that shows nothing would: both steps succeed at once.
+TEST(Services, TheOfflineReviewAndScheduleAnswerAtOnce) {
+    OfflineInAppReview review;
+    auto request = review.RequestReviewFlow();
+    ASSERT_TRUE(request->done);
+    EXPECT_EQ(request->error, 0);
+    auto launch = review.LaunchReviewFlow(request->ticket);
+    EXPECT_TRUE(launch->done);
+    EXPECT_EQ(launch->error, 0);
+
+    OfflineLocalNotifications notes;
+    auto a = notes.CreateNotification(), b = notes.CreateNotification();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->id, b->id);
+    a->deliveryTime.day = 9;
+    b->deliveryTime.day = 3;
+    notes.Schedule(*a);
+    notes.Schedule(*b);
+    notes.Schedule(*a);  // the same identifier replaces
+    auto list = notes.Scheduled();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, b->id) << "by delivery time";
+    notes.CancelScheduled(b->id);
+    EXPECT_EQ(notes.Scheduled().size(), 1u);
+    notes.CancelAllScheduled();
+    EXPECT_TRUE(notes.Scheduled().empty());
 }
 
 // A load that no longer stands (a newer load took its place, the unit was destroyed or is

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/TempDir.h"
+#include "engine/core/Resources.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST(CatalogBuilder, DisplayNamesComeFromTheirOwnTable) {
 
 // The committed asset files must be what the import makes of the committed catalogue texts.
 TEST(CatalogBuilder, CommittedAssetsAreFresh) {
-    const std::filesystem::path assets = CHIMERA_ASSET_DIR;
+    const std::filesystem::path assets = engine::AssetDir();
     CatalogBuilder builder;
     ASSERT_TRUE(builder.Build(assets / "catalog"))
         << (builder.Errors().empty() ? "" : builder.Errors().front());

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Resources.h"
 #include "game/content/AnimalAsset.h"
 #include "game/content/CatalogText.h"
 #include "game/content/CreaturePowerAsset.h"
@@ -18,7 +19,7 @@ namespace {
 
 using A = AnimalNameEnum;
 
-const std::filesystem::path kAssets = CHIMERA_ASSET_DIR;
+const std::filesystem::path kAssets = engine::AssetDir();
 
 class Content : public ::testing::Test {
 protected:

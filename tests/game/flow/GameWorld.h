@@ -14,12 +14,14 @@
 #include "game/scenes/GameScenes.h"
 #include "game/automation/GameAutomation.h"
 #include "game/shell/UIManager.h"
+#include "engine/services/doubles/TestDoubles.h"
 
 
 // The real game on the headless clock, driven like the automation runner drives it.
 class GameWorld {
 public:
     explicit GameWorld(const std::filesystem::path& dataDir, bool noAds = false) {
+        engine::InstallTestDoubles(engine);
         GameOptions options;
         options.dataDir = dataDir.string();
         options.headless = true;

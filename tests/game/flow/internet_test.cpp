@@ -24,7 +24,7 @@ TEST(InternetPopup, ShowsWithoutNetworkAndLeavesWhenItReturns) {
         "frames 1\n"
         "expect inactive PopupInternetConnection/contentGO\n");
     EXPECT_EQ(status, 0) << w.Output();
-    auto* wifi = w.engine.Get<engine::Services>().testWifiSettings();
+    auto* wifi = w.engine.Get<engine::Services>().Find<engine::TestWifiSettings>();
     ASSERT_NE(wifi, nullptr);
     EXPECT_EQ(wifi->openCount, 1);
 }

@@ -2,8 +2,8 @@
 
 #include "GameWorld.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedAdNetwork.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FallbackAdsManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "GameWorld.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedAdNetwork.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
-#include "engine/services/doubles/SimulatedRemoteConfig.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedRemoteConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfigControl.h"
 

@@ -11,10 +11,10 @@
 #include "game/shell/LoadingControl.h"
 #include "game/shell/Master.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/shell/UIManager.h"
-#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/creation/home/ScreenHome.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../screens/result/ResultWorld.h"
+#include "game/screens/creation/result/ResultWorld.h"
 #include "engine/prefs/Json.h"
 #include "engine/prefs/StoredRecord.h"
 #include "game/data/DataStatistics.h"

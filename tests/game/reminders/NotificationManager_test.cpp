@@ -13,6 +13,7 @@
 #include "engine/services/LocalNotificationService.h"
 #include "engine/services/desktop/DesktopLocalNotifications.h"
 #include "engine/services/doubles/TestLocalNotifications.h"
+#include "engine/services/doubles/TestDoubles.h"
 
 using engine::LocalDateTime;
 
@@ -57,7 +58,8 @@ struct Launch {
            std::vector<std::string> bodies = {"Mix!", "Battle!", "Collect!"}) {
         engine.Get<engine::PlayerPrefs>().Open(prefsFile);
         engine.Get<engine::WallClock>().Set(now);
-        double_ = engine.Get<engine::LocalNotificationService>().testDouble();
+        engine::InstallTestDoubles(engine);
+        double_ = engine.Get<engine::LocalNotificationService>().Find<engine::TestLocalNotifications>();
         manager = engine.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
         manager->data = std::move(config);
         manager->contents = std::move(bodies);

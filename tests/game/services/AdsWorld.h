@@ -6,22 +6,24 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedAdNetwork.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
-#include "engine/services/doubles/SimulatedRemoteConfig.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedRemoteConfig.h"
 #include "engine/services/doubles/TestAnalytics.h"
 #include "engine/services/doubles/TestAttribution.h"
-#include "engine/services/doubles/TestReachability.h"
+#include "engine/services/simulated/SimulatedReachability.h"
 #include "engine/services/doubles/TestToast.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
+#include "engine/services/doubles/TestDoubles.h"
 
-// A world with the four ad services on the test doubles, stepped frame by frame (1/60 s).
+// A world with the four ad services on the simulated networks and the recording doubles, stepped frame by frame (1/60 s).
 class AdsWorld : public ::testing::Test {
 protected:
     engine::Engine engine;
+    bool doubles_ = (engine::InstallTestDoubles(engine), true);
     engine::Services& services = engine.Get<engine::Services>();
     engine::SimulatedMediationAds& sdk = *services.simulatedMediation();
     engine::SimulatedAdNetwork& network = *services.simulatedAdNetwork();
@@ -30,10 +32,10 @@ protected:
     engine::SimulatedAdUnit& fallbackInter = network.simInterstitial();
     engine::SimulatedAdUnit& appOpenUnit = network.simAppOpen();
     engine::SimulatedAdUnit& banner = network.simBanner();
-    engine::TestAnalytics& analytics = *services.testAnalytics();
-    engine::TestAttribution& attribution = *services.testAttribution();
-    engine::TestToast& toast = *services.testToast();
-    engine::TestReachability& reach = *services.testReachability();
+    engine::TestAnalytics& analytics = *services.Find<engine::TestAnalytics>();
+    engine::TestAttribution& attribution = *services.Find<engine::TestAttribution>();
+    engine::TestToast& toast = *services.Find<engine::TestToast>();
+    engine::SimulatedReachability& reach = *services.simulatedReachability();
     engine::PlayerPrefs& prefs = engine.Get<engine::PlayerPrefs>();
 
     RemoteConfigControl* remote = nullptr;

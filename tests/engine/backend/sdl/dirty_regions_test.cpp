@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/DrawList.h"
@@ -180,7 +181,7 @@ struct Target {
     SurfacePtr surface;
     RendererPtr renderer;
     std::unique_ptr<SdlCanvasRenderer> canvas;
-    FrameDiff diff;
+    std::unique_ptr<SdlChangedRegions> changed;
     Target(const SdlOptions& o, Log& log, Uint32 format = SDL_PIXELFORMAT_ARGB8888,
            bool sdlOnly = false) {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format));
@@ -188,6 +189,7 @@ struct Target {
         canvas = std::make_unique<SdlCanvasRenderer>(renderer.get(), o, log);
         canvas->SetOutputFormat(format);
         if (!sdlOnly) canvas->SetTargetSurface(surface.get());
+        changed = std::make_unique<SdlChangedRegions>(*canvas);
     }
 };
 
@@ -217,7 +219,6 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
         window(o, e.log(), SDL_PIXELFORMAT_RGB888);
     Letterbox box = Letterbox::Fit(540, 960);
     DrawList list;
-    FrameDiff diff;
     std::vector<Box> regions;
     int counts[3] = {0, 0, 0}, idleCounts[3] = {0, 0, 0};
     bool homeSeen = false;
@@ -228,18 +229,16 @@ TEST(DirtyRegions, TheGameLooksTheSameAsWhenEveryFrameIsDrawnWhole) {
         full.canvas->Draw(list.commands(), box);
         SDL_RenderFlush(full.renderer.get());
         partial.canvas->Prepare(list.commands(), box);
-        auto outcome =
-            diff.Compare(partial.canvas->prepared(), partial.canvas->CanvasBox(), regions);
+        auto outcome = partial.changed->Compare(regions);
         if (outcome == FrameDiff::Outcome::Full) partial.canvas->DrawPrepared(list.commands());
         if (outcome == FrameDiff::Outcome::Regions)
-            partial.canvas->DrawRegions(list.commands(), regions);
+            partial.changed->DrawRegions(list.commands(), regions);
         SDL_RenderFlush(partial.renderer.get());
         window.canvas->Prepare(list.commands(), box);
-        auto windowOutcome =
-            window.diff.Compare(window.canvas->prepared(), window.canvas->CanvasBox(), regions);
+        auto windowOutcome = window.changed->Compare(regions);
         if (windowOutcome == FrameDiff::Outcome::Full) window.canvas->DrawPrepared(list.commands());
         if (windowOutcome == FrameDiff::Outcome::Regions)
-            window.canvas->DrawRegions(list.commands(), regions);
+            window.changed->DrawRegions(list.commands(), regions);
         SDL_RenderFlush(window.renderer.get());
         ++counts[int(outcome)];
         auto* ui = e.FindObjectOfType<UIManager>();

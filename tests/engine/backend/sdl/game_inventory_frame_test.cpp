@@ -12,8 +12,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/scenes/GameScenes.h"
-#include "game/screens/battle/ScreenHomeBattle.h"
-#include "game/screens/creation/ScreenHome.h"
+#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/creation/home/ScreenHome.h"
 #include "game/shell/UIManager.h"
 #include "tests/common/HeadlessGame.h"
 

@@ -22,7 +22,7 @@
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/scenes/GameScenes.h"
-#include "game/screens/creation/PopupInformation.h"
+#include "game/screens/creation/information/PopupInformation.h"
 #include "game/shell/UIManager.h"
 #include "tests/common/HeadlessGame.h"
 

@@ -29,13 +29,25 @@ public:
     std::vector<float> scrolls;
 };
 
-class WindowBackendTest : public ::testing::Test {
+// The window with both fast paths, and with each switched off: everything a test checks holds
+// every way.
+struct WindowMode {
+    const char* name;
+    bool drawFullFrames;
+    bool sdlBlits;
+};
+const WindowMode kWindowModes[] = {
+    {"fast_paths", false, false}, {"draw_full_frames", true, false}, {"sdl_blits", false, true}};
+
+class WindowBackendTest : public ::testing::TestWithParam<WindowMode> {
 protected:
     void SetUp() override {
         UseOffscreenVideo();
         dir = TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         SdlOptions o = OptionsFor(dir / "art", dir / "data");
         o.audio = false;
+        o.drawFullFrames = GetParam().drawFullFrames;
+        o.sdlBlits = GetParam().sdlBlits;
         backend = std::make_unique<SdlBackend>(o);
         ASSERT_TRUE(backend->Init(e)) << (e.log().Lines().empty() ? "" : e.log().Lines().back().text);
         GameObject* canvas = e.CreateObject("Canvas");
@@ -88,7 +100,7 @@ protected:
     Probe* probe = nullptr;
 };
 
-TEST_F(WindowBackendTest, OpensAPortraitWindowWithTheCanvasFitted) {
+TEST_P(WindowBackendTest, OpensAPortraitWindowWithTheCanvasFitted) {
     EXPECT_STREQ(backend->name(), "sdl");
     int w = 0, h = 0;
     SDL_GetWindowSize(backend->window(), &w, &h);
@@ -101,7 +113,7 @@ TEST_F(WindowBackendTest, OpensAPortraitWindowWithTheCanvasFitted) {
 }
 
 // The window keeps the portrait frame at 360 x 640 at least, also when asked for less.
-TEST_F(WindowBackendTest, TheWindowNeverGetsSmallerThanReadable) {
+TEST_P(WindowBackendTest, TheWindowNeverGetsSmallerThanReadable) {
     int w = 0, h = 0;
     SDL_GetWindowMinimumSize(backend->window(), &w, &h);
     EXPECT_EQ(w, 360);
@@ -114,7 +126,7 @@ TEST_F(WindowBackendTest, TheWindowNeverGetsSmallerThanReadable) {
     EXPECT_EQ(resolved.windowHeight, 640);
 }
 
-TEST_F(WindowBackendTest, TheQuitEventAndClosingTheWindowAskToQuit) {
+TEST_P(WindowBackendTest, TheQuitEventAndClosingTheWindowAskToQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
@@ -134,7 +146,7 @@ TEST_F(WindowBackendTest, TheQuitEventAndClosingTheWindowAskToQuit) {
     EXPECT_TRUE(other.quitRequested());
 }
 
-TEST_F(WindowBackendTest, FocusAndMinimisingSendThePauseNotification) {
+TEST_P(WindowBackendTest, FocusAndMinimisingSendThePauseNotification) {
     struct Step {
         SDL_WindowEventID event;
         bool paused;
@@ -154,7 +166,7 @@ TEST_F(WindowBackendTest, FocusAndMinimisingSendThePauseNotification) {
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true, false}));
 }
 
-TEST_F(WindowBackendTest, APausedGameDoesNotAdvance) {
+TEST_P(WindowBackendTest, APausedGameDoesNotAdvance) {
     PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     int frames = e.time().frameCount();
     Frame();
@@ -165,7 +177,7 @@ TEST_F(WindowBackendTest, APausedGameDoesNotAdvance) {
     EXPECT_EQ(e.time().frameCount(), frames + 1);
 }
 
-TEST_F(WindowBackendTest, AMouseClickReachesTheElementUnderItInCanvasUnits) {
+TEST_P(WindowBackendTest, AMouseClickReachesTheElementUnderItInCanvasUnits) {
     // Window (135, 240) is a quarter in from the left and from the top: canvas (-270, 480).
     PushMouse(SDL_MOUSEBUTTONDOWN, 135, 240);
     PushMouse(SDL_MOUSEBUTTONUP, 135, 240);
@@ -180,7 +192,7 @@ TEST_F(WindowBackendTest, AMouseClickReachesTheElementUnderItInCanvasUnits) {
     EXPECT_EQ(probe->clicks.size(), 1u);
 }
 
-TEST_F(WindowBackendTest, TheWheelScrollsWhereThePointerIs) {
+TEST_P(WindowBackendTest, TheWheelScrollsWhereThePointerIs) {
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
     move.motion.windowID = SDL_GetWindowID(backend->window());
@@ -198,7 +210,7 @@ TEST_F(WindowBackendTest, TheWheelScrollsWhereThePointerIs) {
     EXPECT_EQ(probe->scrolls, (std::vector<float>{-2.f}));
 }
 
-TEST_F(WindowBackendTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
+TEST_P(WindowBackendTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
     PushKey(SDLK_ESCAPE);
     Frame();
     EXPECT_TRUE(e.input().GetKeyDown(KeyCode::Escape));
@@ -217,7 +229,7 @@ TEST_F(WindowBackendTest, EscapeIsTheBackKeyAndF12SavesAScreenshot) {
     EXPECT_TRUE(e.log().Contains("Screenshot saved to"));
 }
 
-TEST_F(WindowBackendTest, PresentDrawsTheCanvasIntoTheWindow) {
+TEST_P(WindowBackendTest, PresentDrawsTheCanvasIntoTheWindow) {
     backend->Present();
     SDL_Surface* shown = SDL_GetWindowSurface(backend->window());
     ASSERT_TRUE(shown);
@@ -229,7 +241,7 @@ TEST_F(WindowBackendTest, PresentDrawsTheCanvasIntoTheWindow) {
     EXPECT_EQ(px(135, 300), 0x000000u);
 }
 
-TEST_F(WindowBackendTest, FrameLengthMeasuresRealTimeWithinBounds) {
+TEST_P(WindowBackendTest, FrameLengthMeasuresRealTimeWithinBounds) {
     Ticks first = backend->FrameLength();
     EXPECT_GT(first, 0);
     EXPECT_LE(first, FramePacer::kMaxFrame);
@@ -252,18 +264,20 @@ using Outcome = FrameDiff::Outcome;
 
 long long Drawn(const SdlBackend& b, Outcome o) { return b.drawCounts().drawn[int(o)]; }
 
-TEST_F(WindowBackendTest, AStillFrameIsNotDrawnAndASmallChangeRedrawsItsRegion) {
+TEST_P(WindowBackendTest, AStillFrameIsNotDrawnAndASmallChangeRedrawsItsRegion) {
     SDL_ShowWindow(backend->window());
     for (int i = 0; i < 3; ++i) {
         Frame();
         backend->Present();
     }
-    EXPECT_EQ(Drawn(*backend, Outcome::Full), 1);
-    EXPECT_EQ(Drawn(*backend, Outcome::Unchanged), 2);
+    const bool whole = GetParam().drawFullFrames;
+    EXPECT_EQ(Drawn(*backend, Outcome::Full), whole ? 3 : 1);
+    EXPECT_EQ(Drawn(*backend, Outcome::Unchanged), whole ? 0 : 2);
     target->transform.localPosition.x += 30;
     Frame();
     backend->Present();
-    EXPECT_EQ(Drawn(*backend, Outcome::Regions), 1);
+    EXPECT_EQ(Drawn(*backend, Outcome::Regions), whole ? 0 : 1);
+    EXPECT_EQ(Drawn(*backend, Outcome::Full), whole ? 4 : 1);
     // The window's pixels show the square where it went: 30 canvas units are 15 pixels.
     SDL_Surface* s = SDL_GetWindowSurface(backend->window());
     ASSERT_NE(s, nullptr);
@@ -274,7 +288,7 @@ TEST_F(WindowBackendTest, AStillFrameIsNotDrawnAndASmallChangeRedrawsItsRegion) 
     EXPECT_NE(px(135 - 20, 240), 0xE02020u) << "the old place is cleared";
 }
 
-TEST_F(WindowBackendTest, AHiddenOrMinimisedWindowDrawsNothing) {
+TEST_P(WindowBackendTest, AHiddenOrMinimisedWindowDrawsNothing) {
     SDL_HideWindow(backend->window());
     for (int i = 0; i < 5; ++i) {
         target->transform.localPosition.x += 10;
@@ -290,7 +304,15 @@ TEST_F(WindowBackendTest, AHiddenOrMinimisedWindowDrawsNothing) {
     EXPECT_EQ(Drawn(*backend, Outcome::Full), 1) << "shown again, drawn whole";
 }
 
-TEST_F(WindowBackendTest, F3TogglesTheStatisticsOverlay) {
+TEST_P(WindowBackendTest, SdlBlitsLeaveEveryCopyToSdl) {
+    if (GetParam().sdlBlits) {
+        EXPECT_EQ(backend->blendCases(), 0u);
+    } else if (backend->softwareRendering()) {
+        EXPECT_NE(backend->blendCases(), 0u) << "the software window blends its own copies";
+    }
+}
+
+TEST_P(WindowBackendTest, F3TogglesTheStatisticsOverlay) {
     SDL_ShowWindow(backend->window());
     Frame();
     backend->Present();
@@ -306,5 +328,8 @@ TEST_F(WindowBackendTest, F3TogglesTheStatisticsOverlay) {
     backend->Present();
     EXPECT_FALSE(backend->overlayShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, WindowBackendTest, ::testing::ValuesIn(kWindowModes),
+                         [](const ::testing::TestParamInfo<WindowMode>& i) { return i.param.name; });
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../flow/GameWorld.h"
+#include "game/flow/GameWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/HapticsService.h"
@@ -13,8 +13,8 @@
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
-#include "game/screens/battle/BattleGameplayManager.h"
-#include "game/screens/battle/BattleUIItem.h"
+#include "game/battle/BattleGameplayManager.h"
+#include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/shell/UIManager.h"
 
 // The real game, headless, opened up to its home screen, with the battle rules at hand.
@@ -32,7 +32,7 @@ protected:
     CreaturePowerAsset& Table() { return *DataManager::Instance()->GetAsset<CreaturePowerAsset>(); }
     engine::AudioSystem& Audio() { return world->engine.Get<engine::AudioSystem>(); }
     engine::HapticsTestDouble& Haptics() {
-        return *world->engine.Get<engine::HapticsService>().testDouble();
+        return *world->engine.Get<engine::HapticsService>().Find<engine::HapticsTestDouble>();
     }
     engine::Log& Log() { return world->engine.log(); }
 
@@ -58,6 +58,19 @@ protected:
         }
         CreatureDataInfo info = CreatureOfPower(power);
         card->SetData(&info, &Table().GetCreaturePowerGroupByPower(power)->PowerInfo);
+    }
+    // The same on a slot of the battle's state.
+    void Card(BattleSlot& slot, int power) {
+        if (!power) {
+            slot.Clear();
+            return;
+        }
+        slot.Fill(CreatureOfPower(power), Table().GetCreaturePowerGroupByPower(power)->PowerInfo);
+    }
+    std::vector<int> Powers(const BattleTeam& team) {
+        std::vector<int> out;
+        for (const BattleSlot& s : team.slots) out.push_back(s.filled ? s.power.Power : 0);
+        return out;
     }
     std::vector<int> Powers(const std::vector<BattleUIItem*>& cards) {
         std::vector<int> out;

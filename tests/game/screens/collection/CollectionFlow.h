@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../flow/GameWorld.h"
+#include "game/flow/GameWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "CollectionFlow.h"
+#include "game/screens/collection/CollectionFlow.h"
 #include "engine/prefs/Base64.h"
-#include "game/screens/creation/ScreenHome.h"
-#include "game/screens/creation/ScreenResult.h"
+#include "game/screens/creation/home/ScreenHome.h"
+#include "game/screens/creation/result/ScreenResult.h"
 
 namespace {
 

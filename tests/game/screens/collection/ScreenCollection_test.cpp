@@ -1,10 +1,10 @@
 #include <string>
 
-#include "CollectionFlow.h"
+#include "game/screens/collection/CollectionFlow.h"
 #include "engine/prefs/Base64.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/screens/creation/PopupInformation.h"
+#include "game/screens/creation/information/PopupInformation.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "CreationFlow.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/doubles/SimulatedAdUnit.h"
+#include "engine/services/simulated/SimulatedAdUnit.h"
 #include "game/content/AnimalItem.h"
-#include "game/screens/creation/AnimalUIItem.h"
+#include "game/screens/creation/pick/AnimalUIItem.h"
 
 // A mixing screen's grid and objects as the player sees them.
 template <class Screen>

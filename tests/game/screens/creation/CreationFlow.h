@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "../../flow/GameWorld.h"
+#include "game/flow/GameWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/services/Services.h"
-#include "engine/services/doubles/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/shell/UIManager.h"

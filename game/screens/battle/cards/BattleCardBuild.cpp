@@ -1,0 +1,65 @@
+#include "game/screens/battle/cards/BattleCardBuild.h"
+
+#include <algorithm>
+
+#include "game/shell/ui/UiBuild.h"
+#include "game/screens/battle/cards/BattleStarController.h"
+#include "game/screens/battle/cards/BattleUIItem.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kYellowStars = 5;
+constexpr int kRedStars = 5;  // star values reach 10
+
+engine::Image* Part(engine::GameObject* parent, std::string name, std::string_view sprite,
+                    engine::Vec2 pos, engine::Vec2 size) {
+    engine::Image* img = Image(parent, std::move(name), sprite, pos, size);
+    img->raycastTarget = false;
+    return img;
+}
+
+void Stars(BattleUIItem* card, engine::Vec2 size) {
+    engine::GameObject* row = Rect(card->gameObject, "battleStarController", {0, size.y * 0.36f},
+                                   {size.x * 0.8f, size.x * 0.16f});
+    auto* stars = row->AddComponent<BattleStarController>();
+    const float star = size.x * 0.15f;
+    auto place = [&](std::vector<engine::GameObject*>& list, const char* prefix,
+                     std::string_view sprite, int count) {
+        for (int i = 0; i < count; ++i) {
+            const float x = (float(i) - float(count - 1) / 2.f) * star * 0.95f;
+            engine::Image* img = Part(row, std::string(prefix) + std::to_string(i), sprite,
+                                      {x, 0}, {star, star});
+            img->gameObject->SetActive(false);
+            list.push_back(img->gameObject);
+        }
+    };
+    place(stars->yellowStarList, "yellowStar", "star_yellow", kYellowStars);
+    place(stars->redStarList, "redStar", "star_red", kRedStars);
+    stars->spacing = star * 0.95f;
+    card->battleStarController = stars;
+}
+
+}  // namespace
+
+BattleCardParts BattleCard(engine::GameObject* parent, std::string name, engine::Vec2 pos,
+                           engine::Vec2 size, bool withStars) {
+    engine::Image* bg = Image(parent, std::move(name), "card_bg_common", pos, size);
+    auto* card = bg->gameObject->AddComponent<BattleUIItem>();
+    card->imgCreatureBG = bg;
+    const float pic = std::min(size.x * 0.78f, size.y * 0.6f);
+    card->imgCreature = Part(bg->gameObject, "imgCreature", "", {0, size.y * 0.04f}, {pic, pic});
+    card->imgCreature->preserveAspect = true;
+    card->imgFade = Part(bg->gameObject, "imgFade", "card_fade_common", {0, 0}, size);
+    if (withStars) Stars(card, size);
+    engine::Image* plate = Part(bg->gameObject, "imgCardPower", "card_power_plate",
+                                {0, -size.y * 0.36f}, {size.x * 0.7f, size.x * 0.25f});
+    card->txtPower = Label(plate->gameObject, "txtPower", "0", {0, 2},
+                           {size.x * 0.66f, size.x * 0.22f}, size.x * 0.15f);
+    card->txtPower->bold = true;
+    card->allImageList = {bg, card->imgCreature, card->imgFade, plate};
+    return {card, plate};
+}
+
+}  // namespace ui

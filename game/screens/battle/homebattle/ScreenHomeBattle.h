@@ -1,0 +1,97 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/shell/ui/CellGrid.h"
+#include "game/screens/battle/homebattle/DragableBattleUIItem.h"
+#include "game/shell/ScreenBase.h"
+
+class BattleUIItem;
+class DragableBattleUIItem;
+class TutorialHomeBattle;
+struct CreatureDataInfo;
+namespace engine {
+class GameObject;
+class ScrollRect;
+class Text;
+class Transform;
+}  // namespace engine
+
+// Team setup: the saved creatures as cards in a scrolling inventory, three team slots above
+// it (the third locked on every visit until a rewarded video), the team's total power and
+// Fight, which hands the slots to the battle and goes on to the opponent search.
+class ScreenHomeBattle : public ScreenBase, public BattleCardDragListener {
+public:
+    static constexpr int kSlotCount = 3;
+    static constexpr float kMusicVolume = 0.4f;
+
+    BattleUIItem* cellItem = nullptr;
+    std::vector<BattleUIItem*> battleUIItemList;
+    std::vector<BattleUIItem*> usingCreatureList;
+    std::vector<BattleUIItem*> cachedCreatureList;
+    engine::GameObject* goLockSlot3 = nullptr;
+    engine::GameObject* goCreatureHolder = nullptr;
+    engine::Text* txtPowerTotal = nullptr;
+    engine::GameObject* goBtnFight = nullptr;
+    engine::Transform* bottomRect = nullptr;
+    TutorialHomeBattle* tutorialController = nullptr;
+    float extraDecreaseHeight = 30.f;
+    std::vector<engine::Transform*> creatureSlotList;
+    bool isLockSlot3 = true;
+    // The inventory's view: a slot card dropped over it goes back into the inventory.
+    engine::Transform* rectScrollview = nullptr;
+
+    // Makes a copy of the template card under the given parent, named as given, with its tap
+    // and its drag handle bound; the scene supplies it with the template.
+    std::function<BattleUIItem*(engine::GameObject* parent, const std::string& name)> cloneCell;
+    // The inventory's scroll view and its grid, row by row from the top of the content.
+    engine::ScrollRect* scrollInventory = nullptr;
+    CellGrid gridShape{4, {220, 293}, {24, 24}, 24.f};
+
+    void OnInit() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    void LoadData();
+    void OnUsingItemClick(int slotIndex);
+    void OnMyCreatureClick(BattleUIItem* item);
+    void OnUnlockSlot3Click();
+    void Refresh();
+    void UpdateCreatureSlot(BattleUIItem* item, int slotIndex);
+    void SwapCreatureSlot(BattleUIItem* item, int slotIndex);
+    void RemoveCreature(BattleUIItem* item);
+    // The drag handles' reports: a picked-up card dims; a dropped one fills the slot it lands
+    // on (from the inventory), swaps slots (from a slot), or leaves the team over the inventory.
+    void OnCardPickedUp(BattleUIItem* card, bool fromInventory) override;
+    void OnCardDropped(BattleUIItem* card, bool fromInventory, engine::Vec2 at) override;
+    void OnBtnHomeClick();
+    void OnBtnSettingClick();
+    void OnBtnFightClick();
+
+    // The inventory panel's height and centre for the Fight button's y and height: from 150
+    // units above the screen's bottom up to the button's bottom less the extra gap.
+    struct Panel {
+        float height = 0.f;
+        float centerY = 0.f;
+    };
+    static Panel InventoryPanel(float fightY, float fightHeight, float extraDecreaseHeight);
+
+    // The first slot whose drop area holds the canvas point, or -1.
+    int SlotAt(engine::Vec2 point) const;
+    // The team's total power as the slots hold it.
+    int TotalPower() const;
+    // The slots' creatures in slot order, null for an empty slot (the hand-over to the battle).
+    std::vector<const CreatureDataInfo*> Team() const;
+
+private:
+    bool SlotRefused(int slotIndex) const;
+    // The slot whose card is this one, or -1.
+    int SlotOfCard(const BattleUIItem* slotCard) const;
+    void RefreshSlotCards();
+    void ArrangeInventory();
+    void CancelDrags();
+    void ShowProfile(BattleUIItem* card);
+    void FitInventoryPanel();
+};

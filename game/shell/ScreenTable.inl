@@ -1,0 +1,23 @@
+// The game scene's screens, popups and game-play objects, one line each, in scene order.
+// A screen's folder defines Mount<Class>(UiMount&), which adds its class and its layout;
+// the ids below come from these lines. Included with the three macros defined.
+CHIMERA_SCREEN(Home, ScreenHome)
+CHIMERA_SCREEN(InGame, ScreenInGame)
+CHIMERA_SCREEN(InGameMix3, ScreenInGameMix3)
+CHIMERA_SCREEN(Result, ScreenResult)
+CHIMERA_SCREEN(Collection, ScreenCollection)
+CHIMERA_SCREEN(HomeBattle, ScreenHomeBattle)
+CHIMERA_SCREEN(FindOpponent, ScreenFindOpponent)
+CHIMERA_SCREEN(InGameBattle, ScreenInGameBattle)
+CHIMERA_POPUP(Saved, PopupSaved)
+CHIMERA_POPUP(Information, PopupInformation)
+CHIMERA_POPUP(Message, PopupMessage)
+CHIMERA_POPUP(Mix3, PopupMix3)
+CHIMERA_POPUP(WinLose, PopupWinLose)
+CHIMERA_POPUP(CreatureProfile, PopupCreatureProfile)
+CHIMERA_POPUP(Setting, PopupSetting)
+CHIMERA_POPUP(Statistics, PopupStatistics)
+CHIMERA_POPUP(BackToHome, PopupBackToHome)
+CHIMERA_POPUP(RateUs, RateUs)
+CHIMERA_PART(BattleGameplayManager)
+CHIMERA_PART(MainTutorialController)

@@ -1,0 +1,328 @@
+#include "game/screens/battle/BattleWorld.h"
+#include "engine/services/Services.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/screens/battle/cards/BattleStarController.h"
+#include "game/screens/battle/profile/PopupCreatureProfile.h"
+#include "game/screens/battle/findopponent/ScreenFindOpponent.h"
+#include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/creation/information/PopupInformation.h"
+#include "game/screens/creation/home/ScreenHome.h"
+#include "game/screens/battle/homebattle/TutorialHomeBattle.h"
+#include "game/content/Mix3AnimalAsset.h"
+
+namespace {
+
+// Team setup with a saved list of creatures of known powers, reached from home.
+class TeamSetup : public BattleWorld {
+protected:
+    void SetUp() override {
+        BattleWorld::SetUp();
+        User().DataSave().TutorialStep = TutorialStepEnum::isDoneAll;
+        User().SaveData();
+        // Home again, with every button open.
+        UIManager::Instance()->HideScreen<ScreenHome>();
+        UIManager::Instance()->ShowScreen<ScreenHome>();
+        Frames(1);
+    }
+    // Saves one creature of each power (0 = a creature no group lists) and opens the screen.
+    void Open(std::vector<int> powers) {
+        auto& saved = User().DataSave().savedCreatureList;
+        saved.clear();
+        for (int p : powers) {
+            if (p == 0) {
+                saved.push_back({987654, MixType::Mix2});
+                continue;
+            }
+            // A different creature of the group each time the power repeats.
+            const auto& list = Table().GetCreaturePowerGroupByPower(p)->CreatureList;
+            int n = 0;
+            for (const auto& s : saved) n += Table().GetCreaturePowerByIndex(s.creatureIndex, s.type) &&
+                                                  Table().GetCreaturePowerByIndex(s.creatureIndex, s.type)->PowerInfo.Power == p;
+            saved.push_back({list[size_t(n)].Index, list[size_t(n)].Type});
+        }
+        User().SaveData();
+        if (powers.empty()) {  // home says there is nothing to fight with: go straight there
+            auto* ui = UIManager::Instance();
+            ui->SwitchScreen<ScreenHomeBattle>(ui->GetScreen<ScreenHome>());
+            Frames(1);
+        }
+        ASSERT_EQ(world->Run(powers.empty() ? "expect shown ScreenHomeBattle\n" : "click ScreenHome/btnBattle\nwait-until 2 shown ScreenHomeBattle\n"), 0)
+            << world->Output();
+        screen = UIManager::Instance()->GetScreen<ScreenHomeBattle>();
+        ASSERT_NE(screen, nullptr);
+    }
+    engine::EventSystem& Events() { return world->engine.Get<engine::EventSystem>(); }
+    static engine::Vec2 Center(const engine::GameObject* g) { return g->transform.WorldCenter(); }
+    engine::Vec2 SlotPoint(int i) { return screen->creatureSlotList[size_t(i)]->WorldCenter(); }
+    engine::Vec2 InventoryPoint() { return screen->scrollInventory->transform()->WorldCenter() + engine::Vec2{0, -150}; }
+    BattleUIItem* Inv(int i) { return screen->battleUIItemList[size_t(i)]; }
+    BattleUIItem* SlotCard(int i) { return screen->usingCreatureList[size_t(i)]; }
+
+    void Press(engine::Vec2 p, int id = 0) {
+        Events().PointerDown(p, id);
+        Frames(1);
+    }
+    void MoveTo(engine::Vec2 from, engine::Vec2 to, int id = 0) {
+        for (int i = 1; i <= 10; ++i) {
+            Events().PointerMove(from + (to - from) * (float(i) / 10.f), id);
+            Frames(1);
+        }
+    }
+    void Release(engine::Vec2 p, int id = 0) {
+        Events().PointerUp(p, id);
+        Frames(1);
+    }
+    void Drag(engine::Vec2 from, engine::Vec2 to) {
+        Press(from);
+        MoveTo(from, to);
+        Release(to);
+    }
+    void DragCard(BattleUIItem* card, engine::Vec2 to) { Drag(Center(card->gameObject), to); }
+    std::string Total() { return screen->txtPowerTotal->text; }
+    bool FightShown() { return screen->goBtnFight->activeSelf(); }
+    std::vector<int> SlotPowers() {
+        std::vector<int> out;
+        for (int i = 0; i < 3; ++i)
+            out.push_back(screen->cachedCreatureList[size_t(i)] && SlotCard(i)->gameObject->activeSelf()
+                              ? SlotCard(i)->PowerData().Power
+                              : 0);
+        return out;
+    }
+    engine::SimulatedAdUnit& Rewarded() {
+        return world->engine.Get<engine::Services>().simulatedMediation()->simRewarded();
+    }
+
+    ScreenHomeBattle* screen = nullptr;
+};
+
+TEST_F(TeamSetup, AnEmptyCollectionShowsNoCardsAndNoFight) {
+    Open({});
+    for (BattleUIItem* card : screen->battleUIItemList) EXPECT_FALSE(card->gameObject->activeSelf());
+    EXPECT_EQ(Total(), "0");
+    EXPECT_FALSE(FightShown());
+    EXPECT_EQ(Audio().lastMusic(), "Battle_BGM");
+}
+
+TEST_F(TeamSetup, TheInventoryListsTheSavedCreaturesThatHaveAPower) {
+    Open({300, 0, 150});
+    ASSERT_GE(screen->battleUIItemList.size(), 3u);
+    EXPECT_TRUE(Inv(0)->gameObject->activeSelf());
+    EXPECT_EQ(Inv(0)->txtPower->text, "300");
+    EXPECT_FALSE(Inv(1)->gameObject->activeSelf()) << "a creature without power stays out";
+    EXPECT_FALSE(Inv(1)->CanShow());
+    EXPECT_EQ(Inv(2)->PowerData().Power, 150);
+    EXPECT_EQ(Inv(2)->gameObject->name, "cellItem#2");
+    // Laid out in rows: the hidden card leaves no gap.
+    EXPECT_EQ(Inv(2)->transform()->localPosition.y, Inv(0)->transform()->localPosition.y);
+    EXPECT_GT(Inv(2)->transform()->localPosition.x, Inv(0)->transform()->localPosition.x);
+}
+
+TEST_F(TeamSetup, DraggingCardsIntoSlotsBuildsTheTeamAndItsTotal) {
+    Open({300, 200, 150});
+    ASSERT_TRUE(screen->tutorialController->isShowTutorial);
+    DragCard(Inv(0), SlotPoint(0));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{300, 0, 0}));
+    EXPECT_FALSE(Inv(0)->gameObject->activeSelf());
+    EXPECT_EQ(SlotCard(0)->InfoData().Index, Inv(0)->InfoData().Index);
+    EXPECT_EQ(Total(), "300");
+    EXPECT_TRUE(FightShown());
+    EXPECT_FALSE(screen->tutorialController->isShowTutorial) << "the demonstration stops";
+    EXPECT_FALSE(screen->cellItem->gameObject->activeSelf());
+    for (engine::Image* img : Inv(0)->allImageList) EXPECT_EQ(img->alpha(), 1.f);
+
+    // A second card on the filled slot sends the first back.
+    DragCard(Inv(1), SlotPoint(0));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 0, 0}));
+    EXPECT_TRUE(Inv(0)->gameObject->activeSelf());
+    EXPECT_FALSE(Inv(1)->gameObject->activeSelf());
+    EXPECT_EQ(Total(), "200");
+
+    DragCard(Inv(0), SlotPoint(1));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 300, 0}));
+    EXPECT_EQ(Total(), "500");
+
+    // Dropped outside every area: nothing changes, the floating card goes.
+    DragCard(Inv(2), {0, 800});
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 300, 0}));
+    EXPECT_TRUE(Inv(2)->gameObject->activeSelf());
+    EXPECT_FALSE(world->engine.FindObject("holdingItem") &&
+                 world->engine.FindObject("holdingItem")->activeSelf());
+}
+
+TEST_F(TeamSetup, SlotCardsSwapMoveAndGoBackToTheInventory) {
+    Open({300, 200, 150});
+    DragCard(Inv(0), SlotPoint(0));
+    DragCard(Inv(1), SlotPoint(1));
+    ASSERT_EQ(SlotPowers(), (std::vector<int>{300, 200, 0}));
+
+    DragCard(SlotCard(0), SlotPoint(1));  // onto a filled slot: the two change places
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 300, 0}));
+    EXPECT_EQ(Total(), "500");
+    DragCard(SlotCard(1), SlotPoint(1) + engine::Vec2{60, 40});  // onto itself: nothing
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 300, 0}));
+    DragCard(SlotCard(1), {0, 800});      // nowhere: nothing
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 300, 0}));
+
+    DragCard(SlotCard(0), InventoryPoint());
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 300, 0}));
+    EXPECT_TRUE(Inv(1)->gameObject->activeSelf());
+    EXPECT_EQ(Total(), "300");
+    EXPECT_TRUE(FightShown());
+    DragCard(SlotCard(1), InventoryPoint());
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Total(), "0");
+    EXPECT_FALSE(FightShown()) << "the last slot emptied";
+    EXPECT_TRUE(Inv(0)->gameObject->activeSelf());
+}
+
+TEST_F(TeamSetup, SlotThreeOpensWithAVideoForThisVisitOnly) {
+    Open({300, 200, 150});
+    DragCard(Inv(0), SlotPoint(2));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "show popup unlock slot"));
+    EXPECT_TRUE(Inv(0)->gameObject->activeSelf());
+    DragCard(Inv(0), SlotPoint(0));
+    DragCard(SlotCard(0), SlotPoint(2));  // a move onto the locked slot is refused too
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{300, 0, 0}));
+
+    // No video to show: still locked.
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nwait 1\n"), 0) << world->Output();
+    EXPECT_TRUE(screen->isLockSlot3);
+    EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Show reward ads here"));
+
+    Rewarded().fill = true;
+    for (int i = 0; i < 70 * 60 && !Rewarded().IsReady(); ++i) Frames(1);
+    ASSERT_TRUE(Rewarded().IsReady());
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nframes 1\nads reward\nads close\nwait 1\n"),
+              0)
+        << world->Output();
+    EXPECT_FALSE(screen->isLockSlot3);
+    EXPECT_FALSE(screen->goLockSlot3->activeSelf());
+    DragCard(SlotCard(0), SlotPoint(2));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 300}));
+    DragCard(Inv(2), SlotPoint(0));
+    EXPECT_EQ(Total(), "450");
+
+    // Home and back: locked again and every slot empty.
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/btnHome\nwait-until 2 shown ScreenHome\n"
+                         "click ScreenHome/btnBattle\nwait-until 2 shown ScreenHomeBattle\n"),
+              0)
+        << world->Output();
+    EXPECT_TRUE(screen->isLockSlot3);
+    EXPECT_TRUE(screen->goLockSlot3->activeSelf());
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Total(), "0");
+    EXPECT_FALSE(FightShown());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Inv(i)->gameObject->activeSelf()) << i;
+    EXPECT_TRUE(screen->tutorialController->isShowTutorial);
+}
+
+TEST_F(TeamSetup, ASecondFingersDragIsRefusedForItsWholeLength) {
+    Open({300, 200, 150});
+    const engine::Vec2 a = Center(Inv(0)->gameObject), b = Center(Inv(1)->gameObject);
+    Press(a, 0);
+    MoveTo(a, {0, 700}, 0);
+    auto* holding = world->engine.FindObject("holdingItem");
+    ASSERT_TRUE(holding && holding->activeSelf());
+    Press(b, 1);
+    MoveTo(b, SlotPoint(1), 1);
+    Release(SlotPoint(1), 1);
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 0})) << "the second drag moved nothing";
+    EXPECT_TRUE(holding->activeSelf()) << "the first drag goes on";
+    EXPECT_EQ(holding->GetComponent<BattleUIItem>()->PowerData().Power, 300);
+    for (engine::Image* img : Inv(1)->allImageList) EXPECT_EQ(img->alpha(), 1.f);
+    MoveTo({0, 700}, SlotPoint(0), 0);
+    Release(SlotPoint(0), 0);
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{300, 0, 0}));
+    EXPECT_FALSE(holding->activeSelf());
+}
+
+TEST_F(TeamSetup, LeavingDuringADragLeavesTheNextVisitFree) {
+    Open({300, 200});
+    const engine::Vec2 a = Center(Inv(0)->gameObject);
+    Press(a);
+    MoveTo(a, {0, 700});
+    UIManager::Instance()->SwitchScreen<ScreenHome>(screen);
+    Frames(1);
+    MoveTo({0, 700}, SlotPoint(0));
+    Release(SlotPoint(0));
+    ASSERT_EQ(world->Run("click ScreenHome/btnBattle\nwait-until 2 shown ScreenHomeBattle\n"), 0);
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 0}));
+    DragCard(Inv(1), SlotPoint(1));
+    EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 200, 0}));
+}
+
+TEST_F(TeamSetup, TapsOpenTheProfileOfAFilledSlotOrAnInventoryCard) {
+    Open({300, 200});
+    auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
+    auto shown = [&] { return profile->canvasGroup->alpha > 0.f && profile->canvasGroup->blocksRaycasts; };
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0);
+    EXPECT_FALSE(shown()) << "an empty slot";
+
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#1\nwait 0.5\n"), 0)
+        << world->Output();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(Audio().lastSound(), "Click");
+    EXPECT_EQ(profile->txtPower->text, "200");
+    EXPECT_EQ(profile->InfoData(), &Inv(1)->InfoData());
+    ASSERT_NE(profile->CreatureData(), nullptr);
+    EXPECT_EQ(profile->txtName->text, profile->CreatureData()->Name);
+    ASSERT_EQ(world->Run("click PopupCreatureProfile/board/btnClose\nframes 12\n"), 0) << world->Output();
+    EXPECT_TRUE(profile->canvasGroup->alpha > 0.f) << "still shrinking";
+    Frames(8);
+    EXPECT_FALSE(shown());
+
+    DragCard(Inv(0), SlotPoint(0));
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#0/usingCreatureList#0\nwait 0.5\n"), 0)
+        << world->Output();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(profile->txtPower->text, "300");
+    EXPECT_EQ(profile->InfoData(), &SlotCard(0)->InfoData());
+
+    // Its texts open over it.
+    ASSERT_EQ(world->Run("click PopupCreatureProfile/board/btnInfo\nwait 0.5\nexpect shown PopupInformation\n"), 0)
+        << world->Output();
+    auto* info = UIManager::Instance()->GetPopup<PopupInformation>();
+    EXPECT_EQ(info->txtDescription->text,
+              PopupInformation::TrimAfterMarker(profile->CreatureData()->Info.Description));
+    EXPECT_GT(info->transform()->GetSiblingIndex(), profile->transform()->GetSiblingIndex());
+}
+
+TEST_F(TeamSetup, TheProfileShowsAThreeAnimalCreatureAndRedStars) {
+    Open({});
+    auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
+    const auto& trio = DataManager::Instance()->GetAsset<Mix3AnimalAsset>()->dataList.front();
+    const CreatureDataInfo info{trio.Index, MixType::Mix3};
+    const CreaturePower power{7, 350};
+    profile->SetData(&info, &power);
+    UIManager::Instance()->ShowPopup<PopupCreatureProfile>();
+    EXPECT_EQ(profile->txtName->text, trio.Name);
+    EXPECT_EQ(profile->imgCreature->sprite.name, trio.Icon);
+    int red = 0, yellow = 0;
+    for (auto* s : profile->battleStarController->redStarList) red += s->activeSelf();
+    for (auto* s : profile->battleStarController->yellowStarList) yellow += s->activeSelf();
+    EXPECT_EQ(red, 2);
+    EXPECT_EQ(yellow, 0);
+}
+
+TEST_F(TeamSetup, FightHandsTheSlotsOverAndGoesToTheOpponentSearch) {
+    Open({300, 200, 150});
+    DragCard(Inv(0), SlotPoint(1));
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/goBtnFight\nframes 1\n"), 0) << world->Output();
+    EXPECT_TRUE(UIManager::Instance()->GetScreen<ScreenFindOpponent>()->isShowing);
+    EXPECT_FALSE(screen->isShowing);
+    const auto& team = DataManager::Instance()->creatureInBattleList;
+    ASSERT_EQ(team.size(), 3u);
+    EXPECT_FALSE(team[0].has_value());
+    ASSERT_TRUE(team[1].has_value());
+    EXPECT_EQ(team[1]->Index, Inv(0)->InfoData().Index);
+    EXPECT_FALSE(team[2].has_value());
+    EXPECT_FALSE(screen->tutorialController->isShowTutorial);
+}
+
+}  // namespace
