@@ -36,9 +36,11 @@ struct Profile {
 };
 // The result screen, after the saved popup closed: the tutorial's next pointer.
 struct TutorialAfterSave {};
+// The battle screen: the player confirmed leaving the fight for home.
+struct BackHome {};
 
 }  // namespace handover
 
 using HandOver = std::variant<std::monostate, handover::MadeBy, handover::CreatureTexts,
                               handover::Message, handover::Outcome, handover::Profile,
-                              handover::TutorialAfterSave>;
+                              handover::TutorialAfterSave, handover::BackHome>;

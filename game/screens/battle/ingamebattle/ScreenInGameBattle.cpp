@@ -456,6 +456,10 @@ void ScreenInGameBattle::OnBtnHomeClick() {
     if (auto* ui = UIManager::Instance()) ui->ShowPopup(PopupId::BackToHome);
 }
 
+void ScreenInGameBattle::Receive(const HandOver& what) {
+    if (std::holds_alternative<handover::BackHome>(what)) OnBackHomeHandle();
+}
+
 void ScreenInGameBattle::OnBackHomeHandle() {
     UIManager::Instance()->SwitchScreen(this, ScreenId::Home);
 }

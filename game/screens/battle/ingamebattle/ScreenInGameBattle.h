@@ -102,9 +102,7 @@ public:
     void OnBtnSettingClick();
     void OnBtnHomeClick();
     void OnBackHomeHandle();
-
-    // Counts shows and hides: a step started for one showing of the screen never acts in another.
-    int FightNumber() const { return fight_; }
+    void Receive(const HandOver& what) override;
 
 private:
     // fn after `seconds` of real time, unless the screen was hidden or shown again meanwhile.
@@ -120,6 +118,7 @@ private:
     void SetCover(bool on);
     void StopCards();
 
+    // Counts shows and hides: a step started for one showing of the screen never acts in another.
     int fight_ = 0;
     std::vector<engine::Vec3> playerHome_;
     std::vector<engine::Vec3> enemyHome_;

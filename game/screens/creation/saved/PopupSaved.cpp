@@ -1,6 +1,5 @@
 #include "game/screens/creation/saved/PopupSaved.h"
 
-#include "game/data/DataUser.h"
 #include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"

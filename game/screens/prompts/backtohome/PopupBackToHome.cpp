@@ -50,9 +50,8 @@ void PopupBackToHome::OnBtnConfirmClick() {
         PopOut([] {
             // "This fight will not count": neither won nor lost, only left.
             if (auto* stats = DataStatistics::Get()) stats->LeaveFight();
-            // The battle screen goes home, unless the player has already left it.
             if (auto* ui = UIManager::Instance())
-                ui->SwitchScreen(ScreenId::InGameBattle, ScreenId::Home);
+                ui->HandTo(ScreenId::InGameBattle, handover::BackHome{});
         });
     });
 }
