@@ -99,10 +99,42 @@ bool CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
                 return false;
             }
             frames = n;
+        } else if (flag == "--card") {
+            if (inlineValue || i + 3 >= argc) {
+                error = "--card needs mix2|mix3, an index and a file";
+                return false;
+            }
+            const std::string_view mix = argv[++i], index = argv[++i], file = argv[++i];
+            long long n = 0;
+            if (mix != "mix2" && mix != "mix3") {
+                error = "--card needs mix2 or mix3, got \"" + std::string(mix) + "\"";
+                return false;
+            }
+            if (!ParseWhole(index, -2147483648LL, 2147483647LL, n)) {
+                error = "--card needs a whole number for the index, got \"" + std::string(index) +
+                        "\"";
+                return false;
+            }
+            if (file.empty()) {
+                error = "--card needs a file";
+                return false;
+            }
+            card = Card{mix == "mix3", int(n), std::string(file)};
+        } else if (flag == "--export" || flag == "--import") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = std::string(flag) + " needs a file";
+                return false;
+            }
+            (flag == "--export" ? exportFile : importFile) = std::string(v);
         } else {
             error = "Unknown argument \"" + std::string(arg) + "\"";
             return false;
         }
+    }
+    if (int(bool(card)) + int(bool(exportFile)) + int(bool(importFile)) > 1) {
+        error = "--card, --export and --import go one at a time";
+        return false;
     }
     return true;
 }
@@ -126,9 +158,15 @@ std::string CommandLine::Usage(bool windowBuiltIn) {
         "  --draw-full-frames  draw every window frame whole (no change detection)\n"
         "  --sdl-blits       let SDL make every copy in the window (not the game's own blend)\n"
         "  --stats           at quit, print frame-time percentiles, CPU time and peak memory\n"
+        "  --card mix2|mix3 INDEX FILE\n"
+        "                    draw the share card of one catalogue creature into FILE (PNG)\n"
+        "  --export FILE     write the whole progress to FILE (JSON), then quit\n"
+        "  --import FILE     replace the progress with the save in FILE, keeping the current\n"
+        "                    one in exports/ first, then quit\n"
         "  --help            show this text\n"
         "\n"
-        "Exit status 2 for a bad argument, 3 when the data folder cannot be created or written.\n"
+        "Exit status 2 for a bad argument (or a card, export or import that cannot be done),\n"
+        "3 when the data folder cannot be created or written.\n"
         "The game's files are read from the folder CHIMERA_RESOURCES names (holding assets/\n"
         "and generated/), else from the program's own folder.\n";
     text +=

@@ -21,6 +21,19 @@ struct CommandLine {
     // Print frame-time percentiles, CPU time and peak memory at quit.
     bool stats = false;
 
+    // --card mix2|mix3 INDEX FILE: draw one catalogue creature's share card, then quit.
+    struct Card {
+        bool mix3 = false;
+        int index = 0;
+        std::string file;
+    };
+    std::optional<Card> card;
+    // --export FILE / --import FILE: write the whole progress to FILE, or take it from FILE.
+    std::optional<std::string> exportFile;
+    std::optional<std::string> importFile;
+    // Whether one of the commands that run once and quit was asked for.
+    bool oneShot() const { return card || exportFile || importFile; }
+
     // Reads argv; false with the reason in error for an unknown flag or a bad value.
     bool Parse(int argc, const char* const* argv, std::string& error);
     // The usage text; windowBuiltIn tells whether this build can open a window.

@@ -12,6 +12,7 @@
 
 #include "CommandLine.h"
 #include "DataFolderClaim.h"
+#include "ShareCommands.h"
 #include "WindowBackend.h"
 #include "engine/automation/AutomationRunner.h"
 #include "engine/backend/FrameLoop.h"
@@ -94,14 +95,18 @@ int main(int argc, char** argv) {
 
     std::optional<std::filesystem::path> override;
     if (cmd.dataDir) override = std::filesystem::path(*cmd.dataDir);
+    // A card, an export or an import runs once, with no window, on the player's own folder
+    // (never a temporary one), and not while a game uses it.
+    const bool oneShot = cmd.oneShot();
     DataFolderClaim claim;
-    if (int status = claim.Claim(override, cmd.headless || !WindowBuiltIn(), engine.log())) {
-        if (status == DataFolderClaim::kExitBusy && !cmd.headless)
+    if (int status = claim.Claim(override, (cmd.headless || !WindowBuiltIn()) && !oneShot,
+                                 engine.log())) {
+        if (status == DataFolderClaim::kExitBusy && !cmd.headless && !oneShot)
             ShowStartupMessage(kAlreadyRunningMessage);
         return status;
     }
     const std::filesystem::path folder = claim.folder();
-
+    if (oneShot) cmd.headless = true;
     std::unique_ptr<engine::Backend> backend;
     // SDL falls back to an invisible offscreen window where no display is: say so instead.
     if (!cmd.headless && WindowBuiltIn() && !DisplayKnown()) {
@@ -139,6 +144,11 @@ int main(int argc, char** argv) {
             std::make_shared<engine::LibnotifyNotifier>(engine.log(), "Chimera Lab");
 #endif
     RegisterGameScenes(engine, options);
+    if (cmd.oneShot()) {
+        const int oneShot = RunOneShot(engine, cmd, folder);
+        backend->Shutdown();
+        return oneShot;
+    }
 
     int status = 0;
     FirstFrame first;

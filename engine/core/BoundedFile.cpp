@@ -34,13 +34,19 @@ private:
 
 // Opens `file` for reading when it is a regular file of at most `maxBytes` bytes.
 BoundedFile::Result OpenChecked(const std::filesystem::path& file, size_t maxBytes, int& fdOut,
-                                uint64_t& size, std::string& error) {
+                                uint64_t& size, std::string& error,
+                                BoundedFile::Links links = BoundedFile::Links::Follow) {
     // O_NONBLOCK keeps a planted FIFO from blocking the open; the type is checked right after.
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    const int noFollow = links == BoundedFile::Links::Refuse ? O_NOFOLLOW : 0;
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow));
     if (fd.get() < 0) {
         if (errno == ENOENT) {
             error = "does not exist";
             return BoundedFile::Result::Missing;
+        }
+        if (noFollow && errno == ELOOP) {
+            error = "is a link, not a file";
+            return BoundedFile::Result::NotRegular;
         }
         error = std::string("cannot be read: ") + std::strerror(errno);
         return BoundedFile::Result::Unreadable;
@@ -92,12 +98,12 @@ BoundedFile::Result BoundedFile::ReadStart(const std::filesystem::path& file, si
 }
 
 BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t maxBytes,
-                                      std::string& text, std::string& error) {
+                                      std::string& text, std::string& error, Links links) {
     text.clear();
     error.clear();
     int raw = -1;
     uint64_t size = 0;
-    if (Result r = OpenChecked(file, maxBytes, raw, size, error); r != Result::Ok) return r;
+    if (Result r = OpenChecked(file, maxBytes, raw, size, error, links); r != Result::Ok) return r;
     Fd fd(raw);
     const std::string tooLarge = "is larger than " + std::to_string(maxBytes) + " bytes";
     // The size may change while reading: read to the end, but never past the limit.

@@ -14,12 +14,15 @@ public:
     BoundedFile() = delete;
 
     enum class Result { Ok, Missing, NotRegular, TooLarge, Unreadable };
+    // Whether a symbolic link in place of the file is read through or refused (as not a
+    // regular file). A file handed in by the player is read only as itself.
+    enum class Links { Follow, Refuse };
 
     // Reads `file` into `text` when it is a regular file of at most `maxBytes` bytes. Otherwise
     // `text` is left empty and `error` says why in words that fit after the file's name
     // ("is not a regular file", "is larger than 1048576 bytes", "cannot be read: ...").
     static Result Read(const std::filesystem::path& file, size_t maxBytes, std::string& text,
-                       std::string& error);
+                       std::string& error, Links links = Links::Follow);
 
     // Reads the first `startBytes` bytes of `file` (all of it when shorter) under the same
     // checks as Read, and tells the file's size.

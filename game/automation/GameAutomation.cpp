@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/AutomationRunner.h"
+#include "engine/core/DroppedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Base64.h"
 #include "engine/prefs/Json.h"
@@ -62,6 +63,15 @@ void InstallAutomationHooks(engine::Engine& engine, engine::AutomationRunner& ru
             auto& prefs = engine.Get<engine::PlayerPrefs>();
             prefs.SetString("DataUser", engine::Base64::Encode(a[0]));
             prefs.Save();
+            return engine::CommandResult::Ok();
+        },
+        {1, 1, false, {}});
+
+    // A file dropped onto the window, as the desktop hands it over.
+    runner.AddCommand(
+        "drop",
+        [&engine](const engine::ScriptArgs& a) {
+            engine.Get<engine::DroppedFiles>().Queue(a[0]);
             return engine::CommandResult::Ok();
         },
         {1, 1, false, {}});

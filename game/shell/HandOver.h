@@ -38,9 +38,12 @@ struct Profile {
 struct TutorialAfterSave {};
 // The battle screen: the player confirmed leaving the fight for home.
 struct BackHome {};
+// The settings popup: the user record was replaced (an import); its switches read it again.
+struct SettingsReloaded {};
 
 }  // namespace handover
 
 using HandOver = std::variant<std::monostate, handover::MadeBy, handover::CreatureTexts,
                               handover::Message, handover::Outcome, handover::Profile,
-                              handover::TutorialAfterSave, handover::BackHome>;
+                              handover::TutorialAfterSave, handover::BackHome,
+                              handover::SettingsReloaded>;

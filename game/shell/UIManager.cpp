@@ -105,3 +105,7 @@ PopupBase* UIManager::HidePopup(PopupId id) {
 void UIManager::HandTo(ScreenId id, const HandOver& what) {
     if (ScreenBase* s = Screen(id)) s->Receive(what);
 }
+
+void UIManager::HandTo(PopupId id, const HandOver& what) {
+    if (PopupBase* p = Popup(id)) p->Receive(what);
+}

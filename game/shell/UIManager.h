@@ -39,6 +39,8 @@ public:
     PopupBase* HidePopup(PopupId id);
     // Hands a value to a screen without showing it.
     void HandTo(ScreenId id, const HandOver& what);
+    // Hands a value to a popup without showing it.
+    void HandTo(PopupId id, const HandOver& what);
 
     template <class T>
     T* ShowScreen() {

@@ -13,9 +13,12 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
+#include "engine/backend/sdl/SdlPictureMaker.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
+#include "engine/core/DroppedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/services/Clipboard.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -96,6 +99,9 @@ bool SdlBackend::Init(Engine& engine) {
     }
     UpdateLetterbox();
     ApplyVSync();
+    InstallSdlPictureMaker(engine, options_);
+    engine.Get<Clipboard>().SetWriter(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     paused_ = false;
     pacer_.Restart(Now());
     return true;
@@ -107,6 +113,7 @@ void SdlBackend::Shutdown() {
         engine_->Get<AudioSystem>().SetDevice(std::make_unique<HeadlessAudioDevice>());
     }
     audio_ = nullptr;
+    if (engine_) engine_->Get<Clipboard>().SetWriter(nullptr);
     shots_.reset();
     changed_.reset();
     canvas_.reset();
@@ -192,6 +199,12 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                     break;
                 default:
                     break;
+            }
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                engine_->Get<DroppedFiles>().Queue(e.drop.file);
+                SDL_free(e.drop.file);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlScreenshotBackend.h"
 
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
+#include "engine/backend/sdl/SdlPictureMaker.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ SdlScreenshotBackend::~SdlScreenshotBackend() { Shutdown(); }
 bool SdlScreenshotBackend::Init(Engine& engine) {
     engine_ = &engine;
     options_ = options_.Resolved();
+    InstallSdlPictureMaker(engine, options_);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/ShareCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -210,6 +211,14 @@ void ScreenCollection::OnBtnInfoClick() {
     shell::PlayClick();
     UIManager::Instance()->ShowPopup(PopupId::Information,
                                      handover::CreatureTexts{currentCreature, true});
+}
+
+void ScreenCollection::OnBtnShareClick() {
+    if (selectedIndex < 0 || !currentCreature) return;
+    shell::PlayClick();
+    // The catalogue by the count of animals, as deleting tells them apart.
+    shell::ShareCreature(currentCreature,
+                         currentCreature->AnimalIds.size() == 2 ? MixType::Mix2 : MixType::Mix3);
 }
 
 void ScreenCollection::OnBtnDeleteClick() {

@@ -81,6 +81,8 @@ public:
     void OnBtnSavedClick();
     void OnBtnFavoriteClick();
     void OnBtnInfoClick();
+    // Draws the creature's share card into the data folder.
+    void OnBtnShareClick();
     void OnBtnDeleteClick();
     void OnBtnConfirmClick();
     void OnBtnCancelClick();

@@ -114,6 +114,10 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
     engine::Button* info = SmallButton(root, "goBtnInfo", "button_blue", "INFO", {395, 420});
     info->onClick.AddListener([self] { self->OnBtnInfoClick(); });
     self->goBtnInfo = info->gameObject;
+    // A child of Info, so it shows exactly while Info does: while a creature is selected.
+    engine::Button* share =
+        SmallButton(info->gameObject, "btnShare", "button_yellow", "SHARE", {0, 125});
+    share->onClick.AddListener([self] { self->OnBtnShareClick(); });
     self->goBtnDelete->SetActive(false);
     self->goBtnInfo->SetActive(false);
 

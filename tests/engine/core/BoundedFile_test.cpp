@@ -64,3 +64,27 @@ TEST(BoundedFile, TheStartOfAShortFileIsAllOfIt) {
 }
 
 }  // namespace
+
+// A file handed in from outside is read only as itself: a link, to a file or to a device, is
+// refused when links are refused, while the default still reads through one.
+TEST(BoundedFile, RefusesLinksWhenAsked) {
+    TempDir dir;
+    dir.Write("ten", "0123456789");
+    fs::create_symlink(dir.Path() / "ten", dir.Path() / "link");
+    fs::create_symlink("/dev/zero", dir.Path() / "devlink");
+    fs::create_symlink(dir.Path() / "none", dir.Path() / "dangling");
+    for (const char* name : {"link", "devlink", "dangling"}) {
+        SCOPED_TRACE(name);
+        std::string text = "stale", error;
+        EXPECT_EQ(BoundedFile::Read(dir.Path() / name, 10, text, error,
+                                    BoundedFile::Links::Refuse),
+                  BoundedFile::Result::NotRegular);
+        EXPECT_EQ(error, "is a link, not a file");
+        EXPECT_EQ(text, "");
+    }
+    std::string text, error;
+    EXPECT_EQ(BoundedFile::Read(dir.Path() / "ten", 10, text, error, BoundedFile::Links::Refuse),
+              BoundedFile::Result::Ok);
+    EXPECT_EQ(text, "0123456789");
+    EXPECT_EQ(BoundedFile::Read(dir.Path() / "link", 10, text, error), BoundedFile::Result::Ok);
+}

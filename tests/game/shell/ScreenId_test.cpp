@@ -140,4 +140,12 @@ TEST(ScreenIdTest, HandToDeliversWithoutShowing) {
     w.ui->HandTo(ScreenId::Collection, handover::TutorialAfterSave{});  // not there: nothing
 }
 
+TEST(ScreenIdTest, HandToAPopupDeliversWithoutShowing) {
+    IdWorld w;
+    w.ui->HandTo(PopupId::Message, handover::Message{"Reloaded"});
+    EXPECT_EQ(w.message->calls, Calls{"receive Reloaded"});
+    EXPECT_FALSE(w.message->canvasGroup->blocksRaycasts);
+    w.ui->HandTo(PopupId::Setting, handover::SettingsReloaded{});  // not there: nothing
+}
+
 }  // namespace

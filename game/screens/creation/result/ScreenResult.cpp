@@ -23,6 +23,7 @@
 #include "game/screens/creation/result/RevealSkip.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/ShareCalls.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -390,6 +391,12 @@ void ScreenResult::OnBtnInfoClick() {
     auto* ui = UIManager::Instance();
     if (!ui) return;
     ui->ShowPopup(PopupId::Information, handover::CreatureTexts{currentCreature, false});
+}
+
+void ScreenResult::OnBtnShareClick() {
+    if (!HasCreature("Share")) return;
+    shell::PlaySound(AudioType::Click);
+    shell::ShareCreature(currentCreature, mixType);
 }
 
 void ScreenResult::OnBtnMix3Click() {

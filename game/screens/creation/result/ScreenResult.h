@@ -92,6 +92,8 @@ public:
     void OnBtnSaveClick();
     void OnBtnFavoriteClick();
     void OnBtnInfoClick();
+    // Draws the creature's share card into the data folder.
+    void OnBtnShareClick();
     void OnBtnMix3Click();
     void OnBtnSettingClick();
     void OnBtnHomeClick();

@@ -195,6 +195,9 @@ void BuildActions(ScreenResult* self, GameObject* root) {
         WideButton(later, "tfBtnBattle", "button_red", "Battle", {-230, -660}, true);
     engine::Button* mix3 =
         WideButton(later, ScreenResult::kBtnMix3, "button_purple", "MIX 3", {230, -660}, false);
+    engine::Button* share =
+        ui::Button(later, "btnShare", "button_yellow", "Share", {410, 440}, {220, 104}, 46);
+    share->gameObject->AddComponent<ButtonEffect>()->isScale = false;
     self->tfBtnSave = save->transform();
     self->tfBtnCreate = create->transform();
     self->tfBtnBattle = battle->transform();
@@ -210,10 +213,11 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     create->onClick.AddListener([self] { self->OnBtnCreateMoreClick(); });
     battle->onClick.AddListener([self] { self->OnBtnBattleClick(); });
     mix3->onClick.AddListener([self] { self->OnBtnMix3Click(); });
+    share->onClick.AddListener([self] { self->OnBtnShareClick(); });
 
     self->tfShowLaterList = {save->transform(), create->transform(),   battle->transform(),
                              mix3->transform(), favorite->transform(), info->transform(),
-                             home->transform(), setting->transform()};
+                             home->transform(), setting->transform(), share->transform()};
     later->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/ShareCalls.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/ToggleController.h"
 
@@ -25,10 +26,14 @@ void PopupSetting::OnInit() {
 
 engine::Routine PopupSetting::IELoadUserSetting() {
     co_await engine::WaitForSeconds(kLoadDelaySeconds);
+    ApplyUserSettings();
+}
+
+void PopupSetting::ApplyUserSettings() {
     DataUser* user = shell::User();
     if (!user) {
         engine().log().Error("PopupSetting: no user record, the settings stay as they are");
-        co_return;
+        return;
     }
     const DataSaveUser& d = user->dataSave;
     SetLook(musicToggle, d.isMusicOn);
@@ -88,6 +93,24 @@ void PopupSetting::OnBtnVibrationClick() {
 void PopupSetting::OnBtnExitClick() {
     shell::PlaySound(AudioType::Popup);
     OnHide();
+}
+
+void PopupSetting::OnBtnExportClick() {
+    shell::PlayClick();
+    shell::ExportProgress();
+}
+
+void PopupSetting::OnBtnImportClick() {
+    shell::PlayClick();
+    // The message popup lies below this one.
+    OnHide();
+    if (auto* ui = UIManager::Instance())
+        ui->ShowPopup(PopupId::Message,
+                      handover::Message{"Drop a save file (.json) onto the window to import it."});
+}
+
+void PopupSetting::Receive(const HandOver& what) {
+    if (std::holds_alternative<handover::SettingsReloaded>(what)) ApplyUserSettings();
 }
 
 void PopupSetting::OnBtnStatisticsClick() {

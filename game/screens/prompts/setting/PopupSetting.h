@@ -28,13 +28,21 @@ public:
     void OnInit() override;
     void OnShow() override;
     void OnHide() override;
+    // The user record was replaced (SettingsReloaded): the switches read it again.
+    void Receive(const HandOver& what) override;
 
     engine::Routine IELoadUserSetting();
+    // Puts the saved switches on the toggles, the audio and the haptics.
+    void ApplyUserSettings();
 
     void OnBtnMusicClick();
     void OnBtnSoundClick();
     void OnBtnVibrationClick();
     void OnBtnExitClick();
+    // Writes the whole progress to a file in the data folder.
+    void OnBtnExportClick();
+    // Says how a save file comes in: dropped onto the window.
+    void OnBtnImportClick();
     // Opens the statistics over the settings.
     void OnBtnStatisticsClick();
 };

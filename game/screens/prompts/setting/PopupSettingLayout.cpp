@@ -34,22 +34,30 @@ void Layout(PopupSetting* self, const SceneRefs& /*refs*/) {
     root->AddComponent<engine::Canvas>();
     self->graphicRaycaster = root->AddComponent<engine::GraphicRaycaster>();
     engine::Image* board =
-        ui::PopupBoard(self->canvasGroup, "panel_board", {0, 40}, {900, 1000}, "SETTINGS", 64);
+        ui::PopupBoard(self->canvasGroup, "panel_board", {0, 40}, {900, 1200}, "SETTINGS", 64);
     self->board = board->transform();
     engine::GameObject* b = board->gameObject;
 
-    self->btnMusic = SwitchRow(b, "btnMusic", "musicToggle", "Music", 230, &self->musicToggle);
+    self->btnMusic = SwitchRow(b, "btnMusic", "musicToggle", "Music", 330, &self->musicToggle);
     self->btnMusic->onClick.AddListener([self] { self->OnBtnMusicClick(); });
-    self->btnSound = SwitchRow(b, "btnSound", "soundToggle", "Sound", 60, &self->soundToggle);
+    self->btnSound = SwitchRow(b, "btnSound", "soundToggle", "Sound", 160, &self->soundToggle);
     self->btnSound->onClick.AddListener([self] { self->OnBtnSoundClick(); });
     self->btnVibration =
-        SwitchRow(b, "btnVibration", "vibrateToggle", "Vibration", -110, &self->vibrateToggle);
+        SwitchRow(b, "btnVibration", "vibrateToggle", "Vibration", -10, &self->vibrateToggle);
     self->btnVibration->onClick.AddListener([self] { self->OnBtnVibrationClick(); });
 
+    // The whole progress out to a file, and the way back in.
+    engine::Button* exportButton =
+        ui::Button(b, "btnExport", "button_blue", "Export", {-190, -200}, {340, 120}, 52);
+    exportButton->onClick.AddListener([self] { self->OnBtnExportClick(); });
+    engine::Button* importButton =
+        ui::Button(b, "btnImport", "button_purple", "Import", {190, -200}, {340, 120}, 52);
+    importButton->onClick.AddListener([self] { self->OnBtnImportClick(); });
+
     engine::Button* stats =
-        ui::Button(b, "btnStatistics", "button_blue", "STATISTICS", {0, -250}, {460, 110}, 48);
+        ui::Button(b, "btnStatistics", "button_blue", "STATISTICS", {0, -320}, {420, 100}, 44);
     stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
-    self->btnExit = ui::Button(b, "btnExit", "button_green", "OK", {0, -385}, {380, 120}, 62);
+    self->btnExit = ui::Button(b, "btnExit", "button_green", "OK", {0, -432}, {360, 112}, 58);
     self->btnExit->onClick.AddListener([self] { self->OnBtnExitClick(); });
 }
 

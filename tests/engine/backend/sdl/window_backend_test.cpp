@@ -6,12 +6,14 @@
 #include "SdlTestSupport.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlBackends.h"
+#include "engine/core/DroppedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IScrollHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureMaker.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -327,6 +329,31 @@ TEST_P(WindowBackendTest, F3TogglesTheStatisticsOverlay) {
     Frame();
     backend->Present();
     EXPECT_FALSE(backend->overlayShown());
+}
+
+// A file dropped onto the window waits for the game to take it, once; the window also lets
+// the engine draw pictures of its own, at the size asked for.
+TEST_P(WindowBackendTest, ADroppedFileReachesTheGameAndPicturesCanBeDrawn) {
+    SDL_Event ev{};
+    ev.type = SDL_DROPFILE;
+    ev.drop.file = SDL_strdup("/tmp/a save.json");
+    ev.drop.windowID = SDL_GetWindowID(backend->window());
+    Push(ev);
+    Frame();
+    auto files = e.Get<DroppedFiles>().TakeAll();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], std::filesystem::path("/tmp/a save.json"));
+    EXPECT_TRUE(e.Get<DroppedFiles>().TakeAll().empty());
+
+    ASSERT_TRUE(e.Get<PictureMaker>().canDraw());
+    std::string png, error;
+    ASSERT_TRUE(e.Get<PictureMaker>().DrawPng({}, 120, 80, png, error)) << error;
+    SurfacePtr picture(IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1));
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_EQ(picture->w, 120);
+    EXPECT_EQ(picture->h, 80);
+    EXPECT_FALSE(e.Get<PictureMaker>().DrawPng({}, 2000, 80, png, error));
+    EXPECT_EQ(error, "a picture must fit the canvas");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WindowBackendTest, ::testing::ValuesIn(kWindowModes),
