@@ -1,7 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "game/shell/GridCellItem.h"
 
 struct Mix2AnimalItem;
+namespace engine {
+class Text;
+}
 
 // One cell of the collection grid: the creature's icon on a background of its rarity, and a
 // selection frame.
@@ -9,6 +14,10 @@ class CreatureUIItem : public GridCellItem {
 public:
     // Position of the shown creature in the screen's list of shown creatures; -1 when hidden.
     int dataIndex = -1;
+    // The creature's stars (index i lights for star value i+1 and up) and its rarity in words,
+    // so the rarity never rests on the background's colour alone.
+    std::vector<engine::GameObject*> starList;
+    engine::Text* txtRarity = nullptr;
 
     // Null hides the cell. bgIndex has no effect: the background follows the rarity.
     void SetData(const Mix2AnimalItem* data, int bgIndex = 0);

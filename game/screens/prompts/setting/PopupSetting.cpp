@@ -112,3 +112,8 @@ void PopupSetting::OnBtnImportClick() {
 void PopupSetting::Receive(const HandOver& what) {
     if (std::holds_alternative<handover::SettingsReloaded>(what)) ApplyUserSettings();
 }
+
+void PopupSetting::OnBtnStatisticsClick() {
+    shell::PlayClick();
+    if (auto* ui = UIManager::Instance()) ui->ShowPopup(PopupId::Statistics);
+}

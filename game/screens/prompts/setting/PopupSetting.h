@@ -43,4 +43,6 @@ public:
     void OnBtnExportClick();
     // Says how a save file comes in: dropped onto the window.
     void OnBtnImportClick();
+    // Opens the statistics over the settings.
+    void OnBtnStatisticsClick();
 };
