@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-45}"
 dir="${2:-build-fuzz}"
-targets=(catalog_csv prefs_file user_record script save_import asset_file notification_schedule discovery_record)
+targets=(catalog_csv prefs_file user_record script save_import asset_file notification_schedule discovery_record statistics_record)
 
 cxx=""
 for c in clang++-14 clang++-16 clang++; do

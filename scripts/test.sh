@@ -3,7 +3,8 @@
 # build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite there.
 # Any sanitizer report, in a test or in a process a test starts, fails the run.
 # First it checks the format of the C++ files changed since the last commit (scripts/format.sh).
-# In between it fuzzes the parsers for a short while when clang is installed (scripts/fuzz.sh).
+# In between it builds the browser page and tests it in headless Chromium (scripts/web-test.sh)
+# and fuzzes the parsers for a short while when clang is installed (scripts/fuzz.sh).
 # CHIMERA_BUILD_DIR, CHIMERA_ASAN_DIR and CHIMERA_FUZZ_DIR pick other folders (a developer's own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,11 @@ asan="${CHIMERA_ASAN_DIR:-build-asan}"
 echo "== Build and test ($build/)"
 chimera_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 (cd "$build" && ctest --output-on-failure -j"$jobs")
+
+echo "== The browser build and its test (build-web/, when emscripten and chromium are there)"
+# A failure here fails the run, after the rest has run.
+web_status=0
+scripts/web-test.sh "$build" || web_status=$?
 
 echo "== Fuzz the parsers (build-fuzz/, when clang is there)"
 # CHIMERA_FUZZ_SECONDS sets how long each target runs (they run at the same time).
@@ -46,5 +52,9 @@ if compgen -G "$reports/*" > /dev/null; then
         cat "$f"
     done
     exit 1
+fi
+if [ "$web_status" -ne 0 ]; then
+    echo "== The browser build or its test failed (status $web_status)"
+    exit "$web_status"
 fi
 exit "$status"

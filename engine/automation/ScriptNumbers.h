@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/FloatChars.h"
+
 namespace engine {
 
 // The longest single wait a script may ask for, so a typo cannot hang a test run.
@@ -33,7 +35,7 @@ inline bool IsPlainDecimal(const std::string& word) {
 // Seconds from 0 to kMaxScriptSeconds, as a plain decimal ("1", "0.25").
 inline bool ParseScriptSeconds(const std::string& word, double& value) {
     if (!IsPlainDecimal(word)) return false;
-    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [p, ec] = FloatFromChars(word.data(), word.data() + word.size(), value);
     return ec == std::errc() && p == word.data() + word.size() && std::isfinite(value) && value >= 0 && value <= kMaxScriptSeconds;
 }
 

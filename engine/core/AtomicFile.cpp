@@ -1,5 +1,7 @@
 #include "engine/core/AtomicFile.h"
 
+#include "engine/core/BrowserStorage.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -106,6 +108,10 @@ AtomicFile::Result AtomicFile::Write(const std::filesystem::path& file, std::str
         return r;
     }
     r.ok = true;
+#if defined(__EMSCRIPTEN__)
+    // In the browser the folder lives in memory until it is copied to the browser's store.
+    BrowserStorage::FileReplaced(file);
+#endif
     return r;
 }
 

@@ -11,8 +11,19 @@ int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // Unsigned arithmetic keeps the width exact for the widest ranges.
     uint32_t width = uint32_t(int64_t(maxExclusive) - int64_t(minInclusive));
-    std::uniform_int_distribution<uint32_t> d(0, width - 1);
-    return int(int64_t(minInclusive) + int64_t(d(gen_)));
+    // Multiply and reject the few low products that would favour some results: what the
+    // desktop's standard library does for a 32-bit generator, written out so that every build
+    // draws the same numbers from the same seed (the browser's library maps them otherwise).
+    uint64_t product = uint64_t(gen_()) * width;
+    uint32_t low = uint32_t(product);
+    if (low < width) {
+        const uint32_t threshold = uint32_t(0u - width) % width;
+        while (low < threshold) {
+            product = uint64_t(gen_()) * width;
+            low = uint32_t(product);
+        }
+    }
+    return int(int64_t(minInclusive) + int64_t(product >> 32));
 }
 
 float Random::Range(float minInclusive, float maxExclusive) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/BoundedFile.h"
+#include "engine/core/FloatChars.h"
 #include "game/content/AnimalItem.h"
 #include "game/content/CreatureDataInfo.h"
 #include "game/content/CreaturePower.h"
@@ -193,7 +194,7 @@ void AssetJson::ForEachEntry(const Json& document, const char* list,
 
 double AssetJson::FloatForJson(float value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     if (result.ec != std::errc()) return value;
     *result.ptr = '\0';
     return std::strtod(buffer, nullptr);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
+
 namespace {
 
 bool IsSpace(char c) {
@@ -92,7 +94,7 @@ int CatalogText::ParseInt(std::string_view cell) {
 float CatalogText::ParseFloat(std::string_view cell) {
     const std::string_view text = SkipPlus(TrimView(cell));
     float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = engine::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return 0.0f;
     return std::isfinite(value) ? value : 0.0f;
 }

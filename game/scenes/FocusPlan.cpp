@@ -87,6 +87,7 @@ const Plan kPlans[] = {
     {"PopupSetting", {"btnMusic"}, {"btnExit"}},
     {"PopupBackToHome", {"btnCancel"}, {"btnCancel"}},
     {"PopupImportSave", {"btnCancel"}, {"btnCancel"}},
+    {"PopupStatistics", {"btnClose"}, {"btnClose"}},
     {"RateUs", {"btnRate"}, {"btnClose"}},
     {"PopupInternetConnection/contentGO", {"btnOk"}, {}},
 };

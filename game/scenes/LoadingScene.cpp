@@ -4,6 +4,7 @@
 #include "engine/services/LocalNotificationService.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataDiscovery.h"
+#include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/reminders/NotificationManager.h"
 #include "game/scenes/AudioSetup.h"
@@ -35,6 +36,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     dm->gameDatasList.push_back(dataObj->AddComponent<DataUser>());
     // After the user record, whose kept creatures it counts as discovered.
     dm->gameDatasList.push_back(dataObj->AddComponent<DataDiscovery>());
+    dm->gameDatasList.push_back(dataObj->AddComponent<DataStatistics>());
 
     auto* ads = scene.CreateObject("AdsManager")->AddComponent<AdsManager>();
     ads->isDebug = content.options.noAds;
@@ -53,7 +55,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::Canvas* canvas = ui::RootCanvas(scene, "LoadingCanvas", 0);
     engine::GameObject* root = canvas->gameObject;
     ui::Image(root, "background", "bg_loading", {0, 0}, {1080, 1920});
-    ui::Label(root, "title", "Chimera Lab", {0, 420}, {1000, 220}, 120, Color::Hex(0x4b2a9a))->bold = true;
+    // The game's logo art, as on the home screen it opens to.
+    ui::Image(root, "title", "logo", {0, 420}, {960, 343});
     ui::Label(root, "subtitle", "Mix animals. Meet creatures.", {0, 270}, {1000, 90}, 52,
               Color::Hex(0x6a4fc2));
 

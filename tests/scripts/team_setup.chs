@@ -8,8 +8,12 @@ expect music Battle_BGM
 expect text ScreenHomeBattle/txtPowerTotal 0
 expect inactive ScreenHomeBattle/goBtnFight
 expect active ScreenHomeBattle/goLockSlot3
+expect active ScreenHomeBattle/creatureSlotList#0/label
 drag ScreenHomeBattle/cellItem#0 ScreenHomeBattle/creatureSlotList#0
 expect text ScreenHomeBattle/txtPowerTotal 300
+# A slot's label goes while a card is in it, so the card's dragged, dimmed look hides it.
+expect inactive ScreenHomeBattle/creatureSlotList#0/label
+expect active ScreenHomeBattle/creatureSlotList#1/label
 expect active ScreenHomeBattle/goBtnFight
 drag ScreenHomeBattle/cellItem#2 ScreenHomeBattle/creatureSlotList#1
 expect text ScreenHomeBattle/txtPowerTotal 800
@@ -23,6 +27,7 @@ expect text ScreenHomeBattle/usingCreatureList#0/txtPower 500
 expect text ScreenHomeBattle/usingCreatureList#1/txtPower 300
 drag ScreenHomeBattle/usingCreatureList#1 ScreenHomeBattle/bottomRect
 expect text ScreenHomeBattle/txtPowerTotal 500
+expect active ScreenHomeBattle/creatureSlotList#1/label
 expect active ScreenHomeBattle/cellItem#0
 click ScreenHomeBattle/goBtnFight
 wait-until 1 shown ScreenFindOpponent

@@ -12,9 +12,11 @@
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
-#include "engine/backend/sdl/SdlOffscreenRenderer.h"
 #include "engine/backend/sdl/SdlPictureMaker.h"
 #include "engine/backend/sdl/SdlRendererChoice.h"
+#if !defined(__EMSCRIPTEN__)
+#include "engine/backend/sdl/SdlOffscreenRenderer.h"
+#endif
 #include "engine/core/DroppedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
@@ -73,10 +75,17 @@ bool SdlBackend::Init(Engine& engine) {
         Shutdown();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_.get(), 135, 240);
+    SDL_SetWindowMinimumSize(window_.get(), SdlOptions::kMinWindowWidth, SdlOptions::kMinWindowHeight);
+#if defined(__EMSCRIPTEN__)
+    // The browser draws through WebGL; the software renderer's paths are not in this build.
+    SdlRendererChoice::Result made;
+    made.renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED);
+    made.reason = "WebGL";
+#else
     SdlRendererChoice::Result made = SdlRendererChoice::Create(
         window_.get(),
         options_.softwareRenderer ? SdlOptions::Renderer::Software : options_.renderer);
+#endif
     renderer_.reset(made.renderer);
     if (!renderer_) {
         log.Error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -116,7 +125,9 @@ void SdlBackend::Shutdown() {
     }
     audio_ = nullptr;
     if (engine_) engine_->Get<Clipboard>().SetWriter(nullptr);
+#if !defined(__EMSCRIPTEN__)
     shots_.reset();
+#endif
     changed_.reset();
     canvas_.reset();
     renderer_.reset();
@@ -307,6 +318,11 @@ Ticks SdlBackend::FrameLength() {
 
 void SdlBackend::ApplyVSync() {
     if (!engine_ || !renderer_) return;
+#if defined(__EMSCRIPTEN__)
+    // The browser's animation frames pace the loop; a swap interval of 0 would turn them into
+    // a busy loop of timeouts.
+    return;
+#endif
     int want = engine_->time().vSyncCount > 0 ? 1 : 0;
     if (want == vsync_) return;
     vsync_ = want;
@@ -432,6 +448,10 @@ void SdlBackend::PresentRegions() {
 }
 
 void SdlBackend::Pace() {
+#if defined(__EMSCRIPTEN__)
+    // The browser calls each frame when it is due; a wait here would stall the page.
+    return;
+#endif
     // Vertical sync does not wait while the window is hidden or minimised.
     bool vsyncPaces = vsyncWorks_ && !paused_ && engine_->time().targetFrameRate <= 0;
     int fps = paused_ ? 20 : engine_->time().targetFrameRate;
@@ -445,6 +465,13 @@ bool SdlBackend::Screenshot(const std::filesystem::path& png, std::string& error
         error = "the window is not open";
         return false;
     }
+#if defined(__EMSCRIPTEN__)
+    // The offscreen copy draws with the software renderer, which this build leaves out; the
+    // browser takes pictures of the page itself.
+    (void)png;
+    error = "screenshots are taken by the browser";
+    return false;
+#else
     if (!shots_) shots_ = std::make_unique<SdlOffscreenRenderer>(options_, engine_->log());
     if (!shots_->ok()) {
         error = "no offscreen renderer";
@@ -452,6 +479,7 @@ bool SdlBackend::Screenshot(const std::filesystem::path& png, std::string& error
     }
     shots_->Render(*engine_);
     return shots_->SavePng(png, error);
+#endif
 }
 
 void SdlBackend::SaveKeyScreenshot() {

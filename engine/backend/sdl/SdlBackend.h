@@ -96,7 +96,9 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<SdlCanvasRenderer> canvas_;
+#if !defined(__EMSCRIPTEN__)
     std::unique_ptr<SdlOffscreenRenderer> shots_;
+#endif
     SdlAudioDevice* audio_ = nullptr;  // owned by the engine's AudioSystem
     DrawList list_;
     std::unique_ptr<SdlChangedRegions> changed_;

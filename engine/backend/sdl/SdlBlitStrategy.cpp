@@ -9,6 +9,9 @@ namespace engine {
 SdlBlitStrategy::SdlBlitStrategy(SDL_Renderer* renderer, bool sdlBlits, Log& log)
     : renderer_(renderer) {
     if (sdlBlits || !SdlBlend::ReadsInPlace(renderer)) return;
+#if defined(__EMSCRIPTEN__)
+    (void)log;  // the browser has no software renderer to blend for
+#else
     softwareWindow_ = SDL_RenderGetWindow(renderer);
     // What SdlBlend would blend otherwise than this SDL does stays with SDL.
     cases_ = SdlBlend::Check();
@@ -22,6 +25,7 @@ SdlBlitStrategy::SdlBlitStrategy(SDL_Renderer* renderer, bool sdlBlits, Log& log
             }
         log.Info(line + " otherwise than the game's own blend; SDL draws those");
     }
+#endif
 }
 
 long SdlBlitStrategy::blendedHere(unsigned cases) const {

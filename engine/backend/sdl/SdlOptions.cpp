@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlOptions.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Resources.h"
@@ -15,6 +16,8 @@ SdlOptions SdlOptions::Resolved() const {
     if (o.dataDir.empty()) o.dataDir = DataFolder::Resolve(std::nullopt);
     if (o.windowWidth <= 0) o.windowWidth = 540;
     if (o.windowHeight <= 0) o.windowHeight = 960;
+    o.windowWidth = std::max(o.windowWidth, kMinWindowWidth);
+    o.windowHeight = std::max(o.windowHeight, kMinWindowHeight);
     return o;
 }
 

@@ -16,6 +16,10 @@ struct SdlOptions {
     std::filesystem::path boldFontPath;
 
     std::string title = "Chimera Lab";
+    // Below this the portrait frame's smallest texts stop being readable: the window never
+    // gets smaller, whatever is asked for.
+    static constexpr int kMinWindowWidth = 360;
+    static constexpr int kMinWindowHeight = 640;
     int windowWidth = 540;
     int windowHeight = 960;
     // Which renderer draws the window: Auto takes the accelerated one unless it turns out to

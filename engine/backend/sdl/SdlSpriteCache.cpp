@@ -64,8 +64,10 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
     if (!path_.empty() && path_.back() != '/') path_.push_back('/');
     dirLength_ = path_.size();
     path_.reserve(dirLength_ + LruCache<std::string, Source_>::kKeyChars + 8);
+#if !defined(__EMSCRIPTEN__)  // WebGL takes the pictures as they are decoded
     if (SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
         if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) output_ = f;
+#endif
     readable_ = SdlBlend::ReadsInPlace(renderer);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/services/desktop/DesktopWifiSettings.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <thread>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -15,6 +17,7 @@ DesktopWifiSettings::DesktopWifiSettings(Log& log)
     : candidates{{"nm-connection-editor"}, {"gnome-control-center", "network"}}, log_(log) {}
 
 void DesktopWifiSettings::OpenWifiSettings() {
+#if !defined(__EMSCRIPTEN__)  // a page starts no programs
     for (const auto& words : candidates) {
         if (words.empty()) continue;
         std::vector<char*> argv;
@@ -30,6 +33,7 @@ void DesktopWifiSettings::OpenWifiSettings() {
         log_.Info("Opened the network settings with " + words[0]);
         return;
     }
+#endif
     log_.Info(
         "Would open the Wi-Fi settings (android.settings.WIFI_SETTINGS); no settings tool found");
 }

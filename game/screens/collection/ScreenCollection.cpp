@@ -268,6 +268,11 @@ void ScreenCollection::OnBtnSettingClick() {
     UIManager::Instance()->ShowPopup(PopupId::Setting);
 }
 
+void ScreenCollection::OnBtnStatisticsClick() {
+    shell::PlayClick();
+    UIManager::Instance()->ShowPopup(PopupId::Statistics);
+}
+
 void ScreenCollection::OnBtnHomeClick() {
     shell::PlayClick();
     CloseDeletePanel();

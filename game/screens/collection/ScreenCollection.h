@@ -87,6 +87,8 @@ public:
     void OnBtnConfirmClick();
     void OnBtnCancelClick();
     void OnBtnSettingClick();
+    // The player's statistics, over the collection.
+    void OnBtnStatisticsClick();
     void OnBtnHomeClick();
     bool OnBack() override;
 

@@ -26,8 +26,22 @@ CreatureUIItem* BuildCell(ScreenCollection* screen, GameObject* parent, const st
     auto* cell =
         ui::GridCell<CreatureUIItem>(parent, name, "cell_bg_common", kCellSize, {190, 190});
     cell->button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
-    cell->txtRarity = ui::RarityTag(cell->gameObject, {0, -kCellSize.y * 0.36f}, {kCellSize.x * 0.82f, 40});
-    cell->goSelected->transform.SetAsLastSibling();
+    // Stars across the top, the rarity's word on a strip at the foot.
+    constexpr int kStars = 5;
+    constexpr float kStar = 34.f;
+    for (int i = 0; i < kStars; ++i) {
+        engine::Image* star =
+            ui::Image(cell->gameObject, "star#" + std::to_string(i), "star_gold",
+                      {(i - (kStars - 1) / 2.f) * kStar, 92}, {kStar, kStar});
+        star->raycastTarget = false;
+        star->gameObject->SetActive(false);
+        cell->starList.push_back(star->gameObject);
+    }
+    engine::Image* strip = ui::Image(cell->gameObject, "rarityStrip", "panel_dark", {0, -92},
+                                     {200, 42}, Color{1, 1, 1, 0.8f});
+    strip->raycastTarget = false;
+    cell->txtRarity = ui::Label(strip->gameObject, "txtRarity", "", {0, 0}, {196, 40}, 28);
+    cell->txtRarity->bold = true;
     return cell;
 }
 
@@ -73,7 +87,7 @@ engine::Button* SmallButton(GameObject* parent, std::string name, std::string_vi
 engine::Button* Tab(GameObject* root, std::string name, std::string label, Vec2 pos, float width,
                     std::string selectedName, GameObject** selected) {
     engine::Button* b =
-        ui::Button(root, std::move(name), "button_grey", std::move(label), pos, {width, 120}, 36);
+        ui::Button(root, std::move(name), "button_grey", std::move(label), pos, {width, 120}, 34);
     engine::Image* look =
         ui::Image(b->gameObject, std::move(selectedName), "button_orange", {0, 0}, {width, 120});
     look->raycastTarget = false;
@@ -107,6 +121,9 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
     share->onClick.AddListener([self] { self->OnBtnShareClick(); });
     self->goBtnDelete->SetActive(false);
     self->goBtnInfo->SetActive(false);
+
+    engine::Button* stats = SmallButton(root, "btnStatistics", "button_purple", "STATS", {395, 640});
+    stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
 }
 
 void BuildTabs(ScreenCollection* self, GameObject* root) {
@@ -115,11 +132,11 @@ void BuildTabs(ScreenCollection* self, GameObject* root) {
             &self->goSavedSelected);
     saved->onClick.AddListener([self] { self->OnBtnSavedClick(); });
     engine::Button* favorite =
-        Tab(root, "btnFavorite", "FAVOURITES", {-100, kTabsY}, 310, "goFavoriteSelected",
+        Tab(root, "btnFavorite", "FAVOURITES", {-85, kTabsY}, 340, "goFavoriteSelected",
             &self->goFavoriteSelected);
     favorite->onClick.AddListener([self] { self->OnBtnFavoriteClick(); });
     self->txtDiscovered =
-        ui::Label(root, "txtDiscovered", "", {295, kTabsY}, {450, 100}, 40, kInk);
+        ui::Label(root, "txtDiscovered", "", {300, kTabsY}, {400, 100}, 40, kInk);
     self->txtDiscovered->bold = true;
     self->txtDiscovered->wrap = false;
     self->txtDiscovered->autoSize = true;

@@ -263,6 +263,7 @@ TEST(SaveTransferFlow, EveryKindOfBadFileChangesNothing) {
     Do(b, {"wait-until", "10", "shown", "ScreenHome"});
     const Value user = Stored(b.prefs(), "DataUser");
     const Value discovery = Stored(b.prefs(), "DataDiscovery");
+    const Value statistics = Stored(b.prefs(), "DataStatistics");
     const int writes = b.prefs().writeCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,7 +277,7 @@ TEST(SaveTransferFlow, EveryKindOfBadFileChangesNothing) {
         Do(b, {"wait", "0.5"});
         EXPECT_EQ(Stored(b.prefs(), "DataUser"), user);
         EXPECT_EQ(Stored(b.prefs(), "DataDiscovery"), discovery);
-        EXPECT_FALSE(b.prefs().HasKey("DataStatistics"));
+        EXPECT_EQ(Stored(b.prefs(), "DataStatistics"), statistics);
         EXPECT_EQ(b.prefs().writeCount(), writes);
         EXPECT_TRUE(FilesIn(to.Path() / "exports").empty());
     }

@@ -54,7 +54,7 @@ TEST(Startup, EveryScreenAndPopupStartsHiddenButHome) {
     w.Frames(1);
     auto* ui = UIManager::Instance();
     EXPECT_EQ(ui->dicScreens.size(), 8u);
-    EXPECT_EQ(ui->dicPopups.size(), 10u);
+    EXPECT_EQ(ui->dicPopups.size(), 11u);
     for (auto& [name, s] : ui->dicScreens) {
         bool home = name == "ScreenHome";
         EXPECT_EQ(s->isShowing, home) << name;

@@ -93,7 +93,9 @@ TEST(Monkey, ASeedReplaysExactly) {
 }
 
 // The shrinker against a rule that random play is sure to break (no creature is ever
-// revealed): the failing run shrinks to a short script that still breaks it.
+// revealed): the failing run shrinks to a short script that still breaks it. The first run's
+// locked stand-ins on the home screen are taps too, so a random run carries more noise to
+// shrink away than the replays of a budget of 25 can remove.
 TEST(Monkey, AFailingRunShrinksToAShortScriptThatStillFails) {
     auto noCreature = [](GameWorld& w) -> std::string {
         auto* ui = w.engine.FindObjectOfType<UIManager>();
@@ -106,7 +108,7 @@ TEST(Monkey, AFailingRunShrinksToAShortScriptThatStillFails) {
     uint32_t seed = 1;
     for (; seed < 40 && !f; ++seed) f = monkey.Play(seed, 120, played);
     ASSERT_TRUE(f) << "no seed revealed a creature";
-    Monkey::Script shrunk = monkey.Shrink(played, f, 25);
+    Monkey::Script shrunk = monkey.Shrink(played, f, 32);
     EXPECT_LT(shrunk.size(), played.size());
     EXPECT_LE(shrunk.size(), 20u) << Monkey::Text(shrunk);
     Monkey::Finding again = monkey.Replay(shrunk);

@@ -9,6 +9,7 @@
 #include "game/screens/battle/findopponent/MatchReadyController.h"
 #include "game/screens/battle/findopponent/MatchingEffectController.h"
 #include "game/screens/battle/findopponent/ScreenFindOpponent.h"
+#include "game/screens/battle/findopponent/CentredRow.h"
 
 // The enemy row waits at the top; the player's row starts in the middle and slides down to
 // the bottom; the indicator and the badge take the space between.
@@ -34,6 +35,9 @@ std::vector<BattleUIItem*> Row(GameObject* holder, const char* field) {
         card->Clear();
         cards.push_back(card);
     }
+    auto* row = holder->AddComponent<CentredRow>();
+    for (BattleUIItem* c : cards) row->items.push_back(c->gameObject);
+    row->step = kCardX[1] - kCardX[0];
     return cards;
 }
 
@@ -41,7 +45,12 @@ std::vector<BattleUIItem*> Row(GameObject* holder, const char* field) {
 engine::Text* Total(GameObject* parent, const char* field, const char* caption, float y) {
     engine::Text* total = ui::Label(parent, field, "0", {0, y}, {400, 90}, 68, Color::Hex(0xffe46b));
     total->bold = true;
-    ui::Label(total->gameObject, "caption", caption, {0, 62}, {500, 56}, 40, Color{1, 1, 1, 0.85f});
+    // On a dark band of its own: plain white on the salmon half of the background reads
+    // poorly.
+    engine::Image* band = ui::Image(total->gameObject, "captionBand", "panel_dark", {0, 64},
+                                    {380, 62}, Color{1, 1, 1, 0.75f});
+    band->raycastTarget = false;
+    ui::Label(band->gameObject, "caption", caption, {0, 0}, {370, 56}, 40)->bold = true;
     return total;
 }
 

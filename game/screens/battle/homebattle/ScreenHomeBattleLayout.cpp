@@ -11,6 +11,7 @@
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"
 #include "game/screens/battle/homebattle/TutorialHomeBattle.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/screens/battle/homebattle/SlotLabel.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ constexpr engine::Vec2 kSlotArea{300, 400};
 constexpr engine::Vec2 kSlotCard{280, 373};
 constexpr float kSlotY = 470.f;
 constexpr float kSlotX[] = {-330.f, 0.f, 330.f};
-constexpr engine::Vec2 kFightPos{0, 70};
+// The total and its caption above Fight, each with room to breathe between the slots and
+// the inventory.
+constexpr engine::Vec2 kFightPos{0, 20};
 constexpr engine::Vec2 kFightSize{440, 150};
 constexpr float kViewInset = 20.f;
 
@@ -102,9 +105,9 @@ void Slots(ScreenHomeBattle* self, const Shared& s, engine::GameObject* root) {
         engine::Image* area = ui::Image(root, "creatureSlotList#" + n, "card_back",
                                         {kSlotX[i], kSlotY}, kSlotArea, engine::Color{1, 1, 1, 0.55f});
         area->raycastTarget = false;
-        ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1), {0, 140}, {260, 80}, 44,
-                  engine::Color{1, 1, 1, 0.8f})
-            ->bold = true;
+        engine::Text* label = ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1),
+                                        {0, 140}, {260, 80}, 44, engine::Color{1, 1, 1, 0.8f});
+        label->bold = true;
         self->creatureSlotList.push_back(area->transform());
         BattleUIItem* card = ui::BattleCard(area->gameObject, "usingCreatureList#" + n, {0, 0}, kSlotCard).card;
         auto* button = card->gameObject->AddComponent<engine::Button>();
@@ -112,6 +115,11 @@ void Slots(ScreenHomeBattle* self, const Shared& s, engine::GameObject* root) {
         button->onClick.AddListener([self, i] { self->OnUsingItemClick(i); });
         Handle(s, card, kSlotCard, false);
         card->gameObject->SetActive(false);
+        auto* slotLabel = area->gameObject->AddComponent<SlotLabel>();
+        slotLabel->card = card->gameObject;
+        slotLabel->label = label->gameObject;
+        slotLabel->area = area;
+        slotLabel->areaAlpha = area->color.a;
         self->usingCreatureList.push_back(card);
         if (i == 2) LockCover(self, area->gameObject);
     }
@@ -187,8 +195,8 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
 
     Slots(self, shared, root);
 
-    ui::Label(root, "labelPower", "TEAM POWER", {0, 225}, {500, 60}, 40, engine::Color{1, 1, 1, 0.85f});
-    self->txtPowerTotal = ui::Label(root, "txtPowerTotal", "0", {0, 170}, {500, 80}, 72,
+    ui::Label(root, "labelPower", "TEAM POWER", {0, 238}, {500, 56}, 40)->bold = true;
+    self->txtPowerTotal = ui::Label(root, "txtPowerTotal", "0", {0, 163}, {500, 80}, 72,
                                     engine::Color::Hex(0xffe46b));
     self->txtPowerTotal->bold = true;
 

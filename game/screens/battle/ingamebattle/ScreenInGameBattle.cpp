@@ -12,6 +12,7 @@
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
 #include "game/screens/battle/cards/DeathCreatureEffect.h"
 #include "game/screens/battle/ingamebattle/BattleBlowShow.h"
+#include "game/data/DataStatistics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
@@ -191,6 +192,7 @@ void ScreenInGameBattle::FadeHighlight() {
 void ScreenInGameBattle::StartBattle() {
     if (!isShowing || !manager) return;
     manager->StartBattle();
+    if (auto* stats = DataStatistics::Get()) stats->BeginFight(manager->playerTotalPower);
     if (manager->isEndGame) {
         // A side without any creature: decided before the first blow.
         SetText(txtTurn, "End Turn");
@@ -434,6 +436,8 @@ void ScreenInGameBattle::ShowWin() { ShowOutcome(true); }
 void ScreenInGameBattle::ShowLose() { ShowOutcome(false); }
 
 void ScreenInGameBattle::ShowOutcome(bool isWin) {
+    // Counted when decided: a player who goes home during the outcome's pause keeps it.
+    if (auto* stats = DataStatistics::Get()) stats->EndFight(isWin);
     SetCover(true);
     Later(kOutcomeSeconds, [this, isWin] {
         OnHide();

@@ -43,13 +43,13 @@ void Layout(PopupCreatureProfile* self, const SceneRefs& /*refs*/) {
     self->txtName->autoSize = true;
     self->txtName->fontSizeMin = 36;
     self->txtName->fontSizeMax = 64;
-    self->battleStarController = StarRow(b, {0, -230});
+    self->battleStarController = StarRow(b, {0, -218});
     self->txtRarity = ui::RarityTag(b, {0, -30}, {360, 60});
-    ui::Label(b, "labelPower", "POWER", {-110, -320}, {240, 80}, 48, engine::Color::Hex(0x8a5a3a));
-    self->txtPower = ui::Label(b, "txtPower", "0", {110, -320}, {240, 90}, 68, engine::Color::Hex(0xc8541e));
+    ui::Label(b, "labelPower", "POWER", {-110, -296}, {240, 80}, 48, engine::Color::Hex(0x8a5a3a));
+    self->txtPower = ui::Label(b, "txtPower", "0", {110, -296}, {240, 90}, 68, engine::Color::Hex(0xc8541e));
     self->txtPower->bold = true;
 
-    engine::Button* info = ui::Button(b, "btnInfo", "button_blue", "INFO", {0, -420}, {380, 130}, 56);
+    engine::Button* info = ui::Button(b, "btnInfo", "button_blue", "INFO", {0, -430}, {380, 130}, 56);
     info->onClick.AddListener([self] { self->OnBtnInfoClick(); });
     info->gameObject->AddComponent<ButtonEffect>();
     engine::Button* close = ui::Button(b, "btnClose", "icon_close", "", {380, 510}, {110, 110});

@@ -91,9 +91,15 @@ void FightLogList::Clip() {
                                                : nullptr;
     if (!content || !view) return;
     const float half = view->sizeDelta.y / 2 + 1.f;
+    bool below = false, above = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = content->localPosition.y + rows[i].item->transform.localPosition.y;
         const bool inside = y + kRowHeight / 2 <= half && y - kRowHeight / 2 >= -half;
         rows[i].item->SetActive(int(i) < shown_ && inside);
+        if (int(i) >= shown_ || inside) continue;
+        below |= y - kRowHeight / 2 < -half;
+        above |= y + kRowHeight / 2 > half;
     }
+    if (goMoreBelow) goMoreBelow->SetActive(below);
+    if (goMoreAbove) goMoreAbove->SetActive(above);
 }

@@ -29,6 +29,9 @@ public:
 
     engine::ScrollRect* scrollView = nullptr;
     engine::Text* txtEmpty = nullptr;
+    // Shown while rows lie beyond the view's bottom or top edge, in the band a cut row leaves.
+    engine::GameObject* goMoreBelow = nullptr;
+    engine::GameObject* goMoreAbove = nullptr;
     // The layout's row builder; rows are made as the log grows and kept for the next fight.
     std::function<Row(engine::GameObject* parent, const std::string& name)> cloneRow;
     std::vector<Row> rows;

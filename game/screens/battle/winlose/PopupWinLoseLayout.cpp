@@ -68,22 +68,23 @@ engine::ParticleEffect* Burst(GameObject* parent) {
     return fx;
 }
 
-// A row's band ends on the board's inner border line (390 units either side of the middle).
+// A row's band stops short of the board's inner border line (390 units either side of the
+// middle), with a margin.
 FightLogList::Row LogRow(GameObject* parent, const std::string& name) {
     engine::Image* band = ui::Image(parent, name, "cover_dark", {0, 0},
-                                    {kLogView.x - 80, FightLogList::kRowHeight}, Color{1, 1, 1, 0.08f});
+                                    {kLogView.x - 130, FightLogList::kRowHeight}, Color{1, 1, 1, 0.08f});
     band->raycastTarget = false;
     GameObject* b = band->gameObject;
     FightLogList::Row row;
     row.item = b;
-    row.txtRound = ui::Label(b, "txtRound", "", {-316, 26}, {170, 60}, 31);
+    row.txtRound = ui::Label(b, "txtRound", "", {-296, 26}, {160, 60}, 31);
     row.txtRound->bold = true;
-    engine::Text* ko = ui::Label(b, "goKnockOut", "KO!", {-316, -34}, {170, 50}, 32, Color::Hex(0xd4202a));
+    engine::Text* ko = ui::Label(b, "goKnockOut", "KO!", {-296, -34}, {160, 50}, 32, Color::Hex(0xd4202a));
     ko->bold = true;
     row.goKnockOut = ko->gameObject;
-    row.txtLine = ui::Label(b, "txtLine", "", {80, 36}, {620, 96}, 30, Color::Hex(0x2b2140),
+    row.txtLine = ui::Label(b, "txtLine", "", {70, 36}, {560, 96}, 30, Color::Hex(0x2b2140),
                             engine::Text::Alignment::MiddleLeft);
-    row.txtPowers = ui::Label(b, "txtPowers", "", {80, -52}, {620, 64}, 24, Color::Hex(0x8a5a3a),
+    row.txtPowers = ui::Label(b, "txtPowers", "", {70, -52}, {560, 64}, 24, Color::Hex(0x8a5a3a),
                               engine::Text::Alignment::MiddleLeft);
     return row;
 }
@@ -106,6 +107,15 @@ void FightLog(PopupWinLose* self, GameObject* root) {
     list->txtEmpty = ui::Label(view, "txtEmpty", "No blows were struck in this fight.", {0, 0},
                                {760, 120}, 46, Color::Hex(0x5a3a28));
     list->txtEmpty->gameObject->SetActive(false);
+    auto more = [view](const char* name, const char* text, float y) {
+        engine::Image* tab = ui::Image(view, name, "panel_dark", {0, y}, {360, 56}, Color{1, 1, 1, 0.85f});
+        tab->raycastTarget = false;
+        ui::Label(tab->gameObject, "label", text, {0, 0}, {350, 52}, 30)->bold = true;
+        tab->gameObject->SetActive(false);
+        return tab->gameObject;
+    };
+    list->goMoreBelow = more("goMoreBelow", "More below \u25bc", -kLogView.y / 2 + 34);
+    list->goMoreAbove = more("goMoreAbove", "More above \u25b2", kLogView.y / 2 - 34);
     scroll->onValueChanged.AddListener([list](Vec2) { list->Clip(); });
     self->fightLogList = list;
 

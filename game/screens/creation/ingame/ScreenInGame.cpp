@@ -51,6 +51,12 @@ std::vector<AnimalNameEnum> ScreenInGame::PartnerOrder(AnimalNameEnum first,
     return partners;
 }
 
+std::vector<AnimalNameEnum> ScreenInGame::PickedSoFar() const {
+    DataUser* user = shell::User();
+    if (isFirstStep || !user) return {};
+    return {user->firstAnimal};
+}
+
 void ScreenInGame::OnInit() {
     tutorial = MainTutorialController::Instance();
     InitGrid();

@@ -28,6 +28,9 @@ public:
     void LoadSecondStepAnimal();
     void SetupUIPose();
 
+    MixType PickMode() const override { return MixType::Mix2; }
+    std::vector<AnimalNameEnum> PickedSoFar() const override;
+
     // The partners offered for the first animal, in grid order: every other animal of the
     // creatures that hold it, once each, by identifier, with ROBOT, ROBOT2 and GRIMACE moved to
     // their places.

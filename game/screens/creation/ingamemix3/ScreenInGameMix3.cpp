@@ -51,6 +51,13 @@ std::vector<AnimalNameEnum> ScreenInGameMix3::PartnersOf(
     return partners;
 }
 
+std::vector<AnimalNameEnum> ScreenInGameMix3::PickedSoFar() const {
+    DataUser* user = shell::User();
+    if (isFirstStep || !user) return {};
+    if (isSecondStep) return {user->firstAnimal};
+    return {user->firstAnimal, user->secondAnimal};
+}
+
 void ScreenInGameMix3::OnInit() {
     InitGrid();
     currentCreatureList.clear();

@@ -37,6 +37,9 @@ public:
     void LoadThirdStepAnimal();
     void SetupUIPose();
 
+    MixType PickMode() const override { return MixType::Mix3; }
+    std::vector<AnimalNameEnum> PickedSoFar() const override;
+
     // The animals of the three-animal creatures, each once, in order of first appearance.
     static std::vector<AnimalNameEnum> FirstStepOrder(const Mix3AnimalAsset& catalog);
     // The other animals of the creatures, each once, by identifier, leaving out `picked`.

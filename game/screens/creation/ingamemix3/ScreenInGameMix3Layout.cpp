@@ -9,7 +9,7 @@ void Layout(ScreenInGameMix3* self, const SceneRefs& /*refs*/) {
     engine::GameObject* root = self->gameObject;
     ui::AnimalPickGrid(self);
     ui::AnimalPickBands(self, engine::Color::Hex(0xf0b9d8), engine::Color::Hex(0xc2488c));
-    ui::Label(root, "txtMode", "3 ANIMALS", {0, 860}, {600, 100}, 60, engine::Color::Hex(0x7a1f55))
+    ui::Label(root, "txtMode", "MIX 3", {0, 860}, {600, 100}, 60, engine::Color::Hex(0x7a1f55))
         ->bold = true;
 
     ui::AnimalPickSlots(self, {-350, 130});

@@ -45,7 +45,7 @@ void Showcase(engine::GameObject* board) {
 
 void Layout(PopupMix3* self, const SceneRefs& /*refs*/) {
     engine::Image* board = ui::PopupBoard(self->canvasGroup, "panel_board", {0, 40}, {940, 1100},
-                                          "3 ANIMALS", 66, {640, 140});
+                                          "MIX 3", 66, {640, 140});
     self->board = board->transform();
     engine::GameObject* b = board->gameObject;
     Showcase(b);

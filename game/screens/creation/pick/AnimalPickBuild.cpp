@@ -26,6 +26,21 @@ AnimalUIItem* BuildCell(AnimalPickScreen* screen, engine::GameObject* parent,
     badge->raycastTarget = false;
     cell->goWatchAds = badge->gameObject;
     cell->goWatchAds->SetActive(false);
+    // The check sits in the corner away from the video badge, on a plate of its own, so it
+    // reads on every background.
+    engine::Image* found = Image(cell->gameObject, "goFound", "button_round_green", {-78, 78},
+                                 {70, 70});
+    found->raycastTarget = false;
+    Image(found->gameObject, "check", "icon_check", {0, 0}, {50, 50})->raycastTarget = false;
+    cell->goFound = found->gameObject;
+    cell->goFound->SetActive(false);
+    engine::Image* countPlate = Image(cell->gameObject, "foundCount", "panel_dark", {0, -88},
+                                      {130, 48}, engine::Color{1, 1, 1, 0.8f});
+    countPlate->raycastTarget = false;
+    cell->txtFound = Label(countPlate->gameObject, "txtFound", "", {0, 0}, {126, 46}, 32);
+    cell->txtFound->bold = true;
+    cell->goFoundCount = countPlate->gameObject;
+    cell->goFoundCount->SetActive(false);
     cell->button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
     return cell;
 }

@@ -9,6 +9,7 @@
 #include "game/content/AnimalNameEnum.h"
 #include "game/data/DataUser.h"
 #include "game/screens/creation/pick/AnimalUIItem.h"
+#include "game/screens/creation/pick/FoundMarks.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 
@@ -29,6 +30,7 @@ void AnimalPickScreen::FillGrid(bool hideThreeAnimalOnes, const char* owner) {
         cell->SetData(i < currentAnimalList.size() ? currentAnimalList[i] : nullptr);
         if (i < currentAnimalList.size() && hideThreeAnimalOnes) cell->CheckShow();
     }
+    FoundMarks::Apply(animalUIItemList, PickMode(), PickedSoFar());
     gridShape.Arrange(scrollContent, animalUIItemList);
     shell::PlaySound(AudioType::View_list);
     if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);

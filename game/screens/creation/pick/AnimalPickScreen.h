@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
+#include "game/content/AnimalNameEnum.h"
+#include "game/content/MixType.h"
 #include "game/shell/ui/CellGrid.h"
 #include "game/shell/ScreenBase.h"
 
@@ -66,6 +68,10 @@ public:
     virtual void OnBtnSettingClick() = 0;
     void RefreshUI();
     void ResetTempData();
+
+    // The screen's mode and the animals picked before the grid's step, for the found marks.
+    virtual MixType PickMode() const = 0;
+    virtual std::vector<AnimalNameEnum> PickedSoFar() const = 0;
 
 protected:
     // The pick of an animal the player has (from OnItemClick).

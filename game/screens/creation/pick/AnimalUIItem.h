@@ -4,6 +4,7 @@
 struct AnimalItem;
 namespace engine {
 class GameObject;
+class Text;
 }  // namespace engine
 
 // One animal cell of the mixing grids: the picture, its background, a selection mark and the
@@ -11,6 +12,10 @@ class GameObject;
 class AnimalUIItem : public GridCellItem {
 public:
     engine::GameObject* goWatchAds = nullptr;
+    // The corner check of a partner whose creature is found, and the "k / n" of a first pick.
+    engine::GameObject* goFound = nullptr;
+    engine::GameObject* goFoundCount = nullptr;
+    engine::Text* txtFound = nullptr;
 
     // Null hides the cell.
     void SetData(const AnimalItem* data);

@@ -42,7 +42,8 @@ float RarityUIItem::ShowRarity() {
     gameObject->SetActive(true);
     for (engine::GameObject* star : starList)
         if (star) star->SetActive(false);
-    StartRoutine(IEShowStar());
+    if (starRoutine_) StopRoutine(starRoutine_);
+    starRoutine_ = StartRoutine(IEShowStar());
 
     float d = ShowDuration();
     // A label timer left from an earlier reveal would show this label too early.
@@ -59,6 +60,31 @@ float RarityUIItem::ShowRarity() {
         true);
     labelTimer_.SetTarget(this, lifeToken());
     return d;
+}
+
+void RarityUIItem::FinishNow() {
+    if (starRoutine_) StopRoutine(starRoutine_);
+    starRoutine_ = {};
+    labelTimer_.Kill();
+    gameObject->SetActive(true);
+    for (int i = 1; i <= int(starList.size()); ++i) {
+        const bool lit = i <= starValue;
+        if (engine::GameObject* star = starList[i - 1]) {
+            engine::DoKill(&star->transform);
+            star->transform.localScale = engine::Vec3{1, 1, 1};
+            star->SetActive(lit);
+        }
+        if (!lit || i - 1 >= int(starEffectList.size()) || !starEffectList[i - 1]) continue;
+        // Two whole turns end where they began.
+        engine::Transform* fx = starEffectList[i - 1]->transform();
+        engine::DoKill(fx);
+        fx->localScale = engine::Vec3{1, 1, 1};
+        fx->localEulerAngles = engine::Vec3{0, 0, 0};
+    }
+    if (txtRarity) {
+        txtRarity->text = RarityEnumLabel(RarityEnum(GetRarity(starValue)));
+        txtRarity->gameObject->SetActive(true);
+    }
 }
 
 engine::Routine RarityUIItem::IEShowStar() {

@@ -38,9 +38,13 @@ public:
     int LitStarCount() const;
     // Seconds from ShowRarity to the label.
     float ShowDuration() const;
+    // Ends a running star animation at once in its end state (every star of the value lit,
+    // the label on show), playing none of its sounds.
+    void FinishNow();
 
 private:
     // The wait before star number i, in seconds.
     static double StarDelay(int i) { return (i + 4) / 10.0; }
     engine::Tween labelTimer_;
+    engine::RoutineHandle starRoutine_;
 };

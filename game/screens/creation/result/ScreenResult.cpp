@@ -16,9 +16,11 @@
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataDiscovery.h"
 #include "game/data/DataManager.h"
+#include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/screens/creation/tutorial/MainTutorialController.h"
 #include "game/screens/creation/result/RarityUIItem.h"
+#include "game/screens/creation/result/RevealSkip.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/ShareCalls.h"
@@ -89,6 +91,9 @@ void ScreenResult::OnShow() {
     // timelines never act on the same screen.
     if (revealRoutine) StopRoutine(revealRoutine);
     revealRoutine = StartRoutine(IEShowResult());
+    if (revealSkip) revealSkip->Arm(revealLoaded && revealOfKnown);
+    if (revealLoaded)
+        if (auto* stats = DataStatistics::Get()) stats->CountCreation();
     if (tutorial) tutorial->ScreenResultCheckStep();
 
     DataUser* user = shell::User();
@@ -112,6 +117,7 @@ void ScreenResult::OnShow() {
 
 void ScreenResult::OnHide() {
     ScreenBase::OnHide();
+    if (revealSkip) revealSkip->Arm(false);
     Activate(rarityUIItem, false);
     if (fxWin) {
         fxWin->Stop();
@@ -121,6 +127,8 @@ void ScreenResult::OnHide() {
 }
 
 void ScreenResult::LoadAnimalData() {
+    revealLoaded = false;
+    revealOfKnown = false;
     DataUser* user = shell::User();
     auto* data = DataManager::Instance();
     auto* animals = data ? data->GetAsset<AnimalAsset>() : nullptr;
@@ -171,6 +179,9 @@ void ScreenResult::LoadAnimalData() {
     currentCreature = creature;
     revealed_ = creature;
     Activate(goAddedFavorite, user->IsAddedToFavorite(creature->Index, mixType));
+    auto* discovery = data->GetData<DataDiscovery>();
+    revealLoaded = true;
+    revealOfKnown = discovery && discovery->IsDiscovered(creature->Index, mixType);
 }
 
 // The creature counts as discovered when the player sees it: a reveal quit or left before
@@ -313,6 +324,8 @@ engine::Routine ScreenResult::IEShowStars() {
 
 // Step 9: the action area pops in, its pulses held back until it is in.
 engine::Routine ScreenResult::IEShowActions() {
+    // The actions take the taps from here on.
+    if (revealSkip) revealSkip->Arm(false);
     Activate(goShowLaterContent, true);
     for (engine::Transform* t : tfShowLaterList) {
         if (!t) continue;

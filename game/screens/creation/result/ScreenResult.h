@@ -17,6 +17,7 @@ struct Mix2AnimalItem;
 class DataUser;
 class MainTutorialController;
 class RarityUIItem;
+class RevealSkip;
 
 // The result reveal: looks up the creature the picked animals make, stages its reveal with
 // the rarity stars, then offers saving, the favourite mark, its texts and the ways on.
@@ -51,6 +52,11 @@ public:
     engine::Transform* tfBtnBattle = nullptr;
     // "New!" on the creature the first time it is revealed.
     engine::GameObject* goNewCreature = nullptr;
+    // Takes the tap that skips a reveal of a creature already discovered.
+    RevealSkip* revealSkip = nullptr;
+    // What the last load found: a creature, and whether it was discovered before this reveal.
+    bool revealLoaded = false;
+    bool revealOfKnown = false;
 
     // The catalogue's entry on show (a three-animal one in Mix3 mode); null until a load finds one.
     const Mix2AnimalItem* currentCreature = nullptr;

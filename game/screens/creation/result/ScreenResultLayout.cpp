@@ -7,7 +7,9 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "game/shell/ui/UiMount.h"
 #include "game/shell/ui/UiBuild.h"
+#include "game/screens/creation/result/ActionRows.h"
 #include "game/screens/creation/result/RarityUIItem.h"
+#include "game/screens/creation/result/RevealSkip.h"
 #include "game/screens/creation/result/ScreenResult.h"
 #include "game/shell/effects/ButtonEffect.h"
 
@@ -55,7 +57,7 @@ engine::Button* RoundButton(GameObject* parent, std::string name, std::string_vi
 engine::Button* WideButton(GameObject* parent, std::string name, std::string_view sprite,
                            std::string label, Vec2 pos, bool pulse) {
     engine::Button* b =
-        ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 50);
+        ui::Button(parent, std::move(name), sprite, std::move(label), pos, {420, 150}, 44);
     b->gameObject->AddComponent<ButtonEffect>()->isScale = pulse;
     return b;
 }
@@ -192,13 +194,16 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     engine::Button* battle =
         WideButton(later, "tfBtnBattle", "button_red", "Battle", {-230, -660}, true);
     engine::Button* mix3 =
-        WideButton(later, ScreenResult::kBtnMix3, "button_purple", "3 Animals", {230, -660}, false);
+        WideButton(later, ScreenResult::kBtnMix3, "button_purple", "MIX 3", {230, -660}, false);
     engine::Button* share =
         ui::Button(later, "btnShare", "button_yellow", "Share", {410, 440}, {220, 104}, 46);
     share->gameObject->AddComponent<ButtonEffect>()->isScale = false;
     self->tfBtnSave = save->transform();
     self->tfBtnCreate = create->transform();
     self->tfBtnBattle = battle->transform();
+    auto* rows = later->AddComponent<ActionRows>();
+    rows->buttons = {save->transform(), create->transform(), battle->transform(), mix3->transform()};
+    rows->rowY = {-480, -660};
 
     home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
     setting->onClick.AddListener([self] { self->OnBtnSettingClick(); });
@@ -239,6 +244,21 @@ void BuildWin(ScreenResult* self, GameObject* root) {
     self->fxWin = win;
 }
 
+// Over everything of the reveal; the action area appears only once it is gone.
+void BuildSkip(ScreenResult* self, GameObject* root) {
+    engine::Image* catcher =
+        ui::Image(root, "revealSkip", "", {0, 0}, {1080, 1920}, Color{1, 1, 1, 0});
+    catcher->raycastTarget = true;
+    auto* skip = catcher->gameObject->AddComponent<RevealSkip>();
+    skip->screen = self;
+    engine::Image* plate = ui::Image(catcher->gameObject, "hintPlate", "panel_dark", {0, -860},
+                                     {420, 96}, Color{1, 1, 1, 0.7f});
+    plate->raycastTarget = false;
+    ui::Label(plate->gameObject, "txtHint", RevealSkip::kHint, {0, 0}, {400, 90}, 44)->bold = true;
+    self->revealSkip = skip;
+    catcher->gameObject->SetActive(false);
+}
+
 }  // namespace
 
 void Layout(ScreenResult* self, const SceneRefs& /*refs*/) {
@@ -250,6 +270,7 @@ void Layout(ScreenResult* self, const SceneRefs& /*refs*/) {
     BuildCreature(self, root);
     BuildRarity(self, root);
     BuildActions(self, root);
+    BuildSkip(self, root);
 }
 
 void MountScreenResult(UiMount& mount) { mount.Screen<ScreenResult>(Layout); }

@@ -31,13 +31,18 @@ engine::GameObject* Need(engine::GameObject* screen, std::string_view name, engi
 }
 
 // The pointer: its own drawing layer, the fingertip at the object's origin, bobbing gently.
+// It points in from the right, so it lies over its own target rather than over the control
+// below it or the banner at the foot.
 void BuildHand(MainTutorialController* self) {
     engine::GameObject* hand = ui::Rect(self->gameObject, "tfHandTutorial", {0, 0}, {10, 10});
     auto* canvas = hand->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
-    engine::Image* img = ui::Image(hand, "imgHand", "hand_pointer", {24, -112}, {160, 200});
+    engine::Image* img = ui::Image(hand, "imgHand", "hand_pointer", {112, 24}, {160, 200});
     img->raycastTarget = false;
-    engine::DoLocalMove(img->transform(), {34, -136, 0}, 0.45f)
+    // Turned to point left and mirrored, so the thumb stays on top.
+    img->transform()->localEulerAngles = {0, 0, 90};
+    img->transform()->localScale = {-1, 1, 1};
+    engine::DoLocalMove(img->transform(), {136, 34, 0}, 0.45f)
         .SetEase(engine::Ease::InQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
     self->tfHandTutorial = &hand->transform;

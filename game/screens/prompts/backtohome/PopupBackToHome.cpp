@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/data/DataStatistics.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
 
@@ -59,6 +60,8 @@ void PopupBackToHome::OnBtnConfirmClick() {
                 ui->SwitchScreen(outcome, ScreenId::Home);
                 return;
             }
+            // "This fight will not count": neither won nor lost, only left.
+            if (auto* stats = DataStatistics::Get()) stats->LeaveFight();
             ui->HandTo(ScreenId::InGameBattle, handover::BackHome{});
         });
     });

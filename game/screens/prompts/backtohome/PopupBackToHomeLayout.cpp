@@ -11,10 +11,11 @@ void Layout(PopupBackToHome* self, const SceneRefs& /*refs*/) {
     ui::Image(b, "icon", "icon_home", {0, 130}, {140, 140})->raycastTarget = false;
     ui::Label(b, "txtMessage", "This fight will not count if you go home now.", {0, -20},
               {780, 130}, 48, engine::Color::Hex(0x5a3a28));
+    // One size for both answers, the one the longer label fits with a margin.
     engine::Button* cancel =
         ui::Button(b, "btnCancel", "button_green", "Keep fighting", {-200, -200}, {380, 140}, 42);
     engine::Button* confirm =
-        ui::Button(b, "btnConfirm", "button_red", "Go home", {200, -200}, {380, 140}, 52);
+        ui::Button(b, "btnConfirm", "button_red", "Go home", {200, -200}, {380, 140}, 42);
     cancel->gameObject->AddComponent<ButtonEffect>();
     confirm->gameObject->AddComponent<ButtonEffect>();
     cancel->onClick.AddListener([self] { self->OnBtnCancelClick(); });

@@ -131,3 +131,8 @@ void PopupSetting::ToggleMute() {
 void PopupSetting::Update() {
     if (engine().input().GetKeyDown(engine::KeyCode::M)) ToggleMute();
 }
+
+void PopupSetting::OnBtnStatisticsClick() {
+    shell::PlayClick();
+    if (auto* ui = UIManager::Instance()) ui->ShowPopup(PopupId::Statistics);
+}

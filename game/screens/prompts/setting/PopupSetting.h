@@ -43,6 +43,8 @@ public:
     void OnBtnExportClick();
     // Says how a save file comes in: dropped onto the window.
     void OnBtnImportClick();
+    // Opens the statistics over the settings.
+    void OnBtnStatisticsClick();
 
     // The quick mute key (M): while anything plays, music and sounds both go off; when both
     // are off, both come back. Saved and shown on the switches like a press of each.

@@ -54,7 +54,10 @@ void Layout(PopupSetting* self, const SceneRefs& /*refs*/) {
         ui::Button(b, "btnImport", "button_purple", "Import", {190, -200}, {340, 120}, 52);
     importButton->onClick.AddListener([self] { self->OnBtnImportClick(); });
 
-    self->btnExit = ui::Button(b, "btnExit", "button_green", "OK", {0, -420}, {380, 140}, 62);
+    engine::Button* stats =
+        ui::Button(b, "btnStatistics", "button_blue", "STATISTICS", {0, -320}, {420, 100}, 44);
+    stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
+    self->btnExit = ui::Button(b, "btnExit", "button_green", "OK", {0, -432}, {360, 112}, 58);
     self->btnExit->onClick.AddListener([self] { self->OnBtnExitClick(); });
 }
 

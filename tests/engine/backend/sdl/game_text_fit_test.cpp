@@ -245,3 +245,26 @@ TEST_F(GameTextFit, EveryTextOnAPopupBoardStaysInsideTheBoardsFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the window's default size every text the game shows, at the size it is drawn (best fit
+// included), is at least 12 pixels tall, so nothing shrinks below what reads on a desktop.
+TEST_F(GameTextFit, EveryTextReadsAtTheDefaultWindowSize) {
+    const float pixelsPerUnit = float(options.windowWidth) / 1080.f;
+    int checked = 0;
+    for (Text* t : All<Text>()) {
+        if (t->text.empty()) continue;
+        SdlTextCache::Request r;
+        r.text = t->text;
+        r.style = *t;
+        r.boxWidth = t->gameObject->transform.rect().width;
+        r.boxHeight = t->gameObject->transform.rect().height;
+        const float size = t->autoSize ? texts->FitSize(r) : t->fontSize;
+        EXPECT_GE(size * pixelsPerUnit, 12.f) << PathOf(t->gameObject) << " \"" << t->text << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+}
+
+}  // namespace

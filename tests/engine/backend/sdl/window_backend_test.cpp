@@ -121,6 +121,20 @@ TEST_P(WindowBackendTest, OpensAPortraitWindowWithTheCanvasFitted) {
     EXPECT_TRUE(backend->softwareRendering());
 }
 
+// The window keeps the portrait frame at 360 x 640 at least, also when asked for less.
+TEST_P(WindowBackendTest, TheWindowNeverGetsSmallerThanReadable) {
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, 360);
+    EXPECT_EQ(h, 640);
+    SdlOptions small;
+    small.windowWidth = 180;
+    small.windowHeight = 320;
+    const SdlOptions resolved = small.Resolved();
+    EXPECT_EQ(resolved.windowWidth, 360);
+    EXPECT_EQ(resolved.windowHeight, 640);
+}
+
 TEST_P(WindowBackendTest, TheQuitEventAndClosingTheWindowAskToQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

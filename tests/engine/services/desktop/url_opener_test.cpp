@@ -58,3 +58,26 @@ TEST(DesktopUrlOpener, ARefusedUrlStartsNothing) {
 }
 
 }  // namespace
+
+// The browser build opens pages and store links in a new tab; a URL that would run script in
+// the game's page, or read local files, is refused.
+TEST(DesktopUrlOpener, NewTabsOpenOnlyPagesAndStoreLinks) {
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/game", true},
+        {"HTTP://example.org", true},
+        {"market://details?id=com.chimeralab.game", true},
+        {"javascript:alert(1)", false},
+        {"JavaScript://%0Aalert(1)", false},
+        {"data:text/html,<script>1</script>", false},
+        {"file:///etc/passwd", false},
+        {"blob:https://example.org/x", false},
+        {"https://", false},
+        {"https://example.org/a b", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::DesktopUrlOpener::OpensInNewTab(c.url), c.opens) << c.url;
+}
