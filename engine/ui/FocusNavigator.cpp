@@ -308,7 +308,9 @@ void FocusNavigator::Press(GameObject* object) {
 // The nearest candidate that way. Only those whose centres lie within a cone that way count (a
 // neighbour a few units higher is not "up"); the gap between facing edges decides, with the
 // sideways gap between the two rectangles counted double, so a row below that overlaps in x
-// beats a button straight under it further away.
+// beats a button straight under it further away. One that reaches back past the current edge
+// (a wide button below and to the side) counts that overlap as distance: it is not "that way"
+// as much as a neighbour beside.
 const FocusNavigator::Candidate* FocusNavigator::Nearest(const std::vector<Candidate>& all,
                                                          const GameObject* current,
                                                          const Rect& from, Vec2 dir) {
@@ -330,7 +332,7 @@ const FocusNavigator::Candidate* FocusNavigator::Nearest(const std::vector<Candi
             gap = dir.y > 0 ? to.yMin - from.yMax() : from.yMin - to.yMax();
             side = std::max({0.f, to.xMin - from.xMax(), from.xMin - to.xMax()});
         }
-        const float score = std::max(gap, 0.f) + 2.f * side + 0.1f * across;
+        const float score = std::fabs(gap) + 2.f * side + 0.1f * across;
         if (!best || score < bestScore) best = &c, bestScore = score;
     }
     return best;

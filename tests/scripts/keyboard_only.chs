@@ -63,7 +63,7 @@ key enter
 wait-until 2 shown ScreenResult
 wait-until 12 active ScreenResult/goShowLaterContent
 wait 0.6
-key down
+key tab
 expect focused ScreenResult/tfBtnBattle
 key enter
 expect ad battle_click

@@ -96,6 +96,22 @@ TEST_F(GridFocusTest, ArrowsGoToTheNearestThatWayAndStopAtTheEdge) {
     }
 }
 
+// Two buttons side by side over a wide one that reaches under both (the settings popup's
+// Export, Import and Statistics): sideways goes to the neighbour, not to the wide one below.
+TEST_F(FocusTest, SidewaysGoesToTheNeighbourNotToAWideButtonReachingUnder) {
+    MakeButton(canvas, "export", {-190, -200}, {340, 120});
+    MakeButton(canvas, "import", {190, -200}, {340, 120});
+    MakeButton(canvas, "statistics", {0, -320}, {420, 100});
+    Key(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "export");
+    Key(KeyCode::Right);
+    EXPECT_EQ(Focused(), "import");
+    Key(KeyCode::Left);
+    EXPECT_EQ(Focused(), "export");
+    Key(KeyCode::Down);
+    EXPECT_EQ(Focused(), "statistics");
+}
+
 TEST_F(GridFocusTest, EnterAndSpacePressThroughTheTapPath) {
     nav().SetFocus(e.FindObject("d"));
     Key(KeyCode::Return);

@@ -65,6 +65,7 @@ const OrderCase kOrders[] = {
      "key down\nexpect focused PopupSetting/btnVibration\n"
      "key down\nexpect focused PopupSetting/btnImport\n"
      "key left\nexpect focused PopupSetting/btnExport\n"
+     "key down\nexpect focused PopupSetting/btnStatistics\n"
      "key down\nexpect focused PopupSetting/btnExit\n"
      "key tab\nexpect focused PopupSetting/btnMusic\n"},
     {"profile",
@@ -137,13 +138,14 @@ TEST(KeyboardFocus, NeverOnCoveredHiddenOrScrolledOutObjects) {
             EXPECT_LT(scroll->verticalNormalizedPosition(), 0.9f) << "the grid scrolled along";
     }
 
-    // Under the settings popup, only the popup's three switches, Export, Import and OK.
+    // Under the settings popup, only the popup's three switches, Export, Import, Statistics
+    // and OK.
     TempDir data;
     GameWorld w(data.Path());
     ASSERT_EQ(w.Run(ManySaved() + "click ScreenCollection/btnSetting\nwait 0.4\n"), 0) << w.Output();
     engine::GameObject* setting = w.engine.FindObject("PopupSetting");
     std::vector<engine::GameObject*> under = w.engine.Get<engine::FocusNavigator>().Candidates();
-    EXPECT_EQ(under.size(), 6u);
+    EXPECT_EQ(under.size(), 7u);
     for (engine::GameObject* g : under)
         EXPECT_TRUE(Inside(g, setting)) << g->name << " is offered under the popup";
 }
