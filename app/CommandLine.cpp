@@ -63,7 +63,8 @@ bool CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
         } else if (flag == "--renderer") {
             if (!value(v)) return false;
             if (v != "auto" && v != "software" && v != "accelerated") {
-                error = "--renderer needs auto, software or accelerated, got \"" + std::string(v) + "\"";
+                error = "--renderer needs auto, software or accelerated, got \"" + std::string(v) +
+                        "\"";
                 return false;
             }
             renderer = std::string(v);
@@ -113,8 +114,8 @@ bool CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
                 return false;
             }
             if (!ParseWhole(index, -2147483648LL, 2147483647LL, n)) {
-                error = "--card needs a whole number for the index, got \"" + std::string(index) +
-                        "\"";
+                error =
+                    "--card needs a whole number for the index, got \"" + std::string(index) + "\"";
                 return false;
             }
             if (file.empty()) {

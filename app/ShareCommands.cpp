@@ -35,12 +35,13 @@ int Card(engine::Engine& engine, const CommandLine::Card& card) {
     const auto* animals = Asset<AnimalAsset>(engine);
     const Mix2AnimalItem* creature = nullptr;
     if (card.mix3) {
-        if (const auto* mix3 = Asset<Mix3AnimalAsset>(engine)) creature = mix3->GetItemByIndex(card.index);
+        if (const auto* mix3 = Asset<Mix3AnimalAsset>(engine))
+            creature = mix3->GetItemByIndex(card.index);
     } else if (const auto* mix2 = Asset<Mix2AnimalAsset>(engine)) {
         creature = mix2->GetItemByIndex(card.index);
     }
-    const std::string which = std::string(card.mix3 ? "mix3" : "mix2") + " " +
-                              std::to_string(card.index);
+    const std::string which =
+        std::string(card.mix3 ? "mix3" : "mix2") + " " + std::to_string(card.index);
     if (!creature || !animals) return Fail("no creature " + which + " in the catalogue");
     std::string error;
     if (!ShareCard::Save(engine, *creature, card.mix3 ? MixType::Mix3 : MixType::Mix2, *animals,
@@ -60,8 +61,8 @@ int Export(engine::Engine& engine, const fs::path& file) {
     if (!note.empty()) std::cerr << "chimeralab: " << note << std::endl;
     if (!SaveTransfer::WriteFile(file, progress, why))
         return Fail("the export was not written: " + why);
-    std::cout << "Progress exported: " << file.string() << " ("
-              << SaveTransfer::Summary(progress) << ")" << std::endl;
+    std::cout << "Progress exported: " << file.string() << " (" << SaveTransfer::Summary(progress)
+              << ")" << std::endl;
     return 0;
 }
 

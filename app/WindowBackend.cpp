@@ -11,8 +11,9 @@
 #include "engine/backend/sdl/SdlRendererChoice.h"
 #endif
 
-std::unique_ptr<engine::Backend> MakeWindowBackend([[maybe_unused]] const std::filesystem::path& dataDir,
-                                                   [[maybe_unused]] const WindowChoices& choices) {
+std::unique_ptr<engine::Backend> MakeWindowBackend(
+    [[maybe_unused]] const std::filesystem::path& dataDir,
+    [[maybe_unused]] const WindowChoices& choices) {
 #if defined(CHIMERA_HAVE_SDL)
     engine::SdlOptions options;
     options.dataDir = dataDir;
@@ -25,7 +26,8 @@ std::unique_ptr<engine::Backend> MakeWindowBackend([[maybe_unused]] const std::f
 #endif
 }
 
-std::unique_ptr<engine::Backend> MakeHeadlessBackend([[maybe_unused]] const std::filesystem::path& dataDir) {
+std::unique_ptr<engine::Backend> MakeHeadlessBackend(
+    [[maybe_unused]] const std::filesystem::path& dataDir) {
 #if defined(CHIMERA_HAVE_SDL)
     engine::SdlOptions options;
     options.dataDir = dataDir;
@@ -52,7 +54,8 @@ void ShowStartupMessage([[maybe_unused]] const std::string& text) {
 }
 
 std::string NoWindowLine() {
-    if (!DisplayKnown()) return "No display found: running without a window; set DISPLAY or use --headless";
+    if (!DisplayKnown())
+        return "No display found: running without a window; set DISPLAY or use --headless";
     return "The window could not open (see the line above); use --headless to run without one";
 }
 

@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     // (never a temporary one), and not while a game uses it.
     const bool oneShot = cmd.oneShot();
     DataFolderClaim claim;
-    if (int status = claim.Claim(override, (cmd.headless || !WindowBuiltIn()) && !oneShot,
-                                 engine.log())) {
+    if (int status =
+            claim.Claim(override, (cmd.headless || !WindowBuiltIn()) && !oneShot, engine.log())) {
         if (status == DataFolderClaim::kExitBusy && !cmd.headless && !oneShot)
             ShowStartupMessage(kAlreadyRunningMessage);
         return status;
@@ -204,7 +204,8 @@ int main(int argc, char** argv) {
         loop.SetFrameBudget(cmd.frames);
         loop.Run(headless && !cmd.frames, [&first] {
             if (!first.seen)
-                first = {std::chrono::steady_clock::now(), engine::FrameStats::ResidentBytes(), true};
+                first = {std::chrono::steady_clock::now(), engine::FrameStats::ResidentBytes(),
+                         true};
         });
     }
     if (cmd.stats) PrintStats(engine, started, first);

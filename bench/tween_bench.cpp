@@ -196,14 +196,18 @@ void BM_StepFloatTweens(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(values.data());
-    const bool allRunning = m.activeCount() == count &&
-                            std::all_of(values.begin(), values.end(),
-                                        [](float v) { return v > 0.f && v < 1.f; });
+    const bool allRunning =
+        m.activeCount() == count &&
+        std::all_of(values.begin(), values.end(), [](float v) { return v > 0.f && v < 1.f; });
     if (!allRunning) state.SkipWithError("a tween finished or never ran: no comparison");
     PerTween(state, count);
 }
 BENCHMARK(BM_StepFloatTweens)
-    ->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
     ->Iterations(kStepFrames - 1);
 
 }  // namespace
@@ -238,7 +242,11 @@ void BM_TweenyStepFloat(benchmark::State& state) {
     PerTween(state, count);
 }
 BENCHMARK(BM_TweenyStepFloat)
-    ->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
     ->Iterations(kStepFrames - 1);
 
 }  // namespace

@@ -44,9 +44,7 @@ EM_JS(void, NotifyFirstFrame, (), {
 });
 
 // Counts the frames drawn, for the frame rate the test driver reports.
-EM_JS(void, CountFrame, (), {
-    Module.frames = (Module.frames | 0) + 1;
-});
+EM_JS(void, CountFrame, (), { Module.frames = (Module.frames | 0) + 1; });
 
 EM_JS(void, NotifyScriptEnded, (int status), {
     if (Module.onScriptEnded) Module.onScriptEnded(status);
@@ -69,8 +67,8 @@ void Frame() {
 // runner (the runner steps its own frames); the page keeps its last frame on show afterwards.
 int RunScript(WebGame& game, const std::string& name) {
     engine::Engine& engine = game.engine;
-    std::optional<std::filesystem::path> file = engine::FindPackedScript(
-        {CHIMERA_WEB_SCRIPT_DIR, CHIMERA_WEB_SCRIPT_DIR "/web"}, name);
+    std::optional<std::filesystem::path> file =
+        engine::FindPackedScript({CHIMERA_WEB_SCRIPT_DIR, CHIMERA_WEB_SCRIPT_DIR "/web"}, name);
     if (!file) {
         std::fprintf(stderr, "No packed script is called \"%s\"\n", name.c_str());
         return engine::AutomationRunner::kError;
@@ -79,9 +77,8 @@ int RunScript(WebGame& game, const std::string& name) {
     InstallAutomationHooks(engine, runner);
     std::unique_ptr<engine::Prefs> store;
     if (!runner.prefs()) {
-        store = std::make_unique<engine::Prefs>(std::filesystem::path(kSaveDir) /
-                                                    engine::Prefs::defaultFileName,
-                                                engine.log());
+        store = std::make_unique<engine::Prefs>(
+            std::filesystem::path(kSaveDir) / engine::Prefs::defaultFileName, engine.log());
         store->Load();
         runner.SetPrefs(store.get());
     }
@@ -153,14 +150,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ChimeraStart(const char* script) {
 
 int main() {
     // The save folder lives in IndexedDB; the game starts once it has been read back.
-    EM_ASM({
-        FS.mkdir(UTF8ToString($0));
-        FS.mount(IDBFS, {}, UTF8ToString($0));
-        FS.syncfs(true, function(err) {
-            if (err) console.warn("The saved game could not be read from the browser: " + err);
-            var script = Module.chimeraScript || "";
-            Module.ccall("ChimeraStart", null, ["string"], [script]);
-        });
-    }, kSaveDir);
+    EM_ASM(
+        {
+            FS.mkdir(UTF8ToString($0));
+            FS.mount(IDBFS, {}, UTF8ToString($0));
+            FS.syncfs(
+                true, function(err) {
+                    if (err)
+                        console.warn("The saved game could not be read from the browser: " + err);
+                    var script = Module.chimeraScript || "";
+                    Module.ccall("ChimeraStart", null, ["string"], [script]);
+                });
+        },
+        kSaveDir);
     return 0;
 }

@@ -51,13 +51,15 @@ public:
     void SetNetworkListener(std::function<void(bool reachable)> listener);
     // Asked before every frame whether the platform wants the run stopped (a signal); a yes
     // counts as a quit request, like a closed window.
-    void SetInterruptCheck(std::function<bool()> check) { loop_.SetInterruptCheck(std::move(check)); }
+    void SetInterruptCheck(std::function<bool()> check) {
+        loop_.SetInterruptCheck(std::move(check));
+    }
     // Whether the game was asked to quit from outside the script (window closed, a signal):
     // every wait then ends at once and the run stops after the current line.
     bool StopRequested();
     bool networkReachable() const { return networkReachable_; }
-    // Opens the first scene, once per run. The pref, seed and clock lines placed before the first line
-    // that advances the clock run before it, so a script starts from a prepared store; every
+    // Opens the first scene, once per run. The pref, seed and clock lines placed before the first
+    // line that advances the clock run before it, so a script starts from a prepared store; every
     // other line runs after it, in order.
     void SetStartHook(std::function<void()> start) { start_ = std::move(start); }
     // Where "dump" and "echo" print, and where failures are reported.

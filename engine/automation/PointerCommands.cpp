@@ -102,9 +102,9 @@ CommandResult Press(AutomationRunner& r, const std::string& path, bool strict) {
     if (strict) {
         GameObject* hit = events.Raycast(p);
         if (!IsSelfOrInside(hit, g)) {
-            std::string got = hit                       ? ShortPath(r.engine(), hit)
+            std::string got = hit                            ? ShortPath(r.engine(), hit)
                               : r.engine().input().covered() ? "the advertisement covering the game"
-                                                       : "nothing";
+                                                             : "nothing";
             return CommandResult::Failed("expected " + path + " to take the click, got " + got);
         }
     }
@@ -115,9 +115,11 @@ CommandResult Press(AutomationRunner& r, const std::string& path, bool strict) {
 }
 
 void AddPointer(AutomationRunner& r) {
-    r.AddCommand("click", [&r](const ScriptArgs& a) { return Press(r, a[0], true); }, {1, 1, true, {}});
+    r.AddCommand("click", [&r](const ScriptArgs& a) { return Press(r, a[0], true); },
+                 {1, 1, true, {}});
     // Aimed at the point, not the object: whatever covers it takes the press.
-    r.AddCommand("tap", [&r](const ScriptArgs& a) { return Press(r, a[0], false); }, {1, 1, true, {}});
+    r.AddCommand("tap", [&r](const ScriptArgs& a) { return Press(r, a[0], false); },
+                 {1, 1, true, {}});
 
     r.AddCommand("drag",
                  [&r](const ScriptArgs& a) {

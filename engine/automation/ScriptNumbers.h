@@ -36,7 +36,8 @@ inline bool IsPlainDecimal(const std::string& word) {
 inline bool ParseScriptSeconds(const std::string& word, double& value) {
     if (!IsPlainDecimal(word)) return false;
     auto [p, ec] = FloatFromChars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc() && p == word.data() + word.size() && std::isfinite(value) && value >= 0 && value <= kMaxScriptSeconds;
+    return ec == std::errc() && p == word.data() + word.size() && std::isfinite(value) &&
+           value >= 0 && value <= kMaxScriptSeconds;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/core/AtomicFile.h"
 
-#include "engine/core/BrowserStorage.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include "engine/core/BrowserStorage.h"
 
 namespace engine {
 

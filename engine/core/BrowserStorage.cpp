@@ -48,14 +48,19 @@ std::function<void(const std::string&, const std::string&)>& Handler() {
 
 // Copies the mounted folders to IndexedDB; ChimeraStorageCopied gets the outcome.
 EM_JS(void, StartCopy, (), {
-    FS.syncfs(false, function(err) {
-        var why = "";
-        if (err) {
-            var name = err.name || (err.target && err.target.error && err.target.error.name) || "";
-            why = name === "QuotaExceededError" ? "the browser's storage is full" : ("the browser did not keep it (" + (name || err) + ")");
-        }
-        Module.ccall("ChimeraStorageCopied", null, ["number", "string"], [err ? 0 : 1, why]);
-    });
+    FS.syncfs(
+        false, function(err) {
+            var why = "";
+            if (err) {
+                var name =
+                    err.name || (err.target && err.target.error && err.target.error.name) || "";
+                why = name == = "QuotaExceededError"
+                                    ? "the browser's storage is full"
+                                    : ("the browser did not keep it (" + (name || err) + ")");
+            }
+            Module.ccall("ChimeraStorageCopied", null, [ "number", "string" ],
+                         [ err ? 0 : 1, why ]);
+        });
 });
 
 }  // namespace
@@ -83,7 +88,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ChimeraStorageCopied(int ok, const char* wh
 
 // The desktop writes straight to its disk: nothing to copy.
 void BrowserStorage::FileReplaced(const std::filesystem::path&) {}
-void BrowserStorage::SetFailureHandler(std::function<void(const std::string&, const std::string&)>) {}
+void BrowserStorage::SetFailureHandler(
+    std::function<void(const std::string&, const std::string&)>) {}
 
 }  // namespace engine
 

@@ -30,7 +30,8 @@ namespace BrowserStorage {
 // Called by AtomicFile in the browser build after a file was replaced.
 void FileReplaced(const std::filesystem::path& file);
 // Told of each save that the browser did not keep, with the reason.
-void SetFailureHandler(std::function<void(const std::string& file, const std::string& why)> handler);
+void SetFailureHandler(
+    std::function<void(const std::string& file, const std::string& why)> handler);
 }  // namespace BrowserStorage
 
 }  // namespace engine

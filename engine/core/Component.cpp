@@ -28,11 +28,17 @@ std::string TypeNameOf(const std::type_info& info) {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject ? &gameObject->transform : nullptr; }
+Transform* Component::transform() const {
+    return gameObject ? &gameObject->transform : nullptr;
+}
 
-Engine& Component::engine() const { return gameObject->engine(); }
+Engine& Component::engine() const {
+    return gameObject->engine();
+}
 
-std::string Component::ClassName() const { return TypeNameOf(typeid(*this)); }
+std::string Component::ClassName() const {
+    return TypeNameOf(typeid(*this));
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -57,7 +63,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return engine().StartRoutine(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { engine().StopRoutine(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    engine().StopRoutine(handle);
+}
 
 uint64_t Component::Invoke(std::function<void()> fn, float seconds, bool realTime) {
     return engine().DelayedCall(seconds, std::move(fn), realTime, this);

@@ -94,11 +94,13 @@ private:
 // comparing member function pointer types, so nothing is called to find out. An override that
 // cannot be named from here (private, or ambiguous) counts as one, as Component's is public.
 template <class T>
-concept InheritsComponentUpdate =
-    requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+concept InheritsComponentUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
 template <class T>
-concept InheritsComponentLateUpdate =
-    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+concept InheritsComponentLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 template <class T>
 inline constexpr bool HasOwnUpdate = !InheritsComponentUpdate<T>;
 template <class T>

@@ -28,8 +28,10 @@ std::from_chars_result PortableFloatFromChars(const char* first, const char* las
     errno = 0;
     // Straight to the type, so a float is rounded once.
     T d;
-    if constexpr (std::is_same_v<T, float>) d = std::strtof(text.c_str(), &end);
-    else d = T(std::strtod(text.c_str(), &end));
+    if constexpr (std::is_same_v<T, float>)
+        d = std::strtof(text.c_str(), &end);
+    else
+        d = T(std::strtod(text.c_str(), &end));
     if (end == text.c_str()) return {first, std::errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
     if (errno == ERANGE) return {stop, std::errc::result_out_of_range};

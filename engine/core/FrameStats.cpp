@@ -85,7 +85,8 @@ double FrameStats::Percentile(const Histogram& h, double p) const {
 double FrameStats::ProcessCpuSeconds() {
     rusage u{};
     if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 long long FrameStats::PeakResidentBytes() {
@@ -117,16 +118,16 @@ std::string FrameStats::Report(double wallSeconds) const {
                   "frame work ms:     p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n"
                   "cpu: %.2f s over %.2f s (%.1f %% of a core)\n"
                   "memory: peak %.1f MiB, now %.1f MiB\n",
-                  frames_, IntervalPercentile(0.5), IntervalPercentile(0.9), IntervalPercentile(0.99),
-                  IntervalPercentile(1.0), WorkPercentile(0.5), WorkPercentile(0.9), WorkPercentile(0.99),
-                  WorkPercentile(1.0), cpu, wallSeconds, wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
+                  frames_, IntervalPercentile(0.5), IntervalPercentile(0.9),
+                  IntervalPercentile(0.99), IntervalPercentile(1.0), WorkPercentile(0.5),
+                  WorkPercentile(0.9), WorkPercentile(0.99), WorkPercentile(1.0), cpu, wallSeconds,
+                  wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
                   double(PeakResidentBytes()) / 1048576.0, double(ResidentBytes()) / 1048576.0);
     std::string out = buf;
     for (const SectionFigures& s : Sections()) {
         std::snprintf(buf, sizeof buf,
                       "section %-22.*s frames %6lld  work ms: p50 %6.2f  p99 %6.2f  max %7.2f\n",
-                      int(s.name.size()), s.name.data(), s.frames, s.workP50, s.workP99,
-                      s.workMax);
+                      int(s.name.size()), s.name.data(), s.frames, s.workP50, s.workP99, s.workMax);
         out += buf;
     }
     return out;

@@ -5,7 +5,9 @@ namespace engine {
 
 // Liveness token of an object that can be destroyed; handles observe it.
 using LifeToken = std::shared_ptr<char>;
-inline LifeToken MakeLifeToken() { return std::make_shared<char>(0); }
+inline LifeToken MakeLifeToken() {
+    return std::make_shared<char>(0);
+}
 
 // A reference that reports when its object has been destroyed.
 template <class T>
@@ -17,7 +19,10 @@ public:
     bool IsAlive() const { return ptr_ != nullptr && !token_.expired(); }
     explicit operator bool() const { return IsAlive(); }
     T* operator->() const { return Get(); }
-    void Reset() { ptr_ = nullptr; token_.reset(); }
+    void Reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
 
 private:

@@ -51,8 +51,8 @@ std::string LocalDateTime::DayOfWeekName() const {
 }
 
 bool LocalDateTime::IsValid() const {
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 &&
+           hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 LocalDateTime LocalDateTime::AddMonths(int months) const {
@@ -76,7 +76,8 @@ std::optional<std::time_t> LocalDateTime::ToEpoch() const {
     tm.tm_sec = second;
     tm.tm_isdst = -1;  // let the zone's rules decide summer time for that day
     const std::time_t t = std::mktime(&tm);
-    if (t == std::time_t(-1)) return std::nullopt;  // also one second before 1970 UTC: never a game date
+    if (t == std::time_t(-1))
+        return std::nullopt;  // also one second before 1970 UTC: never a game date
     return t;
 }
 
@@ -89,8 +90,8 @@ std::optional<std::time_t> LocalDateTime::ToEpochIfShown() const {
 LocalDateTime LocalDateTime::FromEpoch(std::time_t t) {
     std::tm tm{};
     localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-            tm.tm_sec > 59 ? 59 : tm.tm_sec};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+            tm.tm_hour,        tm.tm_min,     tm.tm_sec > 59 ? 59 : tm.tm_sec};
 }
 
 std::string LocalDateTime::ToString() const {

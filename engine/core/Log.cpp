@@ -6,9 +6,12 @@ namespace engine {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -22,7 +25,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         }
     lines_.push_back(LogLine{level, std::string(text)});
     bytes_ += text.size();
-    if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());
+    if (echo_)
+        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());
     // The newest line always stays, however long.
     while (lines_.size() > 1 && (lines_.size() > kMaxLines || bytes_ > kMaxBytes)) {
         bytes_ -= lines_.front().text.size();

@@ -46,7 +46,9 @@ struct Rect {
     Vec2 Center() const { return {xMin + width / 2, yMin + height / 2}; }
     // Edges on the minimum side are inside, those on the maximum side outside, so
     // neighbouring rectangles never both claim a point.
-    bool Contains(Vec2 p) const { return p.x >= xMin && p.x < xMax() && p.y >= yMin && p.y < yMax(); }
+    bool Contains(Vec2 p) const {
+        return p.x >= xMin && p.x < xMax() && p.y >= yMin && p.y < yMax();
+    }
 };
 
 // Smallest and largest coordinates of a set of points.
@@ -71,7 +73,11 @@ Extent MappedBounds(const Rect& r, Map&& map) {
     return {x0, y0, x1, y1};
 }
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 }  // namespace engine

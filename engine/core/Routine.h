@@ -94,7 +94,9 @@ public:
             auto p = std::move(w.pred);
             return {{RoutineWait::Kind::Condition, 0, 0, [p] { return !p(); }, 0}};
         }
-        WaitAwaiter await_transform(NextFrame) { return {{RoutineWait::Kind::NextFrame, 0, 0, {}, 0}}; }
+        WaitAwaiter await_transform(NextFrame) {
+            return {{RoutineWait::Kind::NextFrame, 0, 0, {}, 0}};
+        }
         ChildAwaiter await_transform(Routine&& r);
     };
 

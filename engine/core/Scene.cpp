@@ -19,7 +19,8 @@ GameObject* Scene::CreateObject(std::string objectName) {
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (GameObject* r : roots_)
         if (!r->IsDestroyed() && r->name == first)
             if (GameObject* g = r->Find(rest)) return g;
@@ -81,7 +82,8 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
 bool SceneManager::LoadScene(int buildIndex) {
     const Entry* e = Lookup(buildIndex);
     if (!e) {
-        engine_.log().Error("No scene with build index " + std::to_string(buildIndex) + " is registered");
+        engine_.log().Error("No scene with build index " + std::to_string(buildIndex) +
+                            " is registered");
         return false;
     }
     Activate(Build(*e));
@@ -99,7 +101,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!Lookup(buildIndex)) {
-        engine_.log().Error("No scene with build index " + std::to_string(buildIndex) + " is registered");
+        engine_.log().Error("No scene with build index " + std::to_string(buildIndex) +
+                            " is registered");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();

@@ -12,7 +12,9 @@ inline constexpr Ticks SecondsToTicks(double s) {
     double t = s * double(kTicksPerSecond);
     return Ticks(t < 0 ? t - 0.5 : t + 0.5);
 }
-inline constexpr double TicksToSeconds(Ticks t) { return double(t) / double(kTicksPerSecond); }
+inline constexpr double TicksToSeconds(Ticks t) {
+    return double(t) / double(kTicksPerSecond);
+}
 
 // Game time and real time. The game never changes the time scale, but it is kept so game and
 // real time stay two distinct clocks.

@@ -23,7 +23,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform : nullptr;
 }
 
-int Transform::childCount() const { return int(gameObject->children().size()); }
+int Transform::childCount() const {
+    return int(gameObject->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& ch = gameObject->children();
@@ -35,15 +37,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     gameObject->SetParent(newParent ? newParent->gameObject : nullptr, worldPositionStays);
 }
 
-int Transform::GetSiblingIndex() const { return gameObject->GetSiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { gameObject->SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { gameObject->SetSiblingIndex(1 << 30); }
+int Transform::GetSiblingIndex() const {
+    return gameObject->GetSiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    gameObject->SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    gameObject->SetSiblingIndex(1 << 30);
+}
 
 Affine Transform::LocalMatrix() const {
     float r = localEulerAngles.z * kDegToRad;
     float cs = std::cos(r), sn = std::sin(r);
-    return {cs * localScale.x, -sn * localScale.y, sn * localScale.x, cs * localScale.y,
-            localPosition.x, localPosition.y};
+    return {cs * localScale.x, -sn * localScale.y, sn * localScale.x,
+            cs * localScale.y, localPosition.x,    localPosition.y};
 }
 
 Affine Transform::LocalToWorld() const {

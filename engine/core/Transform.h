@@ -12,7 +12,7 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
     Affine operator*(const Affine& o) const {
-        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c,
+        return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
                 c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
     }
     Affine Inverse() const;
@@ -55,7 +55,9 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
 
     // The rectangle in local units around the pivot.
-    Rect rect() const { return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y}; }
+    Rect rect() const {
+        return {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
+    }
     // Exact test of a world (canvas) point against the transformed rectangle.
     bool ContainsWorldPoint(Vec2 p) const;
     // The rectangle's centre in world units.

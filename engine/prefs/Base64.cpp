@@ -89,7 +89,8 @@ std::optional<std::string> Decode(std::string_view text) {
             if (s[k] < 0) return std::nullopt;
         }
     }
-    const uint32_t v = uint32_t(s[0]) << 18 | uint32_t(s[1]) << 12 | uint32_t(s[2]) << 6 | uint32_t(s[3]);
+    const uint32_t v =
+        uint32_t(s[0]) << 18 | uint32_t(s[1]) << 12 | uint32_t(s[2]) << 6 | uint32_t(s[3]);
     // Bits below the last full byte must be zero, so every byte string has one encoding.
     if (pad == 2 && (v & 0xFFFF) != 0) return std::nullopt;
     if (pad == 1 && (v & 0xFF) != 0) return std::nullopt;

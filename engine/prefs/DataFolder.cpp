@@ -1,10 +1,10 @@
 #include "engine/prefs/DataFolder.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,8 +33,8 @@ void RemoveStaleProbes(const std::filesystem::path& folder) {
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = e.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
-        const std::string digits = name.substr(prefix.size(), name.find('-', prefix.size()) -
-                                                                  prefix.size());
+        const std::string digits =
+            name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
         if (digits.empty() || digits.size() > 9 ||
             digits.find_first_not_of("0123456789") != std::string::npos)
             continue;

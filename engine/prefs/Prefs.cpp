@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,10 +9,9 @@
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <signal.h>
-#include <vector>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/BoundedFile.h"
@@ -238,7 +238,8 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::string(value));
         unsaved_ = true;
-    } else if (const std::string* old = std::get_if<std::string>(&it->second); !old || *old != value) {
+    } else if (const std::string* old = std::get_if<std::string>(&it->second);
+               !old || *old != value) {
         it->second = std::string(value);
         unsaved_ = true;
     }

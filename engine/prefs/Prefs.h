@@ -77,7 +77,6 @@ public:
     static std::string Serialise(const Values& values);
 
 private:
-
     bool SetAside(const std::string& reason);
     std::string Serialise() const;
     SaveResult Write();

@@ -26,5 +26,4 @@ void HapticsService::SetHaptics(std::unique_ptr<Haptics> haptics) {
     if (haptics) haptics_ = std::move(haptics);
 }
 
-
 }  // namespace engine

@@ -15,7 +15,6 @@ void LocalNotificationService::SetNotifications(std::unique_ptr<LocalNotificatio
     if (notifications) notifications_ = std::move(notifications);
 }
 
-
 void LocalNotificationService::Update() {
     notifications_->Poll(engine_.Get<WallClock>().NowEpoch());
 }

@@ -86,15 +86,24 @@ private:
 template <class T>
 T* Services::Find() {
     auto as = [](auto& member) { return dynamic_cast<T*>(member.get()); };
-    if constexpr (std::is_base_of_v<MediationAds, T>) return as(mediation_);
-    else if constexpr (std::is_base_of_v<AdNetwork, T>) return as(adNetwork_);
-    else if constexpr (std::is_base_of_v<Analytics, T>) return as(analytics_);
-    else if constexpr (std::is_base_of_v<Attribution, T>) return as(attribution_);
-    else if constexpr (std::is_base_of_v<RemoteConfig, T>) return as(remoteConfig_);
-    else if constexpr (std::is_base_of_v<Toast, T>) return as(toast_);
-    else if constexpr (std::is_base_of_v<Reachability, T>) return as(reachability_);
-    else if constexpr (std::is_base_of_v<WifiSettings, T>) return as(wifiSettings_);
-    else if constexpr (std::is_base_of_v<InAppReview, T>) return as(review_);
+    if constexpr (std::is_base_of_v<MediationAds, T>)
+        return as(mediation_);
+    else if constexpr (std::is_base_of_v<AdNetwork, T>)
+        return as(adNetwork_);
+    else if constexpr (std::is_base_of_v<Analytics, T>)
+        return as(analytics_);
+    else if constexpr (std::is_base_of_v<Attribution, T>)
+        return as(attribution_);
+    else if constexpr (std::is_base_of_v<RemoteConfig, T>)
+        return as(remoteConfig_);
+    else if constexpr (std::is_base_of_v<Toast, T>)
+        return as(toast_);
+    else if constexpr (std::is_base_of_v<Reachability, T>)
+        return as(reachability_);
+    else if constexpr (std::is_base_of_v<WifiSettings, T>)
+        return as(wifiSettings_);
+    else if constexpr (std::is_base_of_v<InAppReview, T>)
+        return as(review_);
     else {
         static_assert(std::is_base_of_v<UrlOpener, T>, "not a platform service");
         return as(urlOpener_);

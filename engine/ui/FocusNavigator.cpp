@@ -77,7 +77,9 @@ void SortReading(std::vector<T>& items, PointOf point, HeightOf height) {
 
 FocusNavigator::FocusNavigator(Engine& engine) : engine_(engine) {}
 
-void FocusNavigator::Register(Handle<FocusScope> scope) { scopes_.push_back(scope); }
+void FocusNavigator::Register(Handle<FocusScope> scope) {
+    scopes_.push_back(scope);
+}
 
 FocusScope* FocusNavigator::ScopeOf(const GameObject* object) {
     for (const GameObject* g = object; g; g = g->parent())
@@ -429,8 +431,8 @@ void FocusNavigator::EarlyUpdate() {
     }
 
     Input& in = engine_.input();
-    static constexpr KeyCode kMoves[] = {KeyCode::Tab, KeyCode::ShiftTab, KeyCode::Up,
-                                         KeyCode::Down, KeyCode::Left, KeyCode::Right};
+    static constexpr KeyCode kMoves[] = {KeyCode::Tab,  KeyCode::ShiftTab, KeyCode::Up,
+                                         KeyCode::Down, KeyCode::Left,     KeyCode::Right};
     for (KeyCode k : kMoves) {
         if (!in.GetKeyDown(k)) continue;
         pending_ = {};
@@ -475,10 +477,11 @@ void FocusNavigator::AppendRing(std::vector<DrawCommand>& commands) const {
     auto frame = [&](float gap, float width, Color color) {
         Rect outer{r.xMin - gap - width, r.yMin - gap - width, r.width + 2 * (gap + width),
                    r.height + 2 * (gap + width)};
-        Rect sides[4] = {{outer.xMin, outer.yMin, outer.width, width},
-                         {outer.xMin, outer.yMax() - width, outer.width, width},
-                         {outer.xMin, outer.yMin + width, width, outer.height - 2 * width},
-                         {outer.xMax() - width, outer.yMin + width, width, outer.height - 2 * width}};
+        Rect sides[4] = {
+            {outer.xMin, outer.yMin, outer.width, width},
+            {outer.xMin, outer.yMax() - width, outer.width, width},
+            {outer.xMin, outer.yMin + width, width, outer.height - 2 * width},
+            {outer.xMax() - width, outer.yMin + width, width, outer.height - 2 * width}};
         for (const Rect& s : sides) {
             DrawCommand& c = commands.emplace_back();
             c.kind = DrawCommand::Kind::Image;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void FocusScope::Awake() { engine().Get<FocusNavigator>().Register(GetHandleAs(this)); }
+void FocusScope::Awake() {
+    engine().Get<FocusNavigator>().Register(GetHandleAs(this));
+}
 
 }  // namespace engine

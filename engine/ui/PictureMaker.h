@@ -18,8 +18,8 @@ public:
 
     // Draws `commands` (canvas units, the picture's top-left corner at the canvas's top-left)
     // into a width x height picture and encodes it as PNG into `png`.
-    using Draw = std::function<bool(const std::vector<DrawCommand>& commands, int width,
-                                    int height, std::string& png, std::string& error)>;
+    using Draw = std::function<bool(const std::vector<DrawCommand>& commands, int width, int height,
+                                    std::string& png, std::string& error)>;
     void SetDraw(Draw draw) { draw_ = std::move(draw); }
     bool canDraw() const { return bool(draw_); }
 

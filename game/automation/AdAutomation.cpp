@@ -100,6 +100,7 @@ void InstallAdAutomation(engine::Engine& engine, engine::AutomationRunner& runne
         1, 1);
 
     runner.SetNetworkListener([&engine](bool reachable) {
-        if (auto* r = engine.Get<engine::Services>().simulatedReachability()) r->SetReachable(reachable);
+        if (auto* r = engine.Get<engine::Services>().simulatedReachability())
+            r->SetReachable(reachable);
     });
 }

@@ -29,7 +29,8 @@ engine::CheckResult CheckShown(const engine::ScriptArgs& args, bool wantShown) {
         return engine::CheckResult::NotHeld("no screen or popup named " + args[0]);
     }
     std::string actual = args[0] + (shown ? " shown" : " hidden");
-    return shown == wantShown ? engine::CheckResult::Held(actual) : engine::CheckResult::NotHeld(actual);
+    return shown == wantShown ? engine::CheckResult::Held(actual)
+                              : engine::CheckResult::NotHeld(actual);
 }
 
 }  // namespace
@@ -38,8 +39,10 @@ void InstallAutomationHooks(engine::Engine& engine, engine::AutomationRunner& ru
     runner.SetPrefs(&engine.Get<engine::PlayerPrefs>().store());
     InstallAdAutomation(engine, runner);
 
-    runner.AddExpectation("shown", [](const engine::ScriptArgs& a) { return CheckShown(a, true); }, 1, 1);
-    runner.AddExpectation("hidden", [](const engine::ScriptArgs& a) { return CheckShown(a, false); }, 1, 1);
+    runner.AddExpectation(
+        "shown", [](const engine::ScriptArgs& a) { return CheckShown(a, true); }, 1, 1);
+    runner.AddExpectation(
+        "hidden", [](const engine::ScriptArgs& a) { return CheckShown(a, false); }, 1, 1);
 
     runner.AddExpectation(
         "user",
@@ -57,40 +60,41 @@ void InstallAutomationHooks(engine::Engine& engine, engine::AutomationRunner& ru
         },
         2, 2);
 
-    runner.AddCommand(
-        "pref set-user",
-        [&engine](const engine::ScriptArgs& a) {
-            auto& prefs = engine.Get<engine::PlayerPrefs>();
-            prefs.SetString("DataUser", engine::Base64::Encode(a[0]));
-            prefs.Save();
-            return engine::CommandResult::Ok();
-        },
-        {1, 1, false, {}});
+    runner.AddCommand("pref set-user",
+                      [&engine](const engine::ScriptArgs& a) {
+                          auto& prefs = engine.Get<engine::PlayerPrefs>();
+                          prefs.SetString("DataUser", engine::Base64::Encode(a[0]));
+                          prefs.Save();
+                          return engine::CommandResult::Ok();
+                      },
+                      {1, 1, false, {}});
 
     // A file dropped onto the window, as the desktop hands it over.
-    runner.AddCommand(
-        "drop",
-        [&engine](const engine::ScriptArgs& a) {
-            engine.Get<engine::DroppedFiles>().Queue(a[0]);
-            return engine::CommandResult::Ok();
-        },
-        {1, 1, false, {}});
+    runner.AddCommand("drop",
+                      [&engine](const engine::ScriptArgs& a) {
+                          engine.Get<engine::DroppedFiles>().Queue(a[0]);
+                          return engine::CommandResult::Ok();
+                      },
+                      {1, 1, false, {}});
 
     auto lastAudio = [](bool music) {
         return [music](const engine::ScriptArgs& a) {
             auto& audio = engine::Engine::Current()->Get<engine::AudioSystem>();
             std::string actual = music ? audio.lastMusic() : audio.lastSound();
             if (actual.empty()) actual = "nothing";
-            return actual == a[0] ? engine::CheckResult::Held(actual) : engine::CheckResult::NotHeld(actual);
+            return actual == a[0] ? engine::CheckResult::Held(actual)
+                                  : engine::CheckResult::NotHeld(actual);
         };
     };
     // What "dump" adds for the game's own objects: a screen's flag and a group's state.
     runner.AddDescriber([](const engine::GameObject& g) {
         std::string out;
-        if (auto* s = g.GetComponent<ScreenBase>()) out += s->isShowing ? "showing " : "not showing ";
+        if (auto* s = g.GetComponent<ScreenBase>())
+            out += s->isShowing ? "showing " : "not showing ";
         if (auto* cg = g.GetComponent<engine::CanvasGroup>()) {
             char buf[64];
-            std::snprintf(buf, sizeof buf, "alpha %.2f%s", cg->alpha, cg->blocksRaycasts ? " blocking" : "");
+            std::snprintf(buf, sizeof buf, "alpha %.2f%s", cg->alpha,
+                          cg->blocksRaycasts ? " blocking" : "");
             out += buf;
         }
         return out;

@@ -42,7 +42,8 @@ void BattleGameplayManager::LoadPlayerCreature() {
             table ? table->GetCreaturePowerByIndex((*entry)->Index, (*entry)->Type) : nullptr;
         if (!group) {
             engine().log().Warning("BattleGameplayManager: creature " +
-                                   std::to_string((*entry)->Index) + " has no power, slot left empty");
+                                   std::to_string((*entry)->Index) +
+                                   " has no power, slot left empty");
             slot.Clear();
             continue;
         }
@@ -70,8 +71,9 @@ void BattleGameplayManager::LoadEnemyCreature() {
     }
 
     enemyTotalPower = 0;
-    std::vector<int> powers = findOpponentManager ? findOpponentManager->GetOpponent(playerTotalPower)
-                                                  : std::vector<int>{};
+    std::vector<int> powers = findOpponentManager
+                                  ? findOpponentManager->GetOpponent(playerTotalPower)
+                                  : std::vector<int>{};
     if (!findOpponentManager) engine().log().Error("BattleGameplayManager has no opponent search");
     for (size_t i = 0; i < state.enemy.slots.size(); ++i) {
         BattleSlot& slot = state.enemy.slots[i];
@@ -100,7 +102,8 @@ void BattleGameplayManager::StartBattle() {
     targetCreatureIndex = -1;
     isPlayerTurn = BattleRules::PlayerOpens(playerTotalPower, enemyTotalPower);
     if (Outcome() != BattleOutcome::Running) {
-        engine().log().Warning("BattleGameplayManager: a side has no creature, the fight is decided at once");
+        engine().log().Warning(
+            "BattleGameplayManager: a side has no creature, the fight is decided at once");
         EndGame();
     }
 }
@@ -159,8 +162,12 @@ BattleOutcome BattleGameplayManager::Outcome() const {
     return BattleRules::Decide(LivingPlayerCount(), LivingEnemyCount());
 }
 
-int BattleGameplayManager::LivingPlayerCount() const { return state.player.Living(); }
-int BattleGameplayManager::LivingEnemyCount() const { return state.enemy.Living(); }
+int BattleGameplayManager::LivingPlayerCount() const {
+    return state.player.Living();
+}
+int BattleGameplayManager::LivingEnemyCount() const {
+    return state.enemy.Living();
+}
 
 bool BattleGameplayManager::ChooseEnemyMove() {
     const int attacker = RandomLiving(state.enemy, engine().random());

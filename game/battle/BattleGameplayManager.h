@@ -42,7 +42,9 @@ public:
     void NextTurn();
     void SetAttackingCreature(int creatureIndex) { attackingCreatureIndex = creatureIndex; }
     void SetTargetCreature(int targetCreatureIndex_) { targetCreatureIndex = targetCreatureIndex_; }
-    bool CanPlayerAttack() const { return attackingCreatureIndex != -1 && targetCreatureIndex != -1; }
+    bool CanPlayerAttack() const {
+        return attackingCreatureIndex != -1 && targetCreatureIndex != -1;
+    }
     bool CanSelectPlayerCreature(int index) const;
     bool CanSelectEnemyCreature(int index) const;
     // Applies the current blow to the struck slot and logs it; nothing (and an error line)

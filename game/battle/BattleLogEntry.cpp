@@ -12,11 +12,10 @@ std::string Creature(const char* side, int slot, const CreatureDataInfo& info) {
 std::string BattleLogEntry::ToText() const {
     const char* striker = isPlayerAttack ? "player" : "enemy";
     const char* struck = isPlayerAttack ? "enemy" : "player";
-    std::string text = "Round " + std::to_string(round) + ": " +
-                       Creature(striker, attackerSlot, attacker) + " hits " +
-                       Creature(struck, targetSlot, target) + " for " + std::to_string(damage) +
-                       ", powers " + std::to_string(attackerPower) + " / " +
-                       std::to_string(targetPower);
+    std::string text =
+        "Round " + std::to_string(round) + ": " + Creature(striker, attackerSlot, attacker) +
+        " hits " + Creature(struck, targetSlot, target) + " for " + std::to_string(damage) +
+        ", powers " + std::to_string(attackerPower) + " / " + std::to_string(targetPower);
     if (isKnockOut) text += ", knock-out";
     return text;
 }

@@ -9,7 +9,9 @@ OpponentSearch::Window OpponentSearch::WindowAround(int powerValue) {
     return w;
 }
 
-int OpponentSearch::Clamp(int total) { return std::clamp(total, minValue, maxValue); }
+int OpponentSearch::Clamp(int total) {
+    return std::clamp(total, minValue, maxValue);
+}
 
 int OpponentSearch::TargetFor(int powerValue, int choice) {
     const Window w = WindowAround(powerValue);

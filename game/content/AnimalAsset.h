@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/content/AnimalItem.h"
 #include "game/base/GameAsset.h"
+#include "game/content/AnimalItem.h"
 
 // The animal catalogue. Its order is the order in which the two-animal screen offers the
 // first animal. Read-only while the game runs, so pointers into dataList stay valid.

@@ -98,7 +98,8 @@ bool CatalogBuilder::ApplyDisplayNames(const std::string& text) {
                 found = true;
             }
         if (!found) {
-            errors_.push_back(where + ": no animal " + CatalogText::Trim(cells[0]) + " in " + kAnimalsCsv);
+            errors_.push_back(where + ": no animal " + CatalogText::Trim(cells[0]) + " in " +
+                              kAnimalsCsv);
             ok = false;
         }
     }

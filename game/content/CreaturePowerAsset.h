@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/content/CreaturePowerGroup.h"
 #include "game/base/GameAsset.h"
+#include "game/content/CreaturePowerGroup.h"
 
 class AnimalAsset;
 class Mix2AnimalAsset;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/content/Mix2AnimalItem.h"
 #include "game/base/GameAsset.h"
+#include "game/content/Mix2AnimalItem.h"
 
 // The catalogue of creatures made of two animals. Lookups scan front to back and return
 // pointers into dataList (never copies); the catalogue is read-only while the game runs.

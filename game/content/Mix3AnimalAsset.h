@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/content/Mix3AnimalItem.h"
 #include "game/base/GameAsset.h"
+#include "game/content/Mix3AnimalItem.h"
 
 // The catalogue of creatures made of three animals. Its order is the order in which the
 // three-animal screen offers its first animal.

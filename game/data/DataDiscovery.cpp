@@ -13,9 +13,11 @@ void DataDiscovery::Initiate() {
     if (!user) return;
     std::set<std::pair<int, int>> catalogue;
     if (auto* mix2 = dm->GetAsset<Mix2AnimalAsset>())
-        for (const Mix2AnimalItem& c : mix2->dataList) catalogue.insert({c.Index, int(MixType::Mix2)});
+        for (const Mix2AnimalItem& c : mix2->dataList)
+            catalogue.insert({c.Index, int(MixType::Mix2)});
     if (auto* mix3 = dm->GetAsset<Mix3AnimalAsset>())
-        for (const Mix3AnimalItem& c : mix3->dataList) catalogue.insert({c.Index, int(MixType::Mix3)});
+        for (const Mix3AnimalItem& c : mix3->dataList)
+            catalogue.insert({c.Index, int(MixType::Mix3)});
     bool grew = false;
     for (const auto* list : {&user->dataSave.savedCreatureList, &user->dataSave.savedFavoriteList})
         for (const CreatureDataItem& c : *list) {

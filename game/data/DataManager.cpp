@@ -19,7 +19,9 @@ void DataManager::OnApplicationPause(bool paused) {
     if (paused) SaveAllData();
 }
 
-void DataManager::OnApplicationQuit() { SaveAllData(); }
+void DataManager::OnApplicationQuit() {
+    SaveAllData();
+}
 
 void DataManager::LoadAllData() {
     for (GameData* d : gameDatasList)
@@ -71,7 +73,8 @@ void DataManager::KeepUnreadable(const std::string& key, const std::string& valu
 void DataManager::SetCreatureInBattle(const std::vector<const CreatureDataInfo*>& listCreature) {
     creatureInBattleList.clear();
     for (const CreatureDataInfo* info : listCreature)
-        creatureInBattleList.push_back(info ? std::optional<CreatureDataInfo>(*info) : std::nullopt);
+        creatureInBattleList.push_back(info ? std::optional<CreatureDataInfo>(*info)
+                                            : std::nullopt);
 }
 
 void DataManager::KeepRepaired(const std::string& key, const std::string& value,
@@ -89,7 +92,8 @@ void DataManager::KeepRepaired(const std::string& key, const std::string& value,
     std::string what;
     for (size_t i = 0; i < repairs.size() && i < kNamed; ++i)
         what += (what.empty() ? "" : "; ") + repairs[i];
-    if (repairs.size() > kNamed) what += "; and " + std::to_string(repairs.size() - kNamed) + " more";
+    if (repairs.size() > kNamed)
+        what += "; and " + std::to_string(repairs.size() - kNamed) + " more";
     Log().Warning("Stored " + key + " was repaired (" + what + "); kept the original under " +
                   backup);
 }

@@ -9,10 +9,10 @@
 #include "engine/prefs/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoredRecord.h"
-#include "game/content/CreatureDataInfo.h"
 #include "game/base/GameAsset.h"
-#include "game/data/GameData.h"
 #include "game/base/MonoSingleton.h"
+#include "game/content/CreatureDataInfo.h"
+#include "game/data/GameData.h"
 
 // Where the game finds its authored assets and its persistent data objects.
 class DataManager : public MonoSingleton<DataManager> {

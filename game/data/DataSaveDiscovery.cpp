@@ -11,7 +11,7 @@ Value DataSaveDiscovery::ToJson() const {
 }
 
 std::optional<DataSaveDiscovery> DataSaveDiscovery::FromJson(const Value& j,
-                                                            std::vector<std::string>* repairs) {
+                                                             std::vector<std::string>* repairs) {
     if (!j.is_object()) return std::nullopt;
     DataSaveDiscovery d;
     size_t at = 0;

@@ -72,7 +72,8 @@ void CountCatalogue(const std::vector<Item>& list, MixType mode, const DataDisco
     std::set<int> seen;
     for (const Item& c : list) {
         if (!seen.insert(c.Index).second) continue;
-        const int rarity = int(CreatureRarity::GetRarity(CreatureRarity::StarValueOf(c, mode, animals)));
+        const int rarity =
+            int(CreatureRarity::GetRarity(CreatureRarity::StarValueOf(c, mode, animals)));
         DataStatistics::RarityCount& n = counts[size_t(std::clamp(rarity, 1, 5) - 1)];
         ++n.total;
         if (discovery.IsDiscovered(c.Index, mode)) ++n.found;
@@ -87,7 +88,9 @@ DataStatistics::RarityCounts DataStatistics::DiscoveredByRarity(MixType mode,
                                                                 const Mix3AnimalAsset* mix3,
                                                                 const AnimalAsset& animals) {
     RarityCounts counts{};
-    if (mode == MixType::Mix2 && mix2) CountCatalogue(mix2->dataList, mode, discovery, animals, counts);
-    if (mode == MixType::Mix3 && mix3) CountCatalogue(mix3->dataList, mode, discovery, animals, counts);
+    if (mode == MixType::Mix2 && mix2)
+        CountCatalogue(mix2->dataList, mode, discovery, animals, counts);
+    if (mode == MixType::Mix3 && mix3)
+        CountCatalogue(mix3->dataList, mode, discovery, animals, counts);
     return counts;
 }

@@ -7,4 +7,6 @@ bool GameData::HasData() {
     return engine::Engine::Current()->Get<engine::PlayerPrefs>().HasKey(GetName());
 }
 
-engine::Routine GameData::ProcessData() { co_await engine::NextFrame(); }
+engine::Routine GameData::ProcessData() {
+    co_await engine::NextFrame();
+}

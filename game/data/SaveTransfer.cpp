@@ -134,7 +134,8 @@ fs::path SaveTransfer::ExportPath(const fs::path& dataDir, std::string_view pref
     const fs::path folder = dataDir / "exports";
     fs::path file = folder / (stem + ".json");
     std::error_code ec;
-    for (int n = 2; fs::symlink_status(file, ec).type() != fs::file_type::not_found && n < 1000; ++n)
+    for (int n = 2; fs::symlink_status(file, ec).type() != fs::file_type::not_found && n < 1000;
+         ++n)
         file = folder / (stem + "-" + std::to_string(n) + ".json");
     return file;
 }
@@ -289,7 +290,7 @@ std::optional<SaveTransfer::Progress> SaveTransfer::Read(std::string_view text, 
 }
 
 std::optional<SaveTransfer::Progress> SaveTransfer::ReadFile(const fs::path& file,
-                                                            std::string& why) {
+                                                             std::string& why) {
     std::string text, error;
     if (engine::BoundedFile::Read(file, kFileLimit, text, error,
                                   engine::BoundedFile::Links::Refuse) !=
@@ -337,7 +338,8 @@ bool SaveTransfer::Store(const Progress& p, engine::Prefs& store, std::string& w
     };
     std::vector<Old> old;
     for (const char* key : {kUserKey, kDiscoveryKey, kStatisticsKey})
-        old.push_back({key, store.HasKey(key) ? std::optional(store.GetString(key)) : std::nullopt});
+        old.push_back(
+            {key, store.HasKey(key) ? std::optional(store.GetString(key)) : std::nullopt});
 
     store.SetString(kUserKey, engine::StoredRecord::Encode(p.user));
     store.SetString(kDiscoveryKey, engine::StoredRecord::Encode(p.discovery));
@@ -356,8 +358,7 @@ bool SaveTransfer::Store(const Progress& p, engine::Prefs& store, std::string& w
         else
             store.DeleteKey(o.key);
     }
-    why = "the preference file " + store.File().string() + " could not be written: " +
-          saved.error;
+    why = "the preference file " + store.File().string() + " could not be written: " + saved.error;
     return false;
 }
 

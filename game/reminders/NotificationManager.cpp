@@ -54,7 +54,8 @@ engine::Routine NotificationManager::I_OnInit() {
     const bool never = monthNoti == 0 && yearNoti == 0;
     if (never || currentYear > yearNoti || (currentYear == yearNoti && currentMonth > monthNoti))
         ScheduleNotification();
-    if (manager->notifications().OpeningNotification()) manager->notifications().CancelAllDisplayed();
+    if (manager->notifications().OpeningNotification())
+        manager->notifications().CancelAllDisplayed();
     co_return;
 }
 
@@ -120,7 +121,8 @@ engine::LocalDateTime NotificationManager::FireTime(int hourTarget, bool isNexMo
     return isNexMonth ? t.AddMonths(1) : t;
 }
 
-void NotificationManager::SendNotification(NotiType notiType, const engine::LocalDateTime& fireTime) {
+void NotificationManager::SendNotification(NotiType notiType,
+                                           const engine::LocalDateTime& fireTime) {
     try {
         const NotiData* entry = data ? data->FindByType(notiType) : nullptr;
         if (!entry) return;
@@ -147,8 +149,7 @@ void NotificationManager::SendNotification(NotiType notiType, const engine::Loca
 void NotificationManager::SendNotification(const std::string& title, const std::string& body,
                                            const engine::LocalDateTime& deliveryTime,
                                            std::optional<int> badgeNumber, bool /*reschedule*/,
-                                           const std::string& channel,
-                                           const std::string& smallIcon,
+                                           const std::string& channel, const std::string& smallIcon,
                                            const std::string& largeIcon) {
     std::optional<engine::LocalNotification> n = manager->notifications().CreateNotification();
     if (!n) return;

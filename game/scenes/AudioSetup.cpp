@@ -17,7 +17,8 @@ engine::AudioClipPtr Tone(std::string name, int index) {
     double freq = 330.0 * std::pow(2.0, (index % 24) / 12.0);
     for (int i = 0; i < frames; ++i) {
         double env = 1.0 - double(i) / frames;
-        samples[size_t(i)] = int16_t(6000.0 * env * std::sin(2 * 3.14159265358979 * freq * i / rate));
+        samples[size_t(i)] =
+            int16_t(6000.0 * env * std::sin(2 * 3.14159265358979 * freq * i / rate));
     }
     return engine::AudioClip::FromSamples(std::move(name), rate, 1, std::move(samples));
 }
@@ -28,7 +29,8 @@ void BuildAudioManager(engine::GameObject* object, const std::filesystem::path& 
     engine::Engine& e = object->engine();
     auto* audio = object->AddComponent<AudioManager>();
 
-    audio->templateSource = object->CreateChild("templateSource")->AddComponent<engine::AudioSource>();
+    audio->templateSource =
+        object->CreateChild("templateSource")->AddComponent<engine::AudioSource>();
     audio->templateSource->gameObject->SetActive(false);
     audio->musicSource = object->CreateChild("musicSource")->AddComponent<engine::AudioSource>();
     audio->musicSource->isMusic = true;
@@ -41,7 +43,8 @@ void BuildAudioManager(engine::GameObject* object, const std::filesystem::path& 
         std::filesystem::path file = soundDir / (name + ".wav");
         std::error_code ec;
         engine::AudioClipPtr clip;
-        if (std::filesystem::exists(file, ec)) clip = engine::WavReader::Load(file.string(), e.log());
+        if (std::filesystem::exists(file, ec))
+            clip = engine::WavReader::Load(file.string(), e.log());
         if (!clip) {
             ++missing;
             clip = Tone(name, v);
@@ -49,7 +52,7 @@ void BuildAudioManager(engine::GameObject* object, const std::filesystem::path& 
         asset->audioDataSet.push_back({type, clip});
     }
     if (missing > 0)
-        e.log().Warning(std::to_string(missing) + " sounds have no file under " + soundDir.string() +
-                        "; short tones stand in");
+        e.log().Warning(std::to_string(missing) + " sounds have no file under " +
+                        soundDir.string() + "; short tones stand in");
     audio->audioAsset = std::move(asset);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/FocusScope.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/scenes/FocusPlan.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/scenes/FocusPlan.h"
 #include "game/shell/BG.h"
 #include "game/shell/PopupInternetConnection.h"
 #include "game/shell/UIManager.h"
@@ -30,9 +30,11 @@ void BuildInternetPopup(engine::Scene& scene) {
     engine::GameObject* content = ui::Rect(root, "contentGO", {0, 0}, {1080, 1920});
     ui::Image(content, "cover", "cover_dark", {0, 0}, {1080, 1920}, engine::Color{0, 0, 0, 0.7f});
     ui::Image(content, "board", "panel_small", {0, 0}, {900, 640});
-    ui::Label(content, "txtTitle", "No connection", {0, 180}, {800, 110}, 72, engine::Color::Hex(0x8a3b12))->bold = true;
-    ui::Label(content, "txtMessage", "Please check your internet connection and try again.", {0, 30},
-              {760, 180}, 46, engine::Color::Hex(0x5a3a28));
+    ui::Label(content, "txtTitle", "No connection", {0, 180}, {800, 110}, 72,
+              engine::Color::Hex(0x8a3b12))
+        ->bold = true;
+    ui::Label(content, "txtMessage", "Please check your internet connection and try again.",
+              {0, 30}, {760, 180}, 46, engine::Color::Hex(0x5a3a28));
     popup->btnOk = ui::Button(content, "btnOk", "button_green", "OK", {0, -180}, {380, 140});
     popup->contentGO = content;
     content->SetActive(false);
@@ -44,7 +46,8 @@ void BuildBackgrounds(engine::Scene& scene) {
     auto* bg = scene.CreateObject("BG")->AddComponent<BG>();
     auto& sprites = scene.engine().Get<engine::SpriteRegistry>();
     const char* classes[] = {"common", "rare", "very_rare", "epic", "legendary"};
-    for (const char* c : classes) bg->itemBGList.push_back(sprites.Get(std::string("cell_bg_") + c));
+    for (const char* c : classes)
+        bg->itemBGList.push_back(sprites.Get(std::string("cell_bg_") + c));
     bg->itemBGList.push_back(sprites.Get("cell_bg_animal"));
     for (int star = 1; star <= 10; ++star) {
         int cls = star <= 3 ? 0 : star <= 5 ? 1 : star <= 7 ? 2 : star <= 9 ? 3 : 4;

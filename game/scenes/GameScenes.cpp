@@ -19,7 +19,8 @@ void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
     content.generatedDir = engine::GeneratedDir();
     content.Load(engine::AssetDir());
 
-    if (!options.dataDir.empty()) engine.Get<engine::PlayerPrefs>().Open(fs::path(options.dataDir) / "prefs.json");
+    if (!options.dataDir.empty())
+        engine.Get<engine::PlayerPrefs>().Open(fs::path(options.dataDir) / "prefs.json");
     InstallGameServices(engine, options);
 
     fs::path sprites = content.generatedDir / "art" / "sprites.json";

@@ -2,14 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/LocalNotificationService.h"
-#include "game/data/DataManager.h"
 #include "game/data/DataDiscovery.h"
+#include "game/data/DataManager.h"
 #include "game/data/DataStatistics.h"
 #include "game/data/DataUser.h"
 #include "game/reminders/NotificationManager.h"
 #include "game/scenes/AudioSetup.h"
 #include "game/scenes/GameContent.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"
@@ -17,6 +16,7 @@
 #include "game/shell/LitmitFps.h"
 #include "game/shell/LoadingControl.h"
 #include "game/shell/Master.h"
+#include "game/shell/ui/UiBuild.h"
 
 using engine::Color;
 
@@ -46,7 +46,8 @@ void BuildLoadingScene(engine::Scene& scene) {
         content.options.noAds;
 
     // The reminder planner plans the month when it starts, if it has not done so this month.
-    auto* reminders = scene.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
+    auto* reminders =
+        scene.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
     const auto config = content.assetDir / "config";
     reminders->data = NotificationConfig::LoadFromFile(config / "notifications.json", e.log());
     reminders->contents = NotificationConfig::LoadBodies(config / "reminder_bodies.txt", e.log());

@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Services.h"
+#include "game/base/ClassInstance.h"
 #include "game/services/AdsConfig.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/base/ClassInstance.h"
 
 namespace {
 

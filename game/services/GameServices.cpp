@@ -1,17 +1,17 @@
 #include "game/services/GameServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/services/HapticsService.h"
 #include "engine/services/LocalNotificationService.h"
-#include "engine/services/desktop/DesktopLocalNotifications.h"
+#include "engine/services/Services.h"
 #include "engine/services/desktop/DesktopInAppReview.h"
+#include "engine/services/desktop/DesktopLocalNotifications.h"
 #include "engine/services/desktop/DesktopServices.h"
 #include "engine/services/desktop/DesktopUrlOpener.h"
 #include "engine/services/desktop/HapticsDesktopShake.h"
-#include "engine/services/HapticsService.h"
-#include "engine/services/Services.h"
+#include "game/base/GameOptions.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataManager.h"
-#include "game/base/GameOptions.h"
 
 void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
     if (options.headless) return;  // the engine starts with the test doubles
@@ -30,10 +30,12 @@ void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
     auto& services = engine.Get<engine::Services>();
     services.SetReview(std::make_unique<engine::DesktopInAppReview>(engine));
     services.SetUrlOpener(std::make_unique<engine::DesktopUrlOpener>(engine.log()));
-    engine.Get<engine::HapticsService>().SetHaptics(std::make_unique<engine::HapticsDesktopShake>(engine));
+    engine.Get<engine::HapticsService>().SetHaptics(
+        std::make_unique<engine::HapticsDesktopShake>(engine));
     engine.Get<engine::LocalNotificationService>().SetNotifications(
         std::make_unique<engine::DesktopLocalNotifications>(
-            engine.log(), std::filesystem::path(options.dataDir) /
-                              engine::NotificationScheduleFile::defaultFileName,
+            engine.log(),
+            std::filesystem::path(options.dataDir) /
+                engine::NotificationScheduleFile::defaultFileName,
             options.desktopNotifier));
 }

@@ -83,8 +83,9 @@ void RemoteConfigControl::FetchComplete(engine::FetchTaskOutcome outcome) {
             // The cached copies are written only when a value is new: most launches fetch
             // what the last one did.
             bool changed = false;
-            for (auto [key, value] : {std::pair{kAppOpen, appOpenAds}, std::pair{kLoadTime, time_load_startapp},
-                                      std::pair{kInterval, ads_interval_android}}) {
+            for (auto [key, value] :
+                 {std::pair{kAppOpen, appOpenAds}, std::pair{kLoadTime, time_load_startapp},
+                  std::pair{kInterval, ads_interval_android}}) {
                 if (prefs.HasKey(key) && prefs.GetInt(key) == value) continue;
                 prefs.SetInt(key, value);
                 changed = true;

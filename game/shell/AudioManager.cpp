@@ -2,7 +2,9 @@
 
 #include <array>
 
-void AudioManager::Initiate() { engine().DontDestroyOnLoad(gameObject); }
+void AudioManager::Initiate() {
+    engine().DontDestroyOnLoad(gameObject);
+}
 
 void AudioManager::OnInit() {
     if (isInit) return;
@@ -89,9 +91,10 @@ void AudioManager::PlayRandomAnimalClick() {
 }
 
 void AudioManager::PlayRandomCreatureReveal() {
-    PlayOnceShot(Draw(engine(), std::array{AudioType::Reveal1, AudioType::Reveal2, AudioType::Reveal3,
-                                           AudioType::Reveal4, AudioType::Reveal5, AudioType::Reveal6,
-                                           AudioType::Reveal7}));
+    PlayOnceShot(Draw(
+        engine(),
+        std::array{AudioType::Reveal1, AudioType::Reveal2, AudioType::Reveal3, AudioType::Reveal4,
+                   AudioType::Reveal5, AudioType::Reveal6, AudioType::Reveal7}));
 }
 
 void AudioManager::PlayRandomWinSound() {
@@ -99,7 +102,8 @@ void AudioManager::PlayRandomWinSound() {
 }
 
 void AudioManager::PlayRandomCongrats() {
-    PlayOnceShot(Draw(engine(), std::array{AudioType::Praise3, AudioType::Praise4, AudioType::Praise6}));
+    PlayOnceShot(
+        Draw(engine(), std::array{AudioType::Praise3, AudioType::Praise4, AudioType::Praise6}));
 }
 
 void AudioManager::PlaySound(AudioType type) {

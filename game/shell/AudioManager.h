@@ -3,10 +3,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "game/base/MonoSingleton.h"
 #include "game/shell/AudioAsset.h"
 #include "game/shell/AudioSourcePool.h"
 #include "game/shell/AudioType.h"
-#include "game/base/MonoSingleton.h"
 
 // Plays the background music and the sound effects by name, following the music and sound
 // settings.

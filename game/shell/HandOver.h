@@ -43,7 +43,7 @@ struct SettingsReloaded {};
 
 }  // namespace handover
 
-using HandOver = std::variant<std::monostate, handover::MadeBy, handover::CreatureTexts,
-                              handover::Message, handover::Outcome, handover::Profile,
-                              handover::TutorialAfterSave, handover::BackHome,
-                              handover::SettingsReloaded>;
+using HandOver =
+    std::variant<std::monostate, handover::MadeBy, handover::CreatureTexts, handover::Message,
+                 handover::Outcome, handover::Profile, handover::TutorialAfterSave,
+                 handover::BackHome, handover::SettingsReloaded>;

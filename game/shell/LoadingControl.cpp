@@ -23,9 +23,13 @@ void LoadingControl::Start() {
     LoadScene(1);
 }
 
-void LoadingControl::LoadScene(int id) { StartRoutine(IELoadScene(id)); }
+void LoadingControl::LoadScene(int id) {
+    StartRoutine(IELoadScene(id));
+}
 
-void LoadingControl::LoadSceneByName(const std::string& name) { StartRoutine(IELoadSceneByName(name)); }
+void LoadingControl::LoadSceneByName(const std::string& name) {
+    StartRoutine(IELoadSceneByName(name));
+}
 
 engine::Routine LoadingControl::FillWhileReady() {
     co_await engine::WaitUntil([this] { return async && async->progress() == 0.9f; });

@@ -1,9 +1,11 @@
 #include "game/shell/Master.h"
 
-#include "game/shell/AudioManager.h"
 #include "game/base/ClassInstance.h"
+#include "game/shell/AudioManager.h"
 
-Master* Master::PersistentInstance() { return ClassInstance<Master>::Get(); }
+Master* Master::PersistentInstance() {
+    return ClassInstance<Master>::Get();
+}
 
 void Master::Initiate() {
     MonoSingleton<Master>::Initiate();

@@ -2,6 +2,12 @@
 
 #include "game/shell/UiRoot.h"
 
-void PanelBase::OnInit() { OnHide(); }
-void PanelBase::OnShow() { ShowUiRoot(Root(), true); }
-void PanelBase::OnHide() { ShowUiRoot(Root(), false); }
+void PanelBase::OnInit() {
+    OnHide();
+}
+void PanelBase::OnShow() {
+    ShowUiRoot(Root(), true);
+}
+void PanelBase::OnHide() {
+    ShowUiRoot(Root(), false);
+}

@@ -21,7 +21,9 @@ void PlaySound(AudioType type) {
     if (auto* audio = AudioManager::Instance()) audio->PlayOnceShot(type);
 }
 
-void PlayClick() { PlaySound(AudioType::Click); }
+void PlayClick() {
+    PlaySound(AudioType::Click);
+}
 
 void AfterInterstitial(const std::string& placement, std::function<void()> then) {
     if (auto* ads = AdsManager::instance())

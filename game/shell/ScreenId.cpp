@@ -30,5 +30,9 @@ std::string_view Lookup(const std::string_view (&names)[N], Id id) {
 
 }  // namespace
 
-std::string_view ClassOf(ScreenId id) { return Lookup(kScreens, id); }
-std::string_view ClassOf(PopupId id) { return Lookup(kPopups, id); }
+std::string_view ClassOf(ScreenId id) {
+    return Lookup(kScreens, id);
+}
+std::string_view ClassOf(PopupId id) {
+    return Lookup(kPopups, id);
+}

@@ -2,5 +2,9 @@
 
 #include "game/shell/UiRoot.h"
 
-void TabBase::OnShowTab() { ShowUiRoot(groupTab, true); }
-void TabBase::OnHideTab() { ShowUiRoot(groupTab, false); }
+void TabBase::OnShowTab() {
+    ShowUiRoot(groupTab, true);
+}
+void TabBase::OnHideTab() {
+    ShowUiRoot(groupTab, false);
+}

@@ -2,16 +2,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/GameObject.h"
-
+#include "engine/ui/CanvasGroup.h"
 
 void UIManager::Start() {
     for (ScreenBase* s : arrScreens) {
         if (!s) continue;
         std::string name = s->GetName();
         if (dicScreens.count(name)) {
-            engine().log().Error("Invalid screen name " + name + " of gameObject " + s->gameObject->name);
+            engine().log().Error("Invalid screen name " + name + " of gameObject " +
+                                 s->gameObject->name);
             continue;
         }
         dicScreens[name] = s;

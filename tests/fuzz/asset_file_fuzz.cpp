@@ -31,10 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
-        case 0: RoundTrip<AnimalAsset>(rest); break;
-        case 1: RoundTrip<Mix2AnimalAsset>(rest); break;
-        case 2: RoundTrip<Mix3AnimalAsset>(rest); break;
-        default: RoundTrip<CreaturePowerAsset>(rest); break;
+        case 0:
+            RoundTrip<AnimalAsset>(rest);
+            break;
+        case 1:
+            RoundTrip<Mix2AnimalAsset>(rest);
+            break;
+        case 2:
+            RoundTrip<Mix3AnimalAsset>(rest);
+            break;
+        default:
+            RoundTrip<CreaturePowerAsset>(rest);
+            break;
     }
     return 0;
 }

@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             import.textAssetData_Introdution = std::string(Part(all, 1));
             import.textAssetData_Location = std::string(Part(all, 2));
             import.listSprite = kPictures;
-            if (import.GetData()) Check(int(import.shownDataList.size()) == rows);
-            else Check(import.shownDataList.empty());
+            if (import.GetData())
+                Check(int(import.shownDataList.size()) == rows);
+            else
+                Check(import.shownDataList.empty());
             import.AddNewDataToAnimalMix2();
             for (const auto& c : asset.dataList) {
                 (void)asset.GetItemByIndex(c.Index);
@@ -81,8 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             import.textAssetData_Introdution = std::string(Part(all, 1));
             import.textAssetData_Location = std::string(Part(all, 2));
             import.listSprite = kPictures;
-            if (import.GetData()) Check(int(import.shownDataList.size()) == rows);
-            else Check(import.shownDataList.empty());
+            if (import.GetData())
+                Check(int(import.shownDataList.size()) == rows);
+            else
+                Check(import.shownDataList.empty());
             import.FillData();
             for (const auto& c : asset.dataList) {
                 (void)asset.GetItemByIndex(c.Index);

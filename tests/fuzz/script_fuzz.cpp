@@ -17,8 +17,10 @@ void Check(bool ok) {
 bool OnlyDigitsAndOnePoint(const std::string& w) {
     int points = 0;
     for (char c : w) {
-        if (c == '.') ++points;
-        else if (c < '0' || c > '9') return false;
+        if (c == '.')
+            ++points;
+        else if (c < '0' || c > '9')
+            return false;
     }
     return points <= 1;
 }
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Check(OnlyDigitsAndOnePoint(w) && seconds >= 0 &&
                       seconds <= engine::kMaxScriptSeconds);
             long long n = 0;
-            if (engine::ParseScriptInt(w, n)) Check(w.find_first_not_of("-0123456789") == std::string::npos);
+            if (engine::ParseScriptInt(w, n))
+                Check(w.find_first_not_of("-0123456789") == std::string::npos);
         }
     }
     return 0;

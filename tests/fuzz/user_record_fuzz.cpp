@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A list entry's type is any whole number: one of no known catalogue stays as stored (the
     // round trip below holds it to that).
     const size_t before = record->unlockedAnimal.size();
-    if (record->RepairUnlockedAnimals(kAnimals, kUnlocked)) Check(record->unlockedAnimal.size() > before);
+    if (record->RepairUnlockedAnimals(kAnimals, kUnlocked))
+        Check(record->unlockedAnimal.size() > before);
     bool known = false;
     for (int a : record->unlockedAnimal)
         for (int k : kAnimals) known = known || a == k;

@@ -44,8 +44,8 @@ std::string GameFolder(const std::string& path) {
 }
 
 const std::map<std::string, int> kGameLayers = {
-    {"base", 0},     {"content", 1},   {"data", 2},    {"services", 3}, {"battle", 3},
-    {"reminders", 3}, {"shell", 4},    {"screens", 5}, {"scenes", 6},   {"automation", 7},
+    {"base", 0},      {"content", 1}, {"data", 2},    {"services", 3}, {"battle", 3},
+    {"reminders", 3}, {"shell", 4},   {"screens", 5}, {"scenes", 6},   {"automation", 7},
 };
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
@@ -77,7 +77,9 @@ std::vector<std::string> TableHeaders() {
     return headers;
 }
 
-std::string Folder(const std::string& path) { return fs::path(path).parent_path().string(); }
+std::string Folder(const std::string& path) {
+    return fs::path(path).parent_path().string();
+}
 
 }  // namespace
 
@@ -133,7 +135,8 @@ TEST(IncludeLayers, NoScreenIncludesAnother) {
 TEST(IncludeLayers, OnlyTheDesktopStandInsDraw) {
     for (const Include& inc : IncludesUnder("engine/services")) {
         if (StartsWith(inc.file, "engine/services/desktop/")) continue;
-        EXPECT_FALSE(StartsWith(inc.target, "engine/ui/")) << inc.file << " includes " << inc.target;
+        EXPECT_FALSE(StartsWith(inc.target, "engine/ui/"))
+            << inc.file << " includes " << inc.target;
         EXPECT_FALSE(StartsWith(inc.target, "engine/tween/"))
             << inc.file << " includes " << inc.target;
         EXPECT_FALSE(StartsWith(inc.target, "engine/services/desktop/"))

@@ -275,8 +275,8 @@ class ArtgenFixture : public ::testing::Test {
 protected:
     const std::string tool = kBuild + "/tools/artgen/artgen";
     // One folder per test: CTest runs the tests of this fixture at the same time.
-    const std::string out =
-        kBuild + "/test_tmp/artgen_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = kBuild + "/test_tmp/artgen_" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
 
     void SetUp() override {
         ASSERT_TRUE(fs::exists(tool)) << tool << " is missing: build the 'artgen' target";

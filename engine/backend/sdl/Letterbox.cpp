@@ -12,7 +12,8 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight) {
         box.scale = 0.f;
         return box;
     }
-    box.scale = std::min(float(outputWidth) / Canvas::kWidth, float(outputHeight) / Canvas::kHeight);
+    box.scale =
+        std::min(float(outputWidth) / Canvas::kWidth, float(outputHeight) / Canvas::kHeight);
     box.width = Canvas::kWidth * box.scale;
     box.height = Canvas::kHeight * box.scale;
     box.offsetX = (float(outputWidth) - box.width) * 0.5f;

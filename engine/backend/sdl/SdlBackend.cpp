@@ -75,7 +75,8 @@ bool SdlBackend::Init(Engine& engine) {
         Shutdown();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_.get(), SdlOptions::kMinWindowWidth, SdlOptions::kMinWindowHeight);
+    SDL_SetWindowMinimumSize(window_.get(), SdlOptions::kMinWindowWidth,
+                             SdlOptions::kMinWindowHeight);
 #if defined(__EMSCRIPTEN__)
     // The browser draws through WebGL; the software renderer's paths are not in this build.
     SdlRendererChoice::Result made;

@@ -9,9 +9,9 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FrameDiff.h"
-#include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/backend/sdl/SdlGamepads.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlOptions.h"

@@ -47,8 +47,7 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       texts_(renderer, options.fontPath, options.boldFontPath, log),
       effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
       noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries),
-      blits_(renderer, options.sdlBlits, log) {
-}
+      blits_(renderer, options.sdlBlits, log) {}
 
 void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
@@ -118,7 +117,8 @@ bool SdlCanvasRenderer::SteadySize(const GameObject* object, int w, int h) {
 }
 
 FrameDiff::Box SdlCanvasRenderer::PixelBounds(const Affine& m, const Rect& r) const {
-    const auto [x0, y0, x1, y1] = MappedBounds(r, [&](Vec2 p) { return box_.ToPixels(m.Apply(p)); });
+    const auto [x0, y0, x1, y1] =
+        MappedBounds(r, [&](Vec2 p) { return box_.ToPixels(m.Apply(p)); });
     if (!(x1 - x0 < 1e6f) || !(y1 - y0 < 1e6f)) return {-1000000, -1000000, 1000000, 1000000};
     // Two pixels of margin for rounding and smoothed edges.
     return {int(std::floor(x0)) - 2, int(std::floor(y0)) - 2, int(std::ceil(x1)) + 2,

@@ -13,9 +13,13 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
     return h ^ (h >> 16);
 }
 
-float Lattice(int x, int y, uint32_t seed) { return float(Hash(uint32_t(x), uint32_t(y), seed) & 0xFFFF) / 65535.f; }
+float Lattice(int x, int y, uint32_t seed) {
+    return float(Hash(uint32_t(x), uint32_t(y), seed) & 0xFFFF) / 65535.f;
+}
 
-float Smooth(float t) { return t * t * (3 - 2 * t); }
+float Smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 float ValueNoise(float x, float y, uint32_t seed) {
     int xi = int(std::floor(x)), yi = int(std::floor(y));
@@ -29,7 +33,9 @@ SurfacePtr NewArgb(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
-uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 }  // namespace
 
@@ -86,9 +92,13 @@ SurfacePtr SdlEffects::Dissolve(const SDL_Surface* src, const std::vector<uint8_
     Uint32 edgeRgb = (Uint32(ToByte(p.edgeColor.r)) << 16) | (Uint32(ToByte(p.edgeColor.g)) << 8) |
                      Uint32(ToByte(p.edgeColor.b));
     for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) +
+                                                         y * src->pitch);
         auto* o = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-        Uint32* g = edgeSurface ? reinterpret_cast<Uint32*>(static_cast<uint8_t*>(edgeSurface->pixels) + y * edgeSurface->pitch) : nullptr;
+        Uint32* g = edgeSurface
+                        ? reinterpret_cast<Uint32*>(static_cast<uint8_t*>(edgeSurface->pixels) +
+                                                    y * edgeSurface->pitch)
+                        : nullptr;
         for (int x = 0; x < w; ++x) {
             Uint32 c = in[x];
             float d = noise[size_t(y) * w + x] / 255.f - cut;  // < 0: gone
@@ -130,7 +140,8 @@ SurfacePtr SdlEffects::Shine(const SDL_Surface* src, const ShineParams& p) {
     float hard = half * (1.f - Clamp01(p.softness));
     float gloss = Clamp01(p.gloss);
     for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(src->pixels) +
+                                                         y * src->pitch);
         auto* o = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
         float v = 1.f - (y + 0.5f) / float(h);
         for (int x = 0; x < w; ++x) {

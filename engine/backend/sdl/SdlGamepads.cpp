@@ -7,7 +7,9 @@
 
 namespace engine {
 
-SdlGamepads::~SdlGamepads() { Stop(); }
+SdlGamepads::~SdlGamepads() {
+    Stop();
+}
 
 void SdlGamepads::Start(Log& log) {
     log_ = &log;
@@ -96,12 +98,17 @@ void SdlGamepads::Axis(Uint8 axis, Sint16 value, Input& input) {
     int& state = x ? stickX_ : stickY_;
     int v = value;
     if (state == 0) {
-        if (v >= kPress) state = 1;
-        else if (v <= -kPress) state = -1;
-        else return;
+        if (v >= kPress)
+            state = 1;
+        else if (v <= -kPress)
+            state = -1;
+        else
+            return;
         // SDL's y axis grows downwards.
-        if (x) input.QueueKeyDown(state > 0 ? KeyCode::Right : KeyCode::Left);
-        else input.QueueKeyDown(state > 0 ? KeyCode::Down : KeyCode::Up);
+        if (x)
+            input.QueueKeyDown(state > 0 ? KeyCode::Right : KeyCode::Left);
+        else
+            input.QueueKeyDown(state > 0 ? KeyCode::Down : KeyCode::Up);
     } else if (v < kRelease && v > -kRelease) {
         state = 0;
     }

@@ -12,7 +12,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -71,10 +72,14 @@ std::string SdlRendererChoice::ProbeOpenGl() {
 }
 
 bool SdlRendererChoice::Parse(std::string_view text, SdlOptions::Renderer& out) {
-    if (text == "auto") out = SdlOptions::Renderer::Auto;
-    else if (text == "software") out = SdlOptions::Renderer::Software;
-    else if (text == "accelerated") out = SdlOptions::Renderer::Accelerated;
-    else return false;
+    if (text == "auto")
+        out = SdlOptions::Renderer::Auto;
+    else if (text == "software")
+        out = SdlOptions::Renderer::Software;
+    else if (text == "accelerated")
+        out = SdlOptions::Renderer::Accelerated;
+    else
+        return false;
     return true;
 }
 
@@ -98,7 +103,8 @@ SdlRendererChoice::Result SdlRendererChoice::Create(SDL_Window* window, SdlOptio
             }
         }
     } else {
-        r.reason = kind == SdlOptions::Renderer::Software ? "asked for software" : "asked for accelerated";
+        r.reason =
+            kind == SdlOptions::Renderer::Software ? "asked for software" : "asked for accelerated";
     }
     if (kind == SdlOptions::Renderer::Accelerated)
         r.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

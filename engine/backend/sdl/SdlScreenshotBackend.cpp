@@ -7,7 +7,9 @@
 namespace engine {
 
 SdlScreenshotBackend::SdlScreenshotBackend(SdlOptions options) : options_(std::move(options)) {}
-SdlScreenshotBackend::~SdlScreenshotBackend() { Shutdown(); }
+SdlScreenshotBackend::~SdlScreenshotBackend() {
+    Shutdown();
+}
 
 bool SdlScreenshotBackend::Init(Engine& engine) {
     engine_ = &engine;

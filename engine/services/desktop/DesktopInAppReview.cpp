@@ -36,13 +36,14 @@ std::shared_ptr<ReviewOperation> DesktopInAppReview::LaunchReviewFlow(const Revi
     if (launch_) Answer(false);
     launch_ = std::make_shared<ReviewOperation>();
 
-    GameObject* root = DesktopAdPanel::MakeLayer(engine_, "ReviewPanel", DesktopAdPanel::kPanelOrder);
+    GameObject* root =
+        DesktopAdPanel::MakeLayer(engine_, "ReviewPanel", DesktopAdPanel::kPanelOrder);
     // The backdrop takes every pointer event, as the store's dialog keeps the game below.
     DesktopAdPanel::MakeBox(root, "reviewBackdrop", {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.55f});
     GameObject* box =
         DesktopAdPanel::MakeBox(root, "reviewBox", {0, 0}, {880, 560}, Color::Hex(0xf7f4ee));
-    Text* title = DesktopAdPanel::MakeLabel(box, "txtReviewTitle", "Review Chimera Lab",
-                                            {0, 170}, {800, 100}, 60);
+    Text* title = DesktopAdPanel::MakeLabel(box, "txtReviewTitle", "Review Chimera Lab", {0, 170},
+                                            {800, 100}, 60);
     title->color = Color::Hex(0x2b2d42);
     title->bold = true;
     Text* note = DesktopAdPanel::MakeLabel(box, "txtReviewNote",

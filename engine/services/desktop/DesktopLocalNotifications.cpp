@@ -94,9 +94,8 @@ void DesktopLocalNotifications::CancelScheduled(int id) {
 
 std::vector<LocalNotification> DesktopLocalNotifications::Scheduled() const {
     auto out = contents_.notifications;
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return a.deliveryTime < b.deliveryTime;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.deliveryTime < b.deliveryTime; });
     return out;
 }
 
@@ -135,17 +134,16 @@ void DesktopLocalNotifications::Poll(std::time_t now) {
                   (due.size() > 1 ? "s" : "") + " that came due while the game was closed");
         return;
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
-        return a.deliveryTime < b.deliveryTime;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a.deliveryTime < b.deliveryTime; });
     if (due.size() > 1)
         log_.Info("Notifications: " + std::to_string(due.size() - 1) + " older reminder" +
                   (due.size() > 2 ? "s" : "") + " came due at once; showing the latest");
     const LocalNotification& latest = due.back();
     if (!notifier_) {
         if (!warnedNoNotifier_)
-            log_.Info("Notifications: this build shows no desktop notifications; \"" +
-                      latest.body + "\" was due at " + latest.deliveryTime.ToString());
+            log_.Info("Notifications: this build shows no desktop notifications; \"" + latest.body +
+                      "\" was due at " + latest.deliveryTime.ToString());
         warnedNoNotifier_ = true;
         return;
     }

@@ -1,6 +1,7 @@
 #include "engine/services/desktop/DesktopServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/services/Services.h"
 #include "engine/services/desktop/DesktopAdUnit.h"
 #include "engine/services/desktop/DesktopReachability.h"
 #include "engine/services/desktop/DesktopToast.h"
@@ -8,7 +9,6 @@
 #include "engine/services/desktop/FileRemoteConfig.h"
 #include "engine/services/desktop/JsonLinesAnalytics.h"
 #include "engine/services/desktop/JsonLinesAttribution.h"
-#include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedAdNetwork.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 

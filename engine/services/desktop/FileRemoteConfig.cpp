@@ -1,6 +1,7 @@
 #include "engine/services/desktop/FileRemoteConfig.h"
 
 #include <cmath>
+
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Json.h"

@@ -32,7 +32,8 @@ public:
     }
     // Completes the held operations, each with the error code scripted when it was asked for.
     void CompletePending() {
-        for (auto& [op, error, ticket] : pending_) op->Complete(error, error ? ReviewTicket{} : ticket);
+        for (auto& [op, error, ticket] : pending_)
+            op->Complete(error, error ? ReviewTicket{} : ticket);
         pending_.clear();
     }
 

@@ -17,7 +17,8 @@ class Engine;
 // An ad unit with no real network behind it: loads succeed when `fill` is set and fail with
 // "No fill" otherwise, after `loadSeconds` of real time (0: in the next frame). What the
 // game asked of it is recorded, and a test or the player acts on the advertisement on screen
-// (close, fail, reward). It is the headless run's advertisement as it stands; the desktop stand-in draws it.
+// (close, fail, reward). It is the headless run's advertisement as it stands; the desktop stand-in
+// draws it.
 class SimulatedAdUnit : public AdUnit {
 public:
     SimulatedAdUnit(Engine& engine, AdFormat format, std::string networkName);

@@ -14,11 +14,11 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
 #include "game/screens/collection/CreatureUIItem.h"
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/ShareCalls.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 namespace {
 
@@ -113,9 +113,10 @@ void ScreenCollection::FillGrid(const std::vector<CreatureDataItem>& list) {
             ++missing;
     }
     if (missing > 0)
-        engine().log().Warning("ScreenCollection: " + std::to_string(missing) + " of " +
-                               std::to_string(list.size()) + (isFavoriteShowing ? " favourite" : " saved") +
-                               " entries name no creature of the catalogues; their cells stay hidden");
+        engine().log().Warning(
+            "ScreenCollection: " + std::to_string(missing) + " of " + std::to_string(list.size()) +
+            (isFavoriteShowing ? " favourite" : " saved") +
+            " entries name no creature of the catalogues; their cells stay hidden");
 
     const size_t want = std::min(shownCreatureList.size(), size_t(PoolCapacity()));
     if (!CellGrid::GrowPool(creatureUIItemList, cellItem, cloneCell, want))
@@ -140,9 +141,8 @@ void ScreenCollection::FillGrid(const std::vector<CreatureDataItem>& list) {
 // Cell k shows creature firstRow * columns + k, at its place in the grid.
 void ScreenCollection::ShowCells() {
     const int cols = gridShape.Columns();
-    const float top = scrollContent && scrollContent->content
-                          ? CellGrid::TopOf(*scrollContent->content)
-                          : 0.f;
+    const float top =
+        scrollContent && scrollContent->content ? CellGrid::TopOf(*scrollContent->content) : 0.f;
     for (size_t k = 0; k < creatureUIItemList.size(); ++k) {
         CreatureUIItem* cell = creatureUIItemList[k];
         const size_t i = size_t(firstRow) * size_t(cols) + k;
@@ -245,7 +245,8 @@ void ScreenCollection::OnBtnConfirmClick() {
     // With nothing selected there is nothing to delete; in Favourites the toggle would add
     // the last creature back.
     if (selectedIndex < 0 || !currentCreature) {
-        engine().log().Warning("ScreenCollection: Confirm with no creature selected; nothing deleted");
+        engine().log().Warning(
+            "ScreenCollection: Confirm with no creature selected; nothing deleted");
         return;
     }
     DataUser* user = shell::User();
@@ -260,7 +261,8 @@ void ScreenCollection::OnBtnConfirmClick() {
     if (removed)
         engine().log().Info("ScreenCollection: removed " + what + " from " + list);
     else
-        engine().log().Warning("ScreenCollection: nothing removed: " + what + " is not among " + list);
+        engine().log().Warning("ScreenCollection: nothing removed: " + what + " is not among " +
+                               list);
     ShowTab(isFavoriteShowing);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/MixType.h"
 #include "game/data/CreatureDataItem.h"
-#include "game/shell/ui/CellGrid.h"
 #include "game/shell/ScreenBase.h"
+#include "game/shell/ui/CellGrid.h"
 
 class CreatureUIItem;
 struct Mix2AnimalItem;

@@ -1,12 +1,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRegistry.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/RarityTagBuild.h"
-#include "game/shell/ui/GridCellBuild.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/collection/CreatureUIItem.h"
 #include "game/screens/collection/ScreenCollection.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/GridCellBuild.h"
+#include "game/shell/ui/RarityTagBuild.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 // The selected creature on its plate fills the upper part, the tabs and the discovery count
 // sit across the middle and the grid scrolls below them; the delete confirmation covers it all.
@@ -30,9 +30,8 @@ CreatureUIItem* BuildCell(ScreenCollection* screen, GameObject* parent, const st
     constexpr int kStars = 5;
     constexpr float kStar = 34.f;
     for (int i = 0; i < kStars; ++i) {
-        engine::Image* star =
-            ui::Image(cell->gameObject, "star#" + std::to_string(i), "star_gold",
-                      {(i - (kStars - 1) / 2.f) * kStar, 92}, {kStar, kStar});
+        engine::Image* star = ui::Image(cell->gameObject, "star#" + std::to_string(i), "star_gold",
+                                        {(i - (kStars - 1) / 2.f) * kStar, 92}, {kStar, kStar});
         star->raycastTarget = false;
         star->gameObject->SetActive(false);
         cell->starList.push_back(star->gameObject);
@@ -78,7 +77,8 @@ void BuildBands(GameObject* root) {
 
 engine::Button* SmallButton(GameObject* parent, std::string name, std::string_view sprite,
                             std::string label, Vec2 pos, Vec2 size = {230, 110}) {
-    engine::Button* b = ui::Button(parent, std::move(name), sprite, std::move(label), pos, size, 44);
+    engine::Button* b =
+        ui::Button(parent, std::move(name), sprite, std::move(label), pos, size, 44);
     b->gameObject->AddComponent<ButtonEffect>();
     return b;
 }
@@ -99,7 +99,8 @@ engine::Button* Tab(GameObject* root, std::string name, std::string label, Vec2 
 void BuildSelection(ScreenCollection* self, GameObject* root) {
     engine::Image* plate = ui::Image(root, "plate", "plate_purple", {0, 520}, {500, 500});
     plate->raycastTarget = false;
-    self->imgCreature = ui::Image(plate->gameObject, "imgCreature", "slot_empty", {0, 0}, {420, 420});
+    self->imgCreature =
+        ui::Image(plate->gameObject, "imgCreature", "slot_empty", {0, 0}, {420, 420});
     self->imgCreature->preserveAspect = true;
     self->imgCreature->raycastTarget = false;
     self->defaultCreatureSprite = self->imgCreature->sprite;
@@ -122,21 +123,19 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
     self->goBtnDelete->SetActive(false);
     self->goBtnInfo->SetActive(false);
 
-    engine::Button* stats = SmallButton(root, "btnStatistics", "button_purple", "STATS", {395, 640});
+    engine::Button* stats =
+        SmallButton(root, "btnStatistics", "button_purple", "STATS", {395, 640});
     stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
 }
 
 void BuildTabs(ScreenCollection* self, GameObject* root) {
-    engine::Button* saved =
-        Tab(root, "btnSaved", "SAVED", {-395, kTabsY}, 250, "goSavedSelected",
-            &self->goSavedSelected);
+    engine::Button* saved = Tab(root, "btnSaved", "SAVED", {-395, kTabsY}, 250, "goSavedSelected",
+                                &self->goSavedSelected);
     saved->onClick.AddListener([self] { self->OnBtnSavedClick(); });
-    engine::Button* favorite =
-        Tab(root, "btnFavorite", "FAVOURITES", {-85, kTabsY}, 340, "goFavoriteSelected",
-            &self->goFavoriteSelected);
+    engine::Button* favorite = Tab(root, "btnFavorite", "FAVOURITES", {-85, kTabsY}, 340,
+                                   "goFavoriteSelected", &self->goFavoriteSelected);
     favorite->onClick.AddListener([self] { self->OnBtnFavoriteClick(); });
-    self->txtDiscovered =
-        ui::Label(root, "txtDiscovered", "", {300, kTabsY}, {400, 100}, 40, kInk);
+    self->txtDiscovered = ui::Label(root, "txtDiscovered", "", {300, kTabsY}, {400, 100}, 40, kInk);
     self->txtDiscovered->bold = true;
     self->txtDiscovered->wrap = false;
     self->txtDiscovered->autoSize = true;
@@ -179,4 +178,6 @@ void Layout(ScreenCollection* self, const SceneRefs& /*refs*/) {
     BuildDeletePanel(self, root);
 }
 
-void MountScreenCollection(UiMount& mount) { mount.Screen<ScreenCollection>(Layout); }
+void MountScreenCollection(UiMount& mount) {
+    mount.Screen<ScreenCollection>(Layout);
+}

@@ -32,11 +32,16 @@ const Color kRarity = Color::Hex(0xc2410c);
 // The plates of the collection cells, by rarity class.
 const char* PlateOf(RarityEnum rarity) {
     switch (rarity) {
-        case RarityEnum::Legendary: return "cell_bg_legendary";
-        case RarityEnum::Epic: return "cell_bg_epic";
-        case RarityEnum::Very_Rare: return "cell_bg_very_rare";
-        case RarityEnum::Rare: return "cell_bg_rare";
-        default: return "cell_bg_common";
+        case RarityEnum::Legendary:
+            return "cell_bg_legendary";
+        case RarityEnum::Epic:
+            return "cell_bg_epic";
+        case RarityEnum::Very_Rare:
+            return "cell_bg_very_rare";
+        case RarityEnum::Rare:
+            return "cell_bg_rare";
+        default:
+            return "cell_bg_common";
     }
 }
 
@@ -160,8 +165,7 @@ bool ShareCard::RenderPng(engine::Engine& engine, const Mix2AnimalItem& creature
                           const AnimalAsset& animals, std::string& png, std::string& error) {
     ShareCard card;
     card.Layout(FaceOf(creature, type, animals), engine.Get<engine::SpriteRegistry>());
-    return engine.Get<engine::PictureMaker>().DrawPng(card.commands(), kWidth, kHeight, png,
-                                                      error);
+    return engine.Get<engine::PictureMaker>().DrawPng(card.commands(), kWidth, kHeight, png, error);
 }
 
 bool ShareCard::Save(engine::Engine& engine, const Mix2AnimalItem& creature, MixType type,

@@ -35,8 +35,8 @@ void ButtonEffect::StartScale() {
     // The swing starts from its own top, not from whatever scale the object has when the
     // tween first steps: one paused at once (under a pop-in) still breathes 1.05 to 0.95.
     engine::TweenVec3(
-        engine(), t, lifeToken(), [top] { return top; },
-        [t](engine::Vec3 v) { t->localScale = v; }, baseScale * 0.95f, 0.5f)
+        engine(), t, lifeToken(), [top] { return top; }, [t](engine::Vec3 v) { t->localScale = v; },
+        baseScale * 0.95f, 0.5f)
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/ui/UiBuild.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/UiBuild.h"
 
 namespace ui {
 

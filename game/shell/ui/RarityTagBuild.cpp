@@ -5,10 +5,11 @@
 namespace ui {
 
 engine::Text* RarityTag(engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size) {
-    engine::Image* plate = Image(parent, "rarityTag", "", pos, size, engine::Color{0.08f, 0.06f, 0.16f, 0.78f});
+    engine::Image* plate =
+        Image(parent, "rarityTag", "", pos, size, engine::Color{0.08f, 0.06f, 0.16f, 0.78f});
     plate->raycastTarget = false;
-    engine::Text* label = Label(plate->gameObject, "txtRarity", "", {0, 0}, {size.x * 0.96f, size.y},
-                                size.y * 0.72f, engine::Color::White());
+    engine::Text* label = Label(plate->gameObject, "txtRarity", "", {0, 0},
+                                {size.x * 0.96f, size.y}, size.y * 0.72f, engine::Color::White());
     label->bold = true;
     label->wrap = false;
     label->autoSize = true;

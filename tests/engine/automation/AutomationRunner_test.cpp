@@ -118,7 +118,9 @@ TEST_F(RunnerTest, ClickNeedsThePressToReachItsObjectAndTapDoesNot) {
     EXPECT_EQ(Run("click Canvas/btnCovered"), AutomationRunner::kFailed);
     EXPECT_FALSE(Logged("goCover clicked")) << "a failed click presses nothing";
     EXPECT_EQ(frame(), before);
-    EXPECT_EQ(Run("tap Canvas/btnCovered\nexpect log \"goCover clicked\"\nexpect no-log \"btnCovered clicked\""), 0)
+    EXPECT_EQ(Run("tap Canvas/btnCovered\nexpect log \"goCover clicked\"\nexpect no-log "
+                  "\"btnCovered clicked\""),
+              0)
         << err.str();
     EXPECT_EQ(frame(), before + 1);
 
@@ -129,7 +131,8 @@ TEST_F(RunnerTest, ClickNeedsThePressToReachItsObjectAndTapDoesNot) {
     label->transform.sizeDelta = {200, 60};
     label->AddComponent<engine::Image>();
     EXPECT_EQ(Run("click Canvas/btnToggle\nexpect text Canvas/txtStatus on"), 0) << err.str();
-    EXPECT_EQ(Run("click Canvas/btnToggle/label\nexpect text Canvas/txtStatus off"), 0) << err.str();
+    EXPECT_EQ(Run("click Canvas/btnToggle/label\nexpect text Canvas/txtStatus off"), 0)
+        << err.str();
 }
 
 TEST_F(RunnerTest, ClickAndKeyTakeOneFrameEach) {
@@ -227,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"wait", 2, "line 1: wait takes 1 word, got 0\n"},
         // Numbers are plain decimals: hex, exponents, signs and words are refused, with the
         // column of the word.
-        StatusCase{"wait 0x10", 2, "line 1: expected seconds from 0 to 3600, got 0x10 at column 6\n"},
+        StatusCase{"wait 0x10", 2,
+                   "line 1: expected seconds from 0 to 3600, got 0x10 at column 6\n"},
         StatusCase{"wait 1e1", 2, "line 1: expected seconds from 0 to 3600, got 1e1 at column 6\n"},
         StatusCase{"wait +2", 2, "line 1: expected seconds from 0 to 3600, got +2 at column 6\n"},
         StatusCase{"wait .5", 2, "line 1: expected seconds from 0 to 3600, got .5 at column 6\n"},
@@ -245,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"key front", 2,
                    "line 1: key takes back, tab, shift-tab, enter, space, escape, up, down, left, "
                    "right, m or f11, got front at column 5\n"},
-        StatusCase{"app sleep", 2, "line 1: app takes pause, resume or quit, got sleep at column 5\n"},
+        StatusCase{"app sleep", 2,
+                   "line 1: app takes pause, resume or quit, got sleep at column 5\n"},
         StatusCase{"pref set-int level many", 2,
                    "line 1: expected a whole number, got many at column 20\n"},
         StatusCase{"pref wipe", 2, "line 1: unknown command pref\n"},
@@ -416,12 +421,12 @@ TEST_P(RunnerStopTest, AQuitRequestEndsEveryWait) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Waits, RunnerStopTest,
-    testing::Values(StopCase{"WaitClosed", "wait 3600", false},
-                    StopCase{"FramesClosed", "frames 216000", false},
-                    StopCase{"WaitUntilClosed", "wait-until 3600 text Canvas/txtStatus never", false},
-                    StopCase{"WaitSignalled", "wait 3600", true},
-                    StopCase{"WaitUntilSignalled", "wait-until 3600 text Canvas/txtStatus never",
-                             true}),
+    testing::Values(
+        StopCase{"WaitClosed", "wait 3600", false},
+        StopCase{"FramesClosed", "frames 216000", false},
+        StopCase{"WaitUntilClosed", "wait-until 3600 text Canvas/txtStatus never", false},
+        StopCase{"WaitSignalled", "wait 3600", true},
+        StopCase{"WaitUntilSignalled", "wait-until 3600 text Canvas/txtStatus never", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

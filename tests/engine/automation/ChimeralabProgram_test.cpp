@@ -120,9 +120,8 @@ protected:
 TEST_F(ProgramTest, HelpListsTheFlags) {
     Outcome r = RunProgram({"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* flag :
-         {"--headless", "--data-dir", "--seed", "--script", "--no-ads", "--frames", "--renderer",
-          "--stats"})
+    for (const char* flag : {"--headless", "--data-dir", "--seed", "--script", "--no-ads",
+                             "--frames", "--renderer", "--stats"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -281,9 +280,11 @@ TEST_F(ProgramTest, EveryRunLogsItsSeedAndOnlyHeadlessRunsKeepAFixedOne) {
     Outcome headless = RunProgram({"--headless", "--data-dir", Data(), "--script", script});
     EXPECT_EQ(headless.status, 0) << headless.output;
     EXPECT_EQ(SeedOf(headless.output), "12345") << headless.output;
-    Outcome given = RunProgram({"--headless", "--data-dir", Data(), "--seed", "4000000000", "--script", script});
+    Outcome given = RunProgram(
+        {"--headless", "--data-dir", Data(), "--seed", "4000000000", "--script", script});
     EXPECT_EQ(SeedOf(given.output), "4000000000") << given.output;
-    EXPECT_NE(given.output.find("replay with --seed 4000000000"), std::string::npos) << given.output;
+    EXPECT_NE(given.output.find("replay with --seed 4000000000"), std::string::npos)
+        << given.output;
 
     if (RunProgram({"--help"}).output.find("Window: built in") == std::string::npos)
         GTEST_SKIP() << "this build has no window";
@@ -294,7 +295,8 @@ TEST_F(ProgramTest, EveryRunLogsItsSeedAndOnlyHeadlessRunsKeepAFixedOne) {
     ASSERT_FALSE(SeedOf(first.output).empty()) << first.output;
     ASSERT_FALSE(SeedOf(second.output).empty()) << second.output;
     EXPECT_NE(SeedOf(first.output), SeedOf(second.output));
-    Outcome replay = RunProgram({"--data-dir", Data(), "--seed", "77", "--script", script}, {}, true);
+    Outcome replay =
+        RunProgram({"--data-dir", Data(), "--seed", "77", "--script", script}, {}, true);
     EXPECT_EQ(SeedOf(replay.output), "77") << replay.output;
 }
 
@@ -385,8 +387,8 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderStopsTouchingNothing) {
 TEST_F(ProgramTest, AHeadlessRunWithoutAFolderUsesATemporaryOne) {
     const std::string home = (dir.Path() / "home").string();
     std::filesystem::create_directories(home);
-    Outcome r = RunProgram({"--headless", "--frames", "30"},
-                           Env{{"XDG_DATA_HOME"}, {{"HOME", home}}});
+    Outcome r =
+        RunProgram({"--headless", "--frames", "30"}, Env{{"XDG_DATA_HOME"}, {{"HOME", home}}});
     EXPECT_EQ(r.status, 0) << r.output;
     const std::string said = "Headless run without --data-dir: the save data goes to ";
     const size_t at = r.output.find(said);
@@ -405,9 +407,9 @@ TEST_F(ProgramTest, WithoutADisplayTheWindowRunStopsWithOneLine) {
     Outcome r = RunProgram({"--frames", "2", "--data-dir", Data()},
                            Env{{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, {}});
     EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_NE(r.output.find(
-                  "No display found: running without a window; set DISPLAY or use --headless"),
-              std::string::npos)
+    EXPECT_NE(
+        r.output.find("No display found: running without a window; set DISPLAY or use --headless"),
+        std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("running headless"), std::string::npos) << r.output;
 }

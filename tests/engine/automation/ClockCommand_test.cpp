@@ -25,7 +25,8 @@ TEST_F(ClockCommandTest, BeforeTheFirstAdvanceItIsSetBeforeTheGameStarts) {
     EXPECT_EQ(runner.RunText("echo hello\nclock 2024-06-28 10:00\nwait 1\n"), 0) << err.str();
     ASSERT_TRUE(clockAtStart);
     EXPECT_EQ(*clockAtStart, (engine::LocalDateTime{2024, 6, 28, 10, 0, 0}));
-    EXPECT_EQ(engine.Get<engine::WallClock>().Now(), (engine::LocalDateTime{2024, 6, 28, 10, 0, 1}));
+    EXPECT_EQ(engine.Get<engine::WallClock>().Now(),
+              (engine::LocalDateTime{2024, 6, 28, 10, 0, 1}));
 }
 
 TEST_F(ClockCommandTest, AfterAnAdvanceItRunsInOrder) {
@@ -36,9 +37,9 @@ TEST_F(ClockCommandTest, AfterAnAdvanceItRunsInOrder) {
 }
 
 TEST_F(ClockCommandTest, MalformedTimesAreScriptErrors) {
-    for (const char* line : {"clock 2024-06-28", "clock 2024-06-31 10:00", "clock 2024-06-28 25:00",
-                             "clock 2024-06-28 10:00:30", "clock tomorrow noon",
-                             "clock 2024-06-28 10:00 extra"}) {
+    for (const char* line :
+         {"clock 2024-06-28", "clock 2024-06-31 10:00", "clock 2024-06-28 25:00",
+          "clock 2024-06-28 10:00:30", "clock tomorrow noon", "clock 2024-06-28 10:00 extra"}) {
         err.str("");
         EXPECT_EQ(runner.RunText(line), engine::AutomationRunner::kError) << line;
         EXPECT_NE(err.str().find("line 1:"), std::string::npos) << err.str();
@@ -74,7 +75,8 @@ TEST_F(ClockCommandTest, ALocalTimeTheZoneSkipsIsAScriptError) {
         }
     }
     EXPECT_FALSE(engine::LocalDateTime({2024, 3, 31, 2, 30, 0}).ToEpochIfShown());
-    EXPECT_TRUE(engine::LocalDateTime({2024, 3, 31, 2, 30, 0}).ToEpoch()) << "the plain one moves on";
+    EXPECT_TRUE(engine::LocalDateTime({2024, 3, 31, 2, 30, 0}).ToEpoch())
+        << "the plain one moves on";
 }
 
 }  // namespace

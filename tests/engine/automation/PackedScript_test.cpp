@@ -1,10 +1,11 @@
+#include "engine/automation/PackedScript.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "common/TempDir.h"
-#include "engine/automation/PackedScript.h"
 
 namespace {
 

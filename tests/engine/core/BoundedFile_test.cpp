@@ -76,8 +76,7 @@ TEST(BoundedFile, RefusesLinksWhenAsked) {
     for (const char* name : {"link", "devlink", "dangling"}) {
         SCOPED_TRACE(name);
         std::string text = "stale", error;
-        EXPECT_EQ(BoundedFile::Read(dir.Path() / name, 10, text, error,
-                                    BoundedFile::Links::Refuse),
+        EXPECT_EQ(BoundedFile::Read(dir.Path() / name, 10, text, error, BoundedFile::Links::Refuse),
                   BoundedFile::Result::NotRegular);
         EXPECT_EQ(error, "is a link, not a file");
         EXPECT_EQ(text, "");

@@ -1,9 +1,9 @@
+#include "engine/core/BrowserStorage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/BrowserStorage.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
+#include "engine/core/FloatChars.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
-
-#include "engine/core/FloatChars.h"
 
 namespace {
 
@@ -20,22 +20,47 @@ void ExpectReadsAsLibrary(const std::string& text) {
     const auto t = std::from_chars(b, e, theirs);
     EXPECT_EQ(o.ec, t.ec) << '"' << text << '"';
     EXPECT_EQ(o.ptr - b, t.ptr - b) << '"' << text << '"';
-    if (std::isnan(theirs)) EXPECT_TRUE(std::isnan(ours)) << '"' << text << '"';
-    else EXPECT_EQ(ours, theirs) << '"' << text << '"';
+    if (std::isnan(theirs))
+        EXPECT_TRUE(std::isnan(ours)) << '"' << text << '"';
+    else
+        EXPECT_EQ(ours, theirs) << '"' << text << '"';
 }
 
 TEST(FloatChars, PortableReadingMatchesTheLibrary) {
-    for (const char* text : {"0", "1", "-2.5", "0.1", ".5", "5.", "1e3", "1E-3", "2.5e+2x", "12abc",
-                             "0x1p3", "-0x10", "inf", "-Infinity", "nan", "1e999", "-1e999",
-                             "", "-", "+1", " 1", "abc", "3.4028235e38", "0.30000000000000004",
-                             "16777217", "1.17549435e-38"}) {
+    for (const char* text : {"0",
+                             "1",
+                             "-2.5",
+                             "0.1",
+                             ".5",
+                             "5.",
+                             "1e3",
+                             "1E-3",
+                             "2.5e+2x",
+                             "12abc",
+                             "0x1p3",
+                             "-0x10",
+                             "inf",
+                             "-Infinity",
+                             "nan",
+                             "1e999",
+                             "-1e999",
+                             "",
+                             "-",
+                             "+1",
+                             " 1",
+                             "abc",
+                             "3.4028235e38",
+                             "0.30000000000000004",
+                             "16777217",
+                             "1.17549435e-38"}) {
         ExpectReadsAsLibrary<double>(text);
         ExpectReadsAsLibrary<float>(text);
     }
 }
 
 TEST(FloatChars, PortableWritingIsShortestAndReadsBack) {
-    for (float v : {0.f, 1.f, -2.5f, 0.1f, 1.f / 3.f, 3.4028235e38f, 1e-38f, 16777216.f, 0.3f, 123.456f}) {
+    for (float v :
+         {0.f, 1.f, -2.5f, 0.1f, 1.f / 3.f, 3.4028235e38f, 1e-38f, 16777216.f, 0.3f, 123.456f}) {
         char ours[64], theirs[64];
         const auto o = engine::PortableFloatToChars(ours, ours + sizeof ours, v);
         const auto t = std::to_chars(theirs, theirs + sizeof theirs, v);
@@ -57,7 +82,8 @@ TEST(FloatChars, PortableWritingIsShortestAndReadsBack) {
         EXPECT_LE(digits(a), std::max<size_t>(digits(b), 1)) << a << " against " << b;
     }
     char tiny[3];
-    EXPECT_EQ(engine::PortableFloatToChars(tiny, tiny + sizeof tiny, 0.125f).ec, std::errc::value_too_large);
+    EXPECT_EQ(engine::PortableFloatToChars(tiny, tiny + sizeof tiny, 0.125f).ec,
+              std::errc::value_too_large);
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ TEST(FrameStatsSections, FramesCountTowardTheSectionOnShow) {
 TEST(FrameStatsSections, SectionsPastTheLimitShareOne) {
     engine::Engine e;
     engine::FrameStats stats(e);
-    static const std::string names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
-                                        "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
-                                        "u", "v", "w", "x", "y", "z"};
+    static const std::string names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
+                                        "j", "k", "l", "m", "n", "o", "p", "q", "r",
+                                        "s", "t", "u", "v", "w", "x", "y", "z"};
     for (const std::string& n : names) {
         stats.SetSection(n);
         stats.AddFrame(16.7, 1.0, 0.5);

@@ -17,9 +17,9 @@ struct DayCase {
 
 TEST(LocalDateTimeTest, DayOfWeek) {
     const DayCase cases[] = {
-        {{1970, 1, 1}, 4},   {{2000, 2, 29}, 2}, {{2023, 6, 28}, 3}, {{2024, 6, 28}, 5},
-        {{2024, 6, 29}, 6},  {{2024, 6, 30}, 0}, {{2024, 12, 31}, 2}, {{2025, 1, 1}, 3},
-        {{2100, 3, 1}, 1},   {{1900, 1, 1}, 1},
+        {{1970, 1, 1}, 4},  {{2000, 2, 29}, 2}, {{2023, 6, 28}, 3},  {{2024, 6, 28}, 5},
+        {{2024, 6, 29}, 6}, {{2024, 6, 30}, 0}, {{2024, 12, 31}, 2}, {{2025, 1, 1}, 3},
+        {{2100, 3, 1}, 1},  {{1900, 1, 1}, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(c.date.DayOfWeek(), c.dayOfWeek) << c.date.ToString();
     EXPECT_EQ((LocalDateTime{2024, 6, 29}).DayOfWeekName(), "Saturday");
@@ -38,10 +38,10 @@ TEST(LocalDateTimeTest, DaysInMonth) {
 TEST(LocalDateTimeTest, ParseTakesTheTwoFormsAndRefusesTheRest) {
     EXPECT_EQ(LocalDateTime::Parse("2024-06-28 10:05"), (LocalDateTime{2024, 6, 28, 10, 5, 0}));
     EXPECT_EQ(LocalDateTime::Parse("2024-06-28 10:05:09"), (LocalDateTime{2024, 6, 28, 10, 5, 9}));
-    for (const char* bad : {"", "2024-06-28", "2024-6-28 10:05", "2024-06-28T10:05",
-                            "2024-02-30 10:00", "2023-02-29 10:00", "2024-06-28 24:00",
-                            "2024-06-28 10:60", "2024-06-28 10:05:60", "2024-00-10 10:00",
-                            "2024-06-28 10:05 ", "+024-06-28 10:05"})
+    for (const char* bad :
+         {"", "2024-06-28", "2024-6-28 10:05", "2024-06-28T10:05", "2024-02-30 10:00",
+          "2023-02-29 10:00", "2024-06-28 24:00", "2024-06-28 10:60", "2024-06-28 10:05:60",
+          "2024-00-10 10:00", "2024-06-28 10:05 ", "+024-06-28 10:05"})
         EXPECT_FALSE(LocalDateTime::Parse(bad)) << bad;
 }
 

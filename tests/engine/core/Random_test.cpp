@@ -1,11 +1,11 @@
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
-
-#include "engine/core/Random.h"
 
 namespace {
 
@@ -17,7 +17,12 @@ TEST(Random, RangeDrawsWhatTheDesktopLibraryDraws) {
 #else
     const struct {
         int lo, hi;
-    } ranges[] = {{0, 1}, {0, 2}, {0, 3}, {0, 262}, {-5, 7}, {0, 1 << 30},
+    } ranges[] = {{0, 1},
+                  {0, 2},
+                  {0, 3},
+                  {0, 262},
+                  {-5, 7},
+                  {0, 1 << 30},
                   {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
     for (uint32_t seed : {1u, 7u, 12345u}) {
         for (const auto& r : ranges) {

@@ -181,7 +181,8 @@ TEST(DelayedCalls, GameAndRealTimeAndCancelWithOwner) {
     w.e.time().timeScale = 0.5f;
     int gameAt = -1, realAt = -1, cancelled = 0;
     w.e.DelayedCall(0.5f, [&] { gameAt = w.e.time().frameCount(); });
-    w.e.DelayedCall(0.5f, [&] { realAt = w.e.time().frameCount(); }, true);
+    w.e.DelayedCall(
+        0.5f, [&] { realAt = w.e.time().frameCount(); }, true);
     w.host->Invoke([&] { ++cancelled; }, 0.1f);
     uint64_t id = w.e.DelayedCall(0.2f, [&] { ++cancelled; });
     w.e.CancelDelayedCall(id);

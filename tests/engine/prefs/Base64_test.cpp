@@ -125,7 +125,8 @@ TEST(Base64, RandomBytesComeBackAndRandomTextIsJudgedAsBefore) {
         ASSERT_TRUE(back) << round;
         EXPECT_EQ(*back, bytes);
     }
-    const std::string_view pool = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\n -_";
+    const std::string_view pool =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\n -_";
     for (int round = 0; round < 20000; ++round) {
         std::string text(size_t(rng() % 4 + 1) * 4, 'A');
         // Mostly valid characters, a few wrong ones, padding here and there.

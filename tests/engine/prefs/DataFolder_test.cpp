@@ -1,13 +1,13 @@
 #include "engine/prefs/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <climits>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -119,8 +119,8 @@ TEST(DataFolder, EnsureWritableFollowsNoPlantedLinkAndClearsStaleProbes) {
     const fs::path victim = dir.Path() / "victim.txt";
     std::ofstream(victim) << "precious";
     const std::string pid = std::to_string(::getpid());
-    for (const std::string& name : {".write-probe-" + pid, ".write-probe-" + pid + "-0",
-                                    ".write-probe-" + pid + "-1"})
+    for (const std::string& name :
+         {".write-probe-" + pid, ".write-probe-" + pid + "-0", ".write-probe-" + pid + "-1"})
         fs::create_symlink(victim, folder / name);
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);

@@ -1,7 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,8 +8,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -329,8 +328,7 @@ TEST_F(PrefsTest, OversizedDevicesAndTrailingBytesAreSetAside) {
         {"a NUL then junk",
          [](const fs::path& f) { WriteFile(f, "{\"a\": {\"int\": 1}}\0 junk"s); },
          "cannot be parsed"},
-        {"a NUL at the end",
-         [](const fs::path& f) { WriteFile(f, "{\"a\": {\"int\": 1}}\0"s); },
+        {"a NUL at the end", [](const fs::path& f) { WriteFile(f, "{\"a\": {\"int\": 1}}\0"s); },
          "cannot be parsed"},
         {"a second value", [](const fs::path& f) { WriteFile(f, "{} {}"); }, "cannot be parsed"},
         {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },

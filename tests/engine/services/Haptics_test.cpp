@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/services/desktop/HapticsDesktopShake.h"
 #include "engine/services/HapticsService.h"
+#include "engine/services/desktop/HapticsDesktopShake.h"
 #include "engine/services/doubles/HapticsTestDouble.h"
-#include "engine/ui/Canvas.h"
 #include "engine/services/doubles/TestDoubles.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 

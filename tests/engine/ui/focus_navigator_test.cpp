@@ -73,8 +73,7 @@ TEST_F(GridFocusTest, TabWalksInReadingOrderAndWraps) {
     EXPECT_EQ(CandidateNames(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}));
     Key(KeyCode::Tab);  // the first key lands focus without moving it further
     EXPECT_EQ(Focused(), "a");
-    EXPECT_EQ(Walk(KeyCode::Tab, 7),
-              (std::vector<std::string>{"b", "c", "d", "e", "f", "g", "a"}));
+    EXPECT_EQ(Walk(KeyCode::Tab, 7), (std::vector<std::string>{"b", "c", "d", "e", "f", "g", "a"}));
     EXPECT_EQ(Walk(KeyCode::ShiftTab, 2), (std::vector<std::string>{"g", "f"}));
 }
 
@@ -85,8 +84,8 @@ TEST_F(GridFocusTest, ArrowsGoToTheNearestThatWayAndStopAtTheEdge) {
         const char* to;
     };
     // From c: right is d; down from d is the row below nearest in line (f, not g); left, up.
-    const Case cases[] = {{KeyCode::Right, "d"}, {KeyCode::Down, "f"}, {KeyCode::Left, "e"},
-                          {KeyCode::Left, "e"},  {KeyCode::Up, "c"},   {KeyCode::Up, "a"},
+    const Case cases[] = {{KeyCode::Right, "d"}, {KeyCode::Down, "f"},  {KeyCode::Left, "e"},
+                          {KeyCode::Left, "e"},  {KeyCode::Up, "c"},    {KeyCode::Up, "a"},
                           {KeyCode::Up, "a"},    {KeyCode::Right, "b"}, {KeyCode::Down, "d"}};
     Key(KeyCode::Tab);  // shows the ring on c
     ASSERT_EQ(Focused(), "c");
@@ -185,7 +184,8 @@ protected:
         content->pivot = {0.5f, 1.f};
         scroll->content = content;
         for (int i = 0; i < 8; ++i)
-            MakeButton(content->gameObject, "cell" + std::to_string(i), {0, -50.f - 150.f * float(i)});
+            MakeButton(content->gameObject, "cell" + std::to_string(i),
+                       {0, -50.f - 150.f * float(i)});
     }
     ScrollRect* scroll = nullptr;
     Transform* content = nullptr;
@@ -204,8 +204,8 @@ TEST_F(ScrolledFocusTest, CellsOutOfTheViewNeverTakeFocusAndArrowsScrollThemIn) 
     EXPECT_LE(cell.yMax(), view.yMax() + 0.01f);
     // Down again and again walks the whole column, scrolling as it goes, to the end.
     std::vector<std::string> seen = Walk(KeyCode::Down, 7);
-    EXPECT_EQ(seen, (std::vector<std::string>{"cell2", "cell3", "cell4", "cell5", "cell6",
-                                              "cell7", "cell7"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"cell2", "cell3", "cell4", "cell5", "cell6", "cell7",
+                                              "cell7"}));
     cell = e.FindObject("cell7")->transform.WorldBounds();
     EXPECT_GE(cell.yMin, view.yMin - 0.01f);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);

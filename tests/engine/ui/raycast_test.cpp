@@ -1,6 +1,6 @@
-#include "UiFixture.h"
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/ScrollRect.h"
@@ -248,7 +248,7 @@ TEST_F(ScrollClipTest, ANestedViewClipsByEveryViewAroundIt) {
     MakeImage(strip, "wide", {0, 0}, {1200, 200});
     EXPECT_EQ(HitName({0, 100}), "wide");
     EXPECT_EQ(HitName({300, 100}), "(none)");  // the strip reaches past both views
-    scroll->content->localPosition.y = 300;     // card0 half out of the outer view
+    scroll->content->localPosition.y = 300;    // card0 half out of the outer view
     EXPECT_EQ(HitName({0, 190}), "wide");
     EXPECT_EQ(HitName({0, 250}), "slot");
 }

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "game/screens/battle/BattleWorld.h"
 #include "engine/ui/Text.h"
 #include "game/battle/FindOpponentManager.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "game/screens/battle/cards/DamageUIController.h"
 #include "game/screens/battle/ingamebattle/BattleBlowShow.h"
 
@@ -42,8 +42,8 @@ TEST_F(BattleRulesFlow, TheOpponentAddsUpToTheTargetAroundThePlayer) {
             if (!c.filled) continue;
             sum += c.power.Power;
             // Each enemy is a member of the group of its power.
-            const CreaturePowerGroup* g = Table().GetCreaturePowerByIndex(c.creature.Index,
-                                                                          c.creature.Type);
+            const CreaturePowerGroup* g =
+                Table().GetCreaturePowerByIndex(c.creature.Index, c.creature.Type);
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->PowerInfo.Power, c.power.Power);
         }
@@ -59,8 +59,8 @@ struct OpenCase {
 
 TEST_F(BattleRulesFlow, WhoOpens) {
     const OpenCase cases[] = {
-        {{300, 300, 300}, {500, 400, 0}, true},    // 900 against 900
-        {{300, 300, 300}, {400, 450, 0}, false},   // 900 against 850
+        {{300, 300, 300}, {500, 400, 0}, true},   // 900 against 900
+        {{300, 300, 300}, {400, 450, 0}, false},  // 900 against 850
         {{100, 0, 0}, {150, 0, 0}, true},
     };
     for (const OpenCase& c : cases) {

@@ -40,8 +40,8 @@ TEST_P(Blow, TakesTheAttackersPowerOffAndKillsAtLeastAsStrongABlow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Powers, Blow,
-                         ::testing::Values(BlowCase{300, 200, 200, 0, true},   // what was left
-                                           BlowCase{250, 250, 250, 0, true},   // equal kills
+                         ::testing::Values(BlowCase{300, 200, 200, 0, true},  // what was left
+                                           BlowCase{250, 250, 250, 0, true},  // equal kills
                                            BlowCase{200, 300, 200, 100, false},
                                            BlowCase{100, 500, 100, 400, false}));
 

@@ -12,7 +12,8 @@ struct SlotCase {
 
 TEST(BattleStateTest, ASlotIsAliveWhileItHoldsACreatureWithPowerLeft) {
     const SlotCase cases[] = {
-        {true, 300, true}, {true, 1, true}, {true, 0, false}, {false, 300, false}, {false, 0, false},
+        {true, 300, true},   {true, 1, true},   {true, 0, false},
+        {false, 300, false}, {false, 0, false},
     };
     for (const SlotCase& c : cases) {
         BattleSlot slot;

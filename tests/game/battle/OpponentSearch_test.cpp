@@ -47,12 +47,12 @@ TEST_P(Splits, EverySlotIsEmptyOrAFullPowerAndEveryOrderingIsACandidate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Splits,
-                         ::testing::Values(SplitCase{100, 100, 3},   // (0,0,100) in three places
-                                           SplitCase{200, 200, 6},   // (0,0,200), (0,100,100)
-                                           SplitCase{1450, 1450, 3}, // (450,500,500)
-                                           SplitCase{1500, 1500, 1}, // (500,500,500) only
-                                           SplitCase{2400, 1500, 1}, // clamped down
-                                           SplitCase{50, 100, 3},    // clamped up
+                         ::testing::Values(SplitCase{100, 100, 3},    // (0,0,100) in three places
+                                           SplitCase{200, 200, 6},    // (0,0,200), (0,100,100)
+                                           SplitCase{1450, 1450, 3},  // (450,500,500)
+                                           SplitCase{1500, 1500, 1},  // (500,500,500) only
+                                           SplitCase{2400, 1500, 1},  // clamped down
+                                           SplitCase{50, 100, 3},     // clamped up
                                            SplitCase{0, 100, 3}));
 
 TEST(Splits, NeverAFiftyEvenWhereTheSumWouldAllowIt) {
@@ -77,12 +77,13 @@ class Targets : public ::testing::TestWithParam<WindowCase> {};
 TEST_P(Targets, TheThreeChoicesGiveTheLowSideThePowerAndTheHighSide) {
     const WindowCase c = GetParam();
     std::set<int> seen;
-    for (int choice = 0; choice < 3; ++choice) seen.insert(OpponentSearch::TargetFor(c.power, choice));
+    for (int choice = 0; choice < 3; ++choice)
+        seen.insert(OpponentSearch::TargetFor(c.power, choice));
     EXPECT_EQ(seen, c.targets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Powers, Targets,
-                         ::testing::Values(WindowCase{100, {100, 150}},     // low clamped
+                         ::testing::Values(WindowCase{100, {100, 150}},  // low clamped
                                            WindowCase{150, {100, 150, 200}},
                                            WindowCase{800, {750, 800, 850}},
                                            WindowCase{1500, {1450, 1500}},  // high clamped

@@ -111,7 +111,8 @@ TEST(CatalogBuilder, DisplayNamesComeFromTheirOwnTable) {
     ASSERT_TRUE(builder.Build(dir.Path())) << builder.Errors().front();
     EXPECT_EQ(builder.animalAsset.GetData(A::DOG)->Name, "Good Dog");
     EXPECT_EQ(builder.animalAsset.GetData(A::LION)->Name, "Big Cat");
-    EXPECT_EQ(builder.animalAsset.GetData(A::CAT)->Name, "CAT") << "no row: the import's name stays";
+    EXPECT_EQ(builder.animalAsset.GetData(A::CAT)->Name, "CAT")
+        << "no row: the import's name stays";
 
     const struct {
         const char* text;

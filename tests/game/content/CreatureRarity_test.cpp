@@ -45,9 +45,9 @@ TEST(CreatureRarity, LabelNamesTheClassAndTheStarValue) {
     const struct {
         int stars;
         const char* label;
-    } cases[] = {{0, ""},          {-2, ""},         {1, "Common 1"},     {3, "Common 3"},
-                 {4, "Rare 4"},    {5, "Rare 5"},    {6, "Very Rare 6"},  {7, "Very Rare 7"},
-                 {8, "Epic 8"},    {9, "Epic 9"},    {10, "Legendary 10"}};
+    } cases[] = {{0, ""},       {-2, ""},      {1, "Common 1"},     {3, "Common 3"},
+                 {4, "Rare 4"}, {5, "Rare 5"}, {6, "Very Rare 6"},  {7, "Very Rare 7"},
+                 {8, "Epic 8"}, {9, "Epic 9"}, {10, "Legendary 10"}};
     for (const auto& c : cases) EXPECT_EQ(CreatureRarity::Label(c.stars), c.label) << c.stars;
 }
 

@@ -117,8 +117,8 @@ namespace {
 // an exception. Such bytes are written as U+FFFD and the rest of the row is kept.
 TEST(GenetareMix2Animal, BytesThatAreNotUtf8DoNotStopTheAssetFile) {
     Mix2AnimalAsset asset;
-    auto import = Import("Index,Animals,Name\n1,DOG CAT,Bad\xA0Name\n", "Description\nd\xC3\n",
-                         "Skill\ns\n");
+    auto import =
+        Import("Index,Animals,Name\n1,DOG CAT,Bad\xA0Name\n", "Description\nd\xC3\n", "Skill\ns\n");
     import.mix2AnimalAsset = &asset;
     ASSERT_TRUE(import.GetData());
     ASSERT_TRUE(import.AddNewDataToAnimalMix2());

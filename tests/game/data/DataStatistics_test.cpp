@@ -15,7 +15,8 @@ struct ReadCase {
     size_t repairs;
 };
 
-DataSaveStatistics Stats(int creations, int won, int lost, int left, int streak, int best, int power) {
+DataSaveStatistics Stats(int creations, int won, int lost, int left, int streak, int best,
+                         int power) {
     DataSaveStatistics s;
     s.creationsMade = creations;
     s.fightsWon = won;

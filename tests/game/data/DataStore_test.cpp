@@ -143,40 +143,77 @@ TEST(DataStore, RepairedRecordKeepsTheOriginalUnderTheBackupKey) {
     };
     const std::vector<CreatureDataItem> five{{5, MixType::Mix2}};
     const Case cases[] = {
-        {"a newer step", head + creature + rest + R"("TutorialStep":7})", five, {12}, "TutorialStep 7"},
-        {"step 99", head + creature + rest + R"("TutorialStep":99})", five, {12}, "TutorialStep 99"},
-        {"step -1", head + creature + rest + R"("TutorialStep":-1})", five, {12}, "TutorialStep -1"},
-        {"step as text", head + creature + rest + R"("TutorialStep":"6"})", five, {12},
+        {"a newer step",
+         head + creature + rest + R"("TutorialStep":7})",
+         five,
+         {12},
+         "TutorialStep 7"},
+        {"step 99",
+         head + creature + rest + R"("TutorialStep":99})",
+         five,
+         {12},
+         "TutorialStep 99"},
+        {"step -1",
+         head + creature + rest + R"("TutorialStep":-1})",
+         five,
+         {12},
+         "TutorialStep -1"},
+        {"step as text",
+         head + creature + rest + R"("TutorialStep":"6"})",
+         five,
+         {12},
          "TutorialStep \"6\""},
-        {"step as fraction", head + creature + rest + R"("TutorialStep":2.5})", five, {12},
+        {"step as fraction",
+         head + creature + rest + R"("TutorialStep":2.5})",
+         five,
+         {12},
          "TutorialStep 2.5"},
         {"index as text",
-         head + R"("savedCreatureList":[{"creatureIndex":"x","type":0},{"creatureIndex":5,"type":0}],)" +
+         head +
+             R"("savedCreatureList":[{"creatureIndex":"x","type":0},{"creatureIndex":5,"type":0}],)" +
              rest + R"("TutorialStep":6})",
-         five, {12}, "savedCreatureList entry 0"},
+         five,
+         {12},
+         "savedCreatureList entry 0"},
         {"index as fraction",
-         head + R"("savedCreatureList":[{"creatureIndex":5,"type":0},{"creatureIndex":1.5,"type":0}],)" +
+         head +
+             R"("savedCreatureList":[{"creatureIndex":5,"type":0},{"creatureIndex":1.5,"type":0}],)" +
              rest + R"("TutorialStep":6})",
-         five, {12}, "savedCreatureList entry 1"},
+         five,
+         {12},
+         "savedCreatureList entry 1"},
         {"index past the int range",
-         head + R"("savedCreatureList":[{"creatureIndex":4294967296,"type":0},{"creatureIndex":5,"type":0}],)" +
+         head +
+             R"("savedCreatureList":[{"creatureIndex":4294967296,"type":0},{"creatureIndex":5,"type":0}],)" +
              rest + R"("TutorialStep":6})",
-         five, {12}, "savedCreatureList entry 0"},
+         five,
+         {12},
+         "savedCreatureList entry 0"},
         {"an empty entry",
          head + R"("savedCreatureList":[{},{"creatureIndex":5,"type":0}],)" + rest +
              R"("TutorialStep":6})",
-         five, {12}, "savedCreatureList entry 0"},
+         five,
+         {12},
+         "savedCreatureList entry 0"},
         {"type as text",
-         head + R"("savedCreatureList":[{"creatureIndex":7,"type":"1"},{"creatureIndex":5,"type":0}],)" +
+         head +
+             R"("savedCreatureList":[{"creatureIndex":7,"type":"1"},{"creatureIndex":5,"type":0}],)" +
              rest + R"("TutorialStep":6})",
-         five, {12}, "savedCreatureList entry 0"},
+         five,
+         {12},
+         "savedCreatureList entry 0"},
         {"no type",
-         head + R"("savedCreatureList":[{"creatureIndex":7},{"creatureIndex":5,"type":0}],)" + rest +
-             R"("TutorialStep":6})",
-         five, {12}, "savedCreatureList entry 0"},
+         head + R"("savedCreatureList":[{"creatureIndex":7},{"creatureIndex":5,"type":0}],)" +
+             rest + R"("TutorialStep":6})",
+         five,
+         {12},
+         "savedCreatureList entry 0"},
         {"animal past the int range",
-         head + creature + R"("savedFavoriteList":[],"unlockedAnimal":[99999999999,12],"TutorialStep":6})",
-         five, {12}, "unlockedAnimal entry 0"},
+         head + creature +
+             R"("savedFavoriteList":[],"unlockedAnimal":[99999999999,12],"TutorialStep":6})",
+         five,
+         {12},
+         "unlockedAnimal entry 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,8 +276,9 @@ TEST(DataStore, AnUnlockedSetWithNoCatalogueAnimalGetsTheFreeAnimals) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unlocked);
         StoreFixture f;
-        f.prefs().SetString("DataUser", engine::Base64::Encode(std::string(R"({"unlockedAnimal":)") +
-                                                               c.unlocked + R"(,"TutorialStep":1})"));
+        f.prefs().SetString(
+            "DataUser", engine::Base64::Encode(std::string(R"({"unlockedAnimal":)") + c.unlocked +
+                                               R"(,"TutorialStep":1})"));
         f.Build();
         EXPECT_EQ(f.user->dataSave.unlockedAnimal, c.expected);
     }
@@ -273,7 +311,8 @@ TEST(DataStore, GetAssetMatchesTheExactClassOnly) {
     EXPECT_EQ(f.dm->GetData<DataUser>(), f.user);
     f.dm->assetsList.insert(f.dm->assetsList.begin(), nullptr);
     EXPECT_EQ(f.dm->GetAsset<AnimalAsset>(), nullptr);
-    EXPECT_TRUE(f.engine.log().Contains(engine::LogLevel::Error, "Missing ScriptableObject: AnimalAsset"));
+    EXPECT_TRUE(
+        f.engine.log().Contains(engine::LogLevel::Error, "Missing ScriptableObject: AnimalAsset"));
 }
 
 // Adding and asking match by index alone; a removal names the entry by index and type.
@@ -296,7 +335,8 @@ TEST(DataUserOps, SavedAndFavouriteListsMatchByIndexAlone) {
     u.AddCurrentToFavorite(5, MixType::Mix2);
     EXPECT_FALSE(u.IsAddedToFavorite(5, MixType::Mix2));
     EXPECT_EQ(f.prefs().saveCount(), saves + 2);
-    EXPECT_TRUE(f.engine.log().Contains(engine::LogLevel::Error, "already added to favorite, this time remove"));
+    EXPECT_TRUE(f.engine.log().Contains(engine::LogLevel::Error,
+                                        "already added to favorite, this time remove"));
 
     saves = f.prefs().saveCount();
     u.UnlockAnimal(13);

@@ -15,7 +15,8 @@ TEST(RecordRobust, MutatedRecordsReadSafely) {
         R"({"startTimeString":"1/2/2026 3:04:05 PM","isVibrationOn":false,"isMusicOn":true,)"
         R"("isSoundOn":true,"savedCreatureList":[{"creatureIndex":5,"type":0}],)"
         R"("savedFavoriteList":[{"creatureIndex":1001,"type":1}],"unlockedAnimal":[12,13],"TutorialStep":3})";
-    const std::string pieces[] = {"null", "[]", "{}", "\"x\"", "-1", "99999999999", "1e400", "true", ",", "]", "}"};
+    const std::string pieces[] = {"null",  "[]",   "{}", "\"x\"", "-1", "99999999999",
+                                  "1e400", "true", ",",  "]",     "}"};
     std::mt19937 rng(99);
     int parsed = 0;
     for (int round = 0; round < 3000; ++round) {

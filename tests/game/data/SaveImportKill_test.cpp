@@ -97,8 +97,8 @@ TEST(SaveImportKill, AKillAtAnyMomentLeavesTheOldOrTheNewProgress) {
         oldRecords = Records(probe.Path() / "prefs.json");
         fs::path kept;
         std::string why;
-        ASSERT_TRUE(SaveTransfer::Import(Incoming(), store, probe.Path(), {2027, 1, 2, 3, 4, 5},
-                                         kept, why))
+        ASSERT_TRUE(
+            SaveTransfer::Import(Incoming(), store, probe.Path(), {2027, 1, 2, 3, 4, 5}, kept, why))
             << why;
         newRecords = Records(probe.Path() / "prefs.json");
         ASSERT_NE(oldRecords, newRecords);

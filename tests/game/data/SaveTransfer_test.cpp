@@ -36,7 +36,8 @@ Value J(const char* text) {
 void Fill(engine::Prefs& store, bool withStatistics = true) {
     store.SetString("DataUser", engine::StoredRecord::Encode(J(kUser)));
     store.SetString("DataDiscovery", engine::StoredRecord::Encode(J(kDiscovery)));
-    if (withStatistics) store.SetString("DataStatistics", engine::StoredRecord::Encode(J(kStatistics)));
+    if (withStatistics)
+        store.SetString("DataStatistics", engine::StoredRecord::Encode(J(kStatistics)));
     store.SetInt("done_rate", 1);
 }
 
@@ -146,7 +147,8 @@ TEST(SaveTransfer, RefusesEveryKindOfBadContent) {
         const char* why;
     };
     const Case cases[] = {
-        {"truncated", good.substr(0, good.size() / 2), "is not complete JSON (cut short or damaged)"},
+        {"truncated", good.substr(0, good.size() / 2),
+         "is not complete JSON (cut short or damaged)"},
         {"empty", "", "is not complete JSON (cut short or damaged)"},
         {"another format", top([](Value& f) { f["format"] = "other"; }),
          "is not a Chimera Lab save file"},
@@ -160,16 +162,19 @@ TEST(SaveTransfer, RefusesEveryKindOfBadContent) {
          "does not match its checksum (it was changed or damaged)"},
         {"bool as text", Edited(good, [](Value& c) { c["DataUser"]["isMusicOn"] = "yes"; }),
          "holds a bad DataUser record: isMusicOn is not true or false"},
-        {"list as object", Edited(good, [](Value& c) { c["DataUser"]["savedCreatureList"] = Value::object(); }),
+        {"list as object",
+         Edited(good, [](Value& c) { c["DataUser"]["savedCreatureList"] = Value::object(); }),
          "holds a bad DataUser record: savedCreatureList is not a list"},
         {"creature index as text",
-         Edited(good, [](Value& c) { c["DataUser"]["savedCreatureList"][1]["creatureIndex"] = "7"; }),
+         Edited(good,
+                [](Value& c) { c["DataUser"]["savedCreatureList"][1]["creatureIndex"] = "7"; }),
          "holds a bad DataUser record: savedCreatureList entry 1 is malformed"},
         {"step out of range", Edited(good, [](Value& c) { c["DataUser"]["TutorialStep"] = 9; }),
          "holds a bad DataUser record: TutorialStep 9 is not a tutorial step"},
         {"no user record", Edited(good, [](Value& c) { c.erase("DataUser"); }),
          "holds no DataUser record"},
-        {"discovery entry", Edited(good, [](Value& c) { c["DataDiscovery"]["discoveredList"][0] = 5; }),
+        {"discovery entry",
+         Edited(good, [](Value& c) { c["DataDiscovery"]["discoveredList"][0] = 5; }),
          "holds a bad DataDiscovery record: discoveredList entry 0 is malformed"},
         {"discovery list", Edited(good, [](Value& c) { c["DataDiscovery"]["discoveredList"] = 5; }),
          "holds a bad DataDiscovery record: discoveredList is not a list"},

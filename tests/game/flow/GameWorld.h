@@ -11,11 +11,10 @@
 #include "engine/automation/AutomationRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/scenes/GameScenes.h"
-#include "game/automation/GameAutomation.h"
-#include "game/shell/UIManager.h"
 #include "engine/services/doubles/TestDoubles.h"
-
+#include "game/automation/GameAutomation.h"
+#include "game/scenes/GameScenes.h"
+#include "game/shell/UIManager.h"
 
 // The real game on the headless clock, driven like the automation runner drives it.
 class GameWorld {

@@ -51,7 +51,8 @@ const OrderCase kOrders[] = {
      "expect focused ScreenInGame/cellItem#0\n"
      "key right\nkey right\nexpect focused ScreenInGame/cellItem#1\n"
      "key up\nexpect focused ScreenInGame/btnHome\n"},
-    {"collection", "click ScreenHome/btnCollection\nwait-until 1 shown ScreenCollection\nframes 2\n",
+    {"collection",
+     "click ScreenHome/btnCollection\nwait-until 1 shown ScreenCollection\nframes 2\n",
      "expect focused ScreenCollection/cellItem#0\n"
      "key right\nkey right\nexpect focused ScreenCollection/cellItem#1\n"
      "key down\nexpect focused ScreenCollection/cellItem#4\n"},
@@ -142,7 +143,8 @@ TEST(KeyboardFocus, NeverOnCoveredHiddenOrScrolledOutObjects) {
     // and OK.
     TempDir data;
     GameWorld w(data.Path());
-    ASSERT_EQ(w.Run(ManySaved() + "click ScreenCollection/btnSetting\nwait 0.4\n"), 0) << w.Output();
+    ASSERT_EQ(w.Run(ManySaved() + "click ScreenCollection/btnSetting\nwait 0.4\n"), 0)
+        << w.Output();
     engine::GameObject* setting = w.engine.FindObject("PopupSetting");
     std::vector<engine::GameObject*> under = w.engine.Get<engine::FocusNavigator>().Candidates();
     EXPECT_EQ(under.size(), 7u);
@@ -170,8 +172,10 @@ const EscapeCase kEscapes[] = {
      "click ScreenCollection/cellItem#0\nclick ScreenCollection/goBtnInfo\nwait 0.4\n"
      "expect shown PopupInformation\n",
      "wait 0.4\nexpect hidden PopupInformation\nexpect shown ScreenCollection\n"},
-    {"three-animal offer", "pref set-int FirstTimeMix3 0\nclick ScreenHome/btnMix3\nwait 0.4\nexpect shown PopupMix3\n",
-     "wait 0.4\nexpect hidden PopupMix3\nexpect shown ScreenHome\nexpect hidden ScreenInGameMix3\n"},
+    {"three-animal offer",
+     "pref set-int FirstTimeMix3 0\nclick ScreenHome/btnMix3\nwait 0.4\nexpect shown PopupMix3\n",
+     "wait 0.4\nexpect hidden PopupMix3\nexpect shown ScreenHome\nexpect hidden "
+     "ScreenInGameMix3\n"},
     {"collection's delete question",
      "click ScreenHome/btnCollection\nwait-until 1 shown ScreenCollection\n"
      "click ScreenCollection/cellItem#0\nclick ScreenCollection/goBtnDelete\nwait 0.4\n"
@@ -186,7 +190,9 @@ TEST(KeyboardFocus, EscapeClosesEachPopupThroughItsOwnButton) {
     for (const EscapeCase& c : kEscapes) {
         TempDir data;
         GameWorld w(data.Path());
-        EXPECT_EQ(Play(w, std::string(c.open) + "key escape\n" + c.check + "expect no-log Exception\n"), "")
+        EXPECT_EQ(
+            Play(w, std::string(c.open) + "key escape\n" + c.check + "expect no-log Exception\n"),
+            "")
             << c.name;
     }
 }
@@ -194,9 +200,10 @@ TEST(KeyboardFocus, EscapeClosesEachPopupThroughItsOwnButton) {
 TEST(KeyboardFocus, EscapeWithNothingToCloseIsTheBackKeyAndLeavesNoScreen) {
     TempDir data;
     GameWorld w(data.Path());
-    EXPECT_EQ(Play(w, "click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
-                      "key escape\nframes 2\nexpect shown ScreenHomeBattle\nexpect hidden ScreenHome\n"
-                      "key back\nframes 2\nexpect shown ScreenHomeBattle\n"),
+    EXPECT_EQ(Play(w,
+                   "click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
+                   "key escape\nframes 2\nexpect shown ScreenHomeBattle\nexpect hidden ScreenHome\n"
+                   "key back\nframes 2\nexpect shown ScreenHomeBattle\n"),
               "");
 }
 
@@ -204,13 +211,14 @@ TEST(KeyboardFocus, EscapeWithNothingToCloseIsTheBackKeyAndLeavesNoScreen) {
 TEST(KeyboardFocus, TheLeaveBattleQuestionCancelsByEscapeAndTheFightGoesOn) {
     TempDir data;
     GameWorld w(data.Path());
-    EXPECT_EQ(Play(w, "click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
-                      "drag ScreenHomeBattle/cellItem#0 ScreenHomeBattle/creatureSlotList#0\n"
-                      "click ScreenHomeBattle/goBtnFight\nwait-until 12 shown ScreenInGameBattle\n"
-                      "click ScreenInGameBattle/btnHome\nwait 0.4\n"
-                      "expect shown PopupBackToHome\nexpect focused PopupBackToHome/btnCancel\n"
-                      "key escape\nwait 0.4\nexpect hidden PopupBackToHome\n"
-                      "expect shown ScreenInGameBattle\nexpect hidden ScreenHome\n"),
+    EXPECT_EQ(Play(w,
+                   "click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
+                   "drag ScreenHomeBattle/cellItem#0 ScreenHomeBattle/creatureSlotList#0\n"
+                   "click ScreenHomeBattle/goBtnFight\nwait-until 12 shown ScreenInGameBattle\n"
+                   "click ScreenInGameBattle/btnHome\nwait 0.4\n"
+                   "expect shown PopupBackToHome\nexpect focused PopupBackToHome/btnCancel\n"
+                   "key escape\nwait 0.4\nexpect hidden PopupBackToHome\n"
+                   "expect shown ScreenInGameBattle\nexpect hidden ScreenHome\n"),
               "");
 }
 
@@ -266,10 +274,11 @@ TEST(KeyboardFocus, CarryingACardByKeyDropsAndRefusesAsThePointerDoes) {
     for (const CarryCase& c : kCarries) {
         TempDir data;
         GameWorld w(data.Path());
-        EXPECT_EQ(Play(w, std::string("click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
-                                      "frames 2\nkey tab\nexpect focused ScreenHomeBattle/cellItem#0\n") +
-                              c.keys + "expect no-log Exception\n"),
-                  "")
+        EXPECT_EQ(
+            Play(w, std::string("click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
+                                "frames 2\nkey tab\nexpect focused ScreenHomeBattle/cellItem#0\n") +
+                        c.keys + "expect no-log Exception\n"),
+            "")
             << c.name;
     }
 }
@@ -284,9 +293,11 @@ struct MuteCase {
 TEST(KeyboardFocus, MMutesAndUnmutesMusicAndSoundsTogether) {
     const MuteCase cases[] = {
         {"both on", "", false, false},
-        {"music off", "click ScreenHome/btnSetting\nwait 0.4\nclick PopupSetting/btnMusic\n", false, false},
+        {"music off", "click ScreenHome/btnSetting\nwait 0.4\nclick PopupSetting/btnMusic\n", false,
+         false},
         {"both off",
-         "click ScreenHome/btnSetting\nwait 0.4\nclick PopupSetting/btnMusic\nclick PopupSetting/btnSound\n",
+         "click ScreenHome/btnSetting\nwait 0.4\nclick PopupSetting/btnMusic\nclick "
+         "PopupSetting/btnSound\n",
          true, true},
     };
     for (const MuteCase& c : cases) {
@@ -310,8 +321,9 @@ TEST(KeyboardFocus, MMutesAndUnmutesMusicAndSoundsTogether) {
     // Twice is back where it was.
     TempDir data;
     GameWorld w(data.Path());
-    EXPECT_EQ(Play(w, "key m\nkey m\nexpect user isMusicOn true\nexpect user isSoundOn true\n"
-                      "expect log \"Music and sounds muted\"\nexpect log \"Music and sounds on\"\n"),
+    EXPECT_EQ(Play(w,
+                   "key m\nkey m\nexpect user isMusicOn true\nexpect user isSoundOn true\n"
+                   "expect log \"Music and sounds muted\"\nexpect log \"Music and sounds on\"\n"),
               "");
 }
 
@@ -324,26 +336,28 @@ namespace {
 TEST(KeyboardFocus, TheFightChoosesAndWithdrawsTheAttackerByKey) {
     TempDir data;
     GameWorld w(data.Path());
-    EXPECT_EQ(Play(w, "click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
-                      "drag ScreenHomeBattle/cellItem#1 ScreenHomeBattle/creatureSlotList#0\n"
-                      "drag ScreenHomeBattle/cellItem#3 ScreenHomeBattle/creatureSlotList#1\n"
-                      "seed 4\nclick ScreenHomeBattle/goBtnFight\nwait-until 12 shown ScreenInGameBattle\n"
-                      "key tab\n"
-                      "wait-until 20 text ScreenInGameBattle/txtTurn \"Your Turn\"\nframes 1\n"
-                      "expect focused ScreenInGameBattle/playerCreatureList#0\n"
-                      // Enemies take no focus before an attacker is chosen: up passes them.
-                      "key up\nexpect focused ScreenInGameBattle/btnHome\n"
-                      "key down\nexpect focused ScreenInGameBattle/playerCreatureList#0\n"
-                      "key right\nexpect focused ScreenInGameBattle/playerCreatureList#1\n"
-                      "key enter\nexpect text ScreenInGameBattle/txtTutorial \"Select target to attack\"\n"
-                      "expect focused ScreenInGameBattle/enemyCreatureList#0\n"
-                      "key down\nexpect focused ScreenInGameBattle/playerCreatureList#0\n"
-                      "key right\nexpect focused ScreenInGameBattle/playerCreatureList#1\n"
-                      "key enter\nexpect text ScreenInGameBattle/txtTutorial \"Select your creature\"\n"
-                      "expect focused ScreenInGameBattle/playerCreatureList#1\n"
-                      "key up\nexpect focused ScreenInGameBattle/btnHome\n"
-                      "expect no-log Exception\n"),
-              "");
+    EXPECT_EQ(
+        Play(w,
+             "click ScreenHome/btnBattle\nwait-until 1 shown ScreenHomeBattle\n"
+             "drag ScreenHomeBattle/cellItem#1 ScreenHomeBattle/creatureSlotList#0\n"
+             "drag ScreenHomeBattle/cellItem#3 ScreenHomeBattle/creatureSlotList#1\n"
+             "seed 4\nclick ScreenHomeBattle/goBtnFight\nwait-until 12 shown ScreenInGameBattle\n"
+             "key tab\n"
+             "wait-until 20 text ScreenInGameBattle/txtTurn \"Your Turn\"\nframes 1\n"
+             "expect focused ScreenInGameBattle/playerCreatureList#0\n"
+             // Enemies take no focus before an attacker is chosen: up passes them.
+             "key up\nexpect focused ScreenInGameBattle/btnHome\n"
+             "key down\nexpect focused ScreenInGameBattle/playerCreatureList#0\n"
+             "key right\nexpect focused ScreenInGameBattle/playerCreatureList#1\n"
+             "key enter\nexpect text ScreenInGameBattle/txtTutorial \"Select target to attack\"\n"
+             "expect focused ScreenInGameBattle/enemyCreatureList#0\n"
+             "key down\nexpect focused ScreenInGameBattle/playerCreatureList#0\n"
+             "key right\nexpect focused ScreenInGameBattle/playerCreatureList#1\n"
+             "key enter\nexpect text ScreenInGameBattle/txtTutorial \"Select your creature\"\n"
+             "expect focused ScreenInGameBattle/playerCreatureList#1\n"
+             "key up\nexpect focused ScreenInGameBattle/btnHome\n"
+             "expect no-log Exception\n"),
+        "");
 }
 
 }  // namespace

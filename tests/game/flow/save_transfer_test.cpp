@@ -248,9 +248,9 @@ TEST(SaveTransferFlow, EveryKindOfBadFileChangesNothing) {
                      edited([](Value& f) { f["content"]["DataUser"]["TutorialStep"] = 1; }, false)),
          "does not match its checksum"},
         {"field of the wrong type",
-         files.Write("type.json",
-                     edited([](Value& f) { f["content"]["DataUser"]["TutorialStep"] = "six"; },
-                            true)),
+         files.Write(
+             "type.json",
+             edited([](Value& f) { f["content"]["DataUser"]["TutorialStep"] = "six"; }, true)),
          "holds a bad DataUser record"},
         {"huge", huge, "is larger than"},
         {"link", files.Path() / "link.json", "is a link, not a file"},
@@ -271,7 +271,8 @@ TEST(SaveTransferFlow, EveryKindOfBadFileChangesNothing) {
         Do(b, {"frames", "2"});
         Do(b, {"expect", "hidden", "PopupImportSave"});
         Do(b, {"expect", "shown", "PopupMessage"});
-        EXPECT_NE(TextOf(b, "PopupMessage/txtMessage").find(c.why), std::string::npos) << TextOf(b, "PopupMessage/txtMessage");
+        EXPECT_NE(TextOf(b, "PopupMessage/txtMessage").find(c.why), std::string::npos)
+            << TextOf(b, "PopupMessage/txtMessage");
         Do(b, {"expect", "log", std::string("Import refused: ") + c.file.string()});
         Do(b, {"click", "PopupMessage/btnClose"});
         Do(b, {"wait", "0.5"});
@@ -293,7 +294,8 @@ TEST(SaveTransferFlow, AnExportThatCannotBeWrittenSaysWhy) {
     Do(w, {"click", "ScreenHome/btnSetting"});
     Do(w, {"wait", "0.5"});
     Do(w, {"click", "PopupSetting/btnExport"});
-    Do(w, {"expect", "log", "Progress not exported: cannot create " + (data.Path() / "exports").string()});
+    Do(w, {"expect", "log",
+           "Progress not exported: cannot create " + (data.Path() / "exports").string()});
     Do(w, {"expect", "no-log", "Progress exported"});
     EXPECT_TRUE(fs::is_regular_file(data.Path() / "exports"));
 }

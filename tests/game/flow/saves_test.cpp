@@ -4,15 +4,16 @@
 #include <filesystem>
 
 #include "GameWorld.h"
-#include "engine/prefs/StoredRecord.h"
 #include "engine/prefs/Json.h"
+#include "engine/prefs/StoredRecord.h"
 #include "game/shell/UIManager.h"
 
 namespace {
 
 void Do(GameWorld& w, engine::ScriptArgs words) {
     auto r = w.runner->Execute(words);
-    ASSERT_TRUE(r.ok()) << words[0] << " " << (words.size() > 1 ? words[1] : "") << ": " << r.message;
+    ASSERT_TRUE(r.ok()) << words[0] << " " << (words.size() > 1 ? words[1] : "") << ": "
+                        << r.message;
 }
 
 void ToHome(GameWorld& w) {

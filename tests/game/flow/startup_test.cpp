@@ -2,19 +2,19 @@
 
 #include "GameWorld.h"
 #include "engine/prefs/Base64.h"
+#include "engine/services/Services.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/screens/creation/home/ScreenHome.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LoadingControl.h"
 #include "game/shell/Master.h"
-#include "engine/services/Services.h"
-#include "engine/services/simulated/SimulatedAdNetwork.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/shell/UIManager.h"
-#include "game/screens/creation/home/ScreenHome.h"
 
 namespace {
 

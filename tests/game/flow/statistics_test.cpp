@@ -2,16 +2,18 @@
 
 #include <string>
 
-#include "game/screens/creation/result/ResultWorld.h"
 #include "engine/prefs/Json.h"
 #include "engine/prefs/StoredRecord.h"
 #include "game/data/DataStatistics.h"
+#include "game/screens/creation/result/ResultWorld.h"
 
 namespace {
 
 using A = AnimalNameEnum;
 
-DataStatistics& Stats() { return *DataStatistics::Get(); }
+DataStatistics& Stats() {
+    return *DataStatistics::Get();
+}
 
 // Two reveals and a fight in one launch; the next launch finds them, with no quit between (a
 // count is on disk from the moment it is made).
@@ -57,8 +59,11 @@ protected:
         world = std::make_unique<GameWorld>(data.Path());
         const std::string script =
             "pref set-int frist_open 0\n"
-            R"(pref set-user '{"savedCreatureList":[{"creatureIndex":5,"type":0}],"TutorialStep":6}')" "\n"
-            "pref set-string DataStatistics '" + stored + "'\n"
+            R"(pref set-user '{"savedCreatureList":[{"creatureIndex":5,"type":0}],"TutorialStep":6}')"
+            "\n"
+            "pref set-string DataStatistics '" +
+            stored +
+            "'\n"
             "wait-until 10 shown ScreenHome\n";
         ASSERT_EQ(world->Run(script), 0) << world->Output();
     }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/automation/ScriptNumbers.h"
 #include "engine/automation/ScriptParser.h"
@@ -16,12 +16,12 @@
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedAdNetwork.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "game/data/DataSaveUser.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/shell/PopupBase.h"
 #include "game/shell/ScreenBase.h"
 #include "game/shell/UIManager.h"
@@ -99,13 +99,15 @@ std::vector<std::string> Targets(engine::Engine& engine, Aim aim) {
 }
 
 // The targets a press at their centre reaches (themselves or an object inside them).
-std::vector<std::string> Reachable(engine::Engine& engine, const std::vector<std::string>& targets) {
+std::vector<std::string> Reachable(engine::Engine& engine,
+                                   const std::vector<std::string>& targets) {
     std::vector<std::string> out;
     auto& events = engine.Get<engine::EventSystem>();
     for (const auto& path : targets) {
         engine::GameObject* g = engine.FindObject(path);
         if (!g) continue;
-        for (engine::GameObject* hit = events.Raycast(g->transform.WorldCenter()); hit; hit = hit->parent())
+        for (engine::GameObject* hit = events.Raycast(g->transform.WorldCenter()); hit;
+             hit = hit->parent())
             if (hit == g) {
                 out.push_back(path);
                 break;
@@ -156,7 +158,8 @@ std::string NoBrokenStateLogged(GameWorld& w) {
     for (const auto& line : w.engine.log().Lines()) {
         if (line.level != engine::LogLevel::Error) continue;
         bool expected = false;
-        for (const char* e : kExpectedErrors) expected = expected || line.text.find(e) != std::string::npos;
+        for (const char* e : kExpectedErrors)
+            expected = expected || line.text.find(e) != std::string::npos;
         if (!expected) return "error logged: " + line.text;
     }
     return "";
@@ -189,8 +192,8 @@ Monkey::Script MergedWaits(const Monkey::Script& script) {
     Monkey::Script merged;
     for (const auto& line : script) {
         double a = 0, b = 0;
-        if (!merged.empty() && merged.back().rfind("wait ", 0) == 0 && line.rfind("wait ", 0) == 0 &&
-            engine::ParseScriptSeconds(merged.back().substr(5), a) &&
+        if (!merged.empty() && merged.back().rfind("wait ", 0) == 0 &&
+            line.rfind("wait ", 0) == 0 && engine::ParseScriptSeconds(merged.back().substr(5), a) &&
             engine::ParseScriptSeconds(line.substr(5), b) && a + b <= engine::kMaxScriptSeconds) {
             std::ostringstream sum;
             sum << a + b;
@@ -213,9 +216,10 @@ std::vector<Monkey::Invariant> Monkey::GameInvariants() {
 class RunFolder {
 public:
     RunFolder() {
-        std::string pattern = std::filesystem::is_directory("/dev/shm")
-                                  ? std::string("/dev/shm/chimera-monkey-XXXXXX")
-                                  : (std::filesystem::temp_directory_path() / "chimera-monkey-XXXXXX").string();
+        std::string pattern =
+            std::filesystem::is_directory("/dev/shm")
+                ? std::string("/dev/shm/chimera-monkey-XXXXXX")
+                : (std::filesystem::temp_directory_path() / "chimera-monkey-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -279,7 +283,9 @@ Monkey::Finding Monkey::Step(Session& s, const std::string& line, int number, bo
 
 std::string Monkey::Action(Session& s, std::mt19937& rng) {
     auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
-    auto one = [&](const std::vector<std::string>& from) { return from[size_t(pick(int(from.size())))]; };
+    auto one = [&](const std::vector<std::string>& from) {
+        return from[size_t(pick(int(from.size())))];
+    };
     // Long waits too: a reveal's offers come 9 s in, a fight's outcome after several turns.
     const std::vector<std::string> waits = {"0.1", "0.25", "0.5", "1", "2", "3", "5", "10"};
     const std::vector<std::string> networks = {"interstitial", "rewarded", "fallback", "appopen",
@@ -293,8 +299,10 @@ std::string Monkey::Action(Session& s, std::mt19937& rng) {
         return some.empty() || pick(2) ? one(targets) : one(some);
     };
     const int roll = pick(100);
-    if (s.paused) return roll < 60 ? "app resume" : roll < 80 ? "wait " + one(waits)
-                                                               : "network " + one({"on", "off"});
+    if (s.paused)
+        return roll < 60   ? "app resume"
+               : roll < 80 ? "wait " + one(waits)
+                           : "network " + one({"on", "off"});
     if (!Ui(s.world->engine) && roll < 70) return "wait " + one(waits);
     if (roll < 46) {
         auto targets = Targets(s.world->engine, Aim::Click);
@@ -305,7 +313,8 @@ std::string Monkey::Action(Session& s, std::mt19937& rng) {
         // Clones (cells, cards) outnumber the buttons that lead elsewhere: half the taps go
         // to a named button, so short runs reach every screen.
         if (!targets.empty())
-            return (blind ? "tap " : "click ") + engine::AutomationRunner::Quote(element(targets, false));
+            return (blind ? "tap " : "click ") +
+                   engine::AutomationRunner::Quote(element(targets, false));
     } else if (roll < 56) {
         auto from = Targets(s.world->engine, Aim::DragFrom);
         auto to = Targets(s.world->engine, Aim::DragTo);

@@ -1,3 +1,5 @@
+#include "game/monkey/Monkey.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include "game/data/DataUser.h"
 #include "game/shell/ScreenBase.h"
 #include "game/shell/UIManager.h"
-#include "game/monkey/Monkey.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ std::vector<uint32_t> Seeds(std::vector<uint32_t> fallback) {
     const std::string text = env;
     const size_t dash = text.find('-');
     const uint32_t first = uint32_t(std::stoul(text.substr(0, dash)));
-    const uint32_t last = dash == std::string::npos ? first : uint32_t(std::stoul(text.substr(dash + 1)));
+    const uint32_t last =
+        dash == std::string::npos ? first : uint32_t(std::stoul(text.substr(dash + 1)));
     std::vector<uint32_t> out;
     for (uint32_t s = first; s <= last && s >= first; ++s) out.push_back(s);
     return out;
@@ -78,7 +80,8 @@ TEST_P(MonkeyRange, EverySeedHoldsEveryInvariant) {
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRange, testing::Values(1u, 9u, 17u, 25u, 33u, 41u, 49u, 57u),
                          [](const auto& info) {
-                             return std::to_string(info.param) + "to" + std::to_string(info.param + 7);
+                             return std::to_string(info.param) + "to" +
+                                    std::to_string(info.param + 7);
                          });
 
 // The same seed plays the same game: the run is its script.

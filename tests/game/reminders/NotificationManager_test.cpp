@@ -12,8 +12,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/services/desktop/DesktopLocalNotifications.h"
-#include "engine/services/doubles/TestLocalNotifications.h"
 #include "engine/services/doubles/TestDoubles.h"
+#include "engine/services/doubles/TestLocalNotifications.h"
 
 using engine::LocalDateTime;
 
@@ -59,7 +59,8 @@ struct Launch {
         engine.Get<engine::PlayerPrefs>().Open(prefsFile);
         engine.Get<engine::WallClock>().Set(now);
         engine::InstallTestDoubles(engine);
-        double_ = engine.Get<engine::LocalNotificationService>().Find<engine::TestLocalNotifications>();
+        double_ =
+            engine.Get<engine::LocalNotificationService>().Find<engine::TestLocalNotifications>();
         manager = engine.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
         manager->data = std::move(config);
         manager->contents = std::move(bodies);
@@ -162,7 +163,8 @@ TEST_F(NotificationManagerTest, At23NoWeekendReminderInTheWholeMonth) {
     const auto list = launch.notifications().Scheduled();
     EXPECT_EQ(list.size(), 40u);  // June 3 to 28: twenty weekdays, two reminders each
     for (const auto& n : list) {
-        EXPECT_FALSE(NotificationManager::CheckWeekend(n.deliveryTime)) << n.deliveryTime.ToString();
+        EXPECT_FALSE(NotificationManager::CheckWeekend(n.deliveryTime))
+            << n.deliveryTime.ToString();
         EXPECT_TRUE(n.deliveryTime.hour == 12 || n.deliveryTime.hour == 21);
     }
     EXPECT_EQ(launch.engine.log().Count("===date: Saturday"), 5);
@@ -170,10 +172,16 @@ TEST_F(NotificationManagerTest, At23NoWeekendReminderInTheWholeMonth) {
 }
 
 TEST(WeekendListTest, ByTheHourOfPlanning) {
-    const std::pair<int, std::vector<int>> cases[] = {
-        {0, {11, 15, 19, 22}}, {10, {11, 15, 19, 22}}, {11, {15, 19, 22}}, {14, {15, 19, 22}},
-        {15, {19, 22}},        {18, {19, 22}},         {19, {22}},         {21, {22}},
-        {22, {}},              {23, {}}};
+    const std::pair<int, std::vector<int>> cases[] = {{0, {11, 15, 19, 22}},
+                                                      {10, {11, 15, 19, 22}},
+                                                      {11, {15, 19, 22}},
+                                                      {14, {15, 19, 22}},
+                                                      {15, {19, 22}},
+                                                      {18, {19, 22}},
+                                                      {19, {22}},
+                                                      {21, {22}},
+                                                      {22, {}},
+                                                      {23, {}}};
     for (const auto& [hour, hours] : cases) {
         std::vector<int> got;
         for (const auto& e : NotificationManager::WeekendListFor(hour)) got.push_back(e.time);
@@ -315,7 +323,8 @@ TEST_F(NotificationManagerTest, OpenedFromANotificationClearsTheDisplayedOnes) {
 TEST_F(NotificationManagerTest, ASecondManagerGoesAndTheFirstSurvivesTheSceneSwitch) {
     Launch launch(PrefsFile(), {2024, 6, 28, 10});
     launch.Run(1);
-    auto* second = launch.engine.CreateObject("NotificationManager2")->AddComponent<NotificationManager>();
+    auto* second =
+        launch.engine.CreateObject("NotificationManager2")->AddComponent<NotificationManager>();
     auto handle = second->GetHandleAs(second);
     launch.Run(1);
     EXPECT_EQ(NotificationManager::instance(), launch.manager);
@@ -349,7 +358,8 @@ TEST_F(NotificationManagerTest, ADayWithAClockChangeKeepsTheTargetHours) {
         recorder->shown = notifier;
         const auto file = data.Path() / "notifications.json";
         launch.engine.Get<engine::LocalNotificationService>().SetNotifications(
-            std::make_unique<engine::DesktopLocalNotifications>(launch.engine.log(), file, recorder));
+            std::make_unique<engine::DesktopLocalNotifications>(launch.engine.log(), file,
+                                                                recorder));
         launch.manager->manager = &launch.engine.Get<engine::LocalNotificationService>();
         launch.Run();
 
@@ -375,7 +385,8 @@ TEST_F(NotificationManagerTest, ADayWithAClockChangeKeepsTheTargetHours) {
         clock.Set({2024, c.planned.month, c.changeDay, 11, 0, 0});
         launch.Run(1);
         ASSERT_EQ(notifier->size(), before + 1);
-        EXPECT_EQ(notifier->back().deliveryTime, (LocalDateTime{2024, c.planned.month, c.changeDay, 11}));
+        EXPECT_EQ(notifier->back().deliveryTime,
+                  (LocalDateTime{2024, c.planned.month, c.changeDay, 11}));
     }
 }
 

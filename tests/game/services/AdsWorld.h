@@ -6,20 +6,21 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
-#include "engine/services/simulated/SimulatedAdNetwork.h"
-#include "engine/services/simulated/SimulatedMediationAds.h"
-#include "engine/services/simulated/SimulatedRemoteConfig.h"
 #include "engine/services/doubles/TestAnalytics.h"
 #include "engine/services/doubles/TestAttribution.h"
-#include "engine/services/simulated/SimulatedReachability.h"
+#include "engine/services/doubles/TestDoubles.h"
 #include "engine/services/doubles/TestToast.h"
+#include "engine/services/simulated/SimulatedAdNetwork.h"
+#include "engine/services/simulated/SimulatedMediationAds.h"
+#include "engine/services/simulated/SimulatedReachability.h"
+#include "engine/services/simulated/SimulatedRemoteConfig.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/FallbackAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
-#include "engine/services/doubles/TestDoubles.h"
 
-// A world with the four ad services on the simulated networks and the recording doubles, stepped frame by frame (1/60 s).
+// A world with the four ad services on the simulated networks and the recording doubles, stepped
+// frame by frame (1/60 s).
 class AdsWorld : public ::testing::Test {
 protected:
     engine::Engine engine;

@@ -102,8 +102,8 @@ TEST(ShareCard, MatchesTheCardsKeptForATwoAndAThreeAnimalCreature) {
         const Mix2AnimalItem* creature = w.Creature(r.type, r.index);
         ASSERT_NE(creature, nullptr);
         std::string png, error;
-        ASSERT_TRUE(ShareCard::RenderPng(w.engine, *creature, r.type,
-                                         *w.Asset<AnimalAsset>(), png, error))
+        ASSERT_TRUE(
+            ShareCard::RenderPng(w.engine, *creature, r.type, *w.Asset<AnimalAsset>(), png, error))
             << error;
         const fs::path kept = fs::path(CHIMERA_TEST_DIR) / "game/share_sdl/reference" / r.file;
         if (std::getenv("CHIMERA_UPDATE_CARDS")) {
@@ -131,7 +131,8 @@ TEST(ShareCard, MatchesTheCardsKeptForATwoAndAThreeAnimalCreature) {
 TEST(ShareCard, ShowsTheNameAndLightsOneStarPerStarValue) {
     CardWorld w;
     const auto* animals = w.Asset<AnimalAsset>();
-    for (const Reference& r : {Reference{MixType::Mix2, 1, ""}, Reference{MixType::Mix3, 1001, ""}}) {
+    for (const Reference& r :
+         {Reference{MixType::Mix2, 1, ""}, Reference{MixType::Mix3, 1001, ""}}) {
         const Mix2AnimalItem* creature = w.Creature(r.type, r.index);
         ASSERT_NE(creature, nullptr);
         const ShareCard::Face face = ShareCard::FaceOf(*creature, r.type, *animals);
@@ -155,8 +156,8 @@ TEST(ShareCard, ShowsTheNameAndLightsOneStarPerStarValue) {
 
         // Star slot i is centred at x = 540 + (i - 2) * 120, 755 from the top.
         for (int i = 0; i < ShareCard::kStarSlots; ++i) {
-            const int lit = Differing(real.get(), noStars.get(), 540 + (i - 2) * 120 - 50, 705,
-                                      100, 100);
+            const int lit =
+                Differing(real.get(), noStars.get(), 540 + (i - 2) * 120 - 50, 705, 100, 100);
             EXPECT_EQ(lit > 1500, i < std::min(stars, ShareCard::kStarSlots))
                 << "slot " << i << ": " << lit << " pixels differ";
         }
@@ -169,7 +170,8 @@ TEST(ShareCard, FileNamesKeepToLettersDigitsAndDashes) {
               fs::path("/d/cards/Barking-Whisker-20270304-050607.png"));
     EXPECT_EQ(ShareCard::CardPath("/d", "../../etc/passwd", when),
               fs::path("/d/cards/etc-passwd-20270304-050607.png"));
-    EXPECT_EQ(ShareCard::CardPath("/d", "", when), fs::path("/d/cards/creature-20270304-050607.png"));
+    EXPECT_EQ(ShareCard::CardPath("/d", "", when),
+              fs::path("/d/cards/creature-20270304-050607.png"));
 }
 
 }  // namespace

@@ -163,8 +163,9 @@ TEST(ShareCommands, ExportThenImportCarriesTheRecordAndRefusesABadFile) {
     const std::string before = StoredUser(to);
     out = RunProgram({"--data-dir", to.string(), "--import", damaged});
     EXPECT_EQ(out.status, 2);
-    EXPECT_NE(out.output.find("not imported, nothing changed: " + damaged + " is not complete JSON"),
-              std::string::npos)
+    EXPECT_NE(
+        out.output.find("not imported, nothing changed: " + damaged + " is not complete JSON"),
+        std::string::npos)
         << out.output;
     EXPECT_EQ(StoredUser(to), before);
     out = RunProgram({"--data-dir", to.string(), "--import", (dir.Path() / "none.json").string()});

@@ -1,8 +1,9 @@
+#include "game/shell/AudioManager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "game/shell/AudioManager.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ struct AudioWorld {
         auto* go = e.CreateObject("AudioManager");
         go->SetActive(false);
         audio = go->AddComponent<AudioManager>();
-        audio->templateSource = go->CreateChild("templateSource")->AddComponent<engine::AudioSource>();
+        audio->templateSource =
+            go->CreateChild("templateSource")->AddComponent<engine::AudioSource>();
         audio->templateSource->volume = 0.7f;
         audio->musicSource = go->CreateChild("musicSource")->AddComponent<engine::AudioSource>();
         audio->musicSource->isMusic = true;
@@ -25,10 +27,12 @@ struct AudioWorld {
             auto t = AudioType(v);
             if (t == AudioType::Battle_BGM) continue;
             double len = t == AudioType::BG_MUSIC ? 20.0 : 0.5;
-            audio->audioAsset->audioDataSet.push_back({t, engine::AudioClip::Generate(std::string(AudioTypeName(t)), len)});
+            audio->audioAsset->audioDataSet.push_back(
+                {t, engine::AudioClip::Generate(std::string(AudioTypeName(t)), len)});
         }
         // A second entry for Click: the first one wins.
-        audio->audioAsset->audioDataSet.push_back({AudioType::Click, engine::AudioClip::Generate("Other", 1)});
+        audio->audioAsset->audioDataSet.push_back(
+            {AudioType::Click, engine::AudioClip::Generate("Other", 1)});
         go->SetActive(true);
         if (init) audio->OnInit();
     }

@@ -1,7 +1,8 @@
+#include "game/base/MonoSingleton.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/base/MonoSingleton.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ TEST(MonoSingleton, SecondInstanceDestroysItsObject) {
     auto* secondObj = e.CreateObject("second");
     secondObj->AddComponent<Counter>();
     auto h = secondObj->GetHandle();
-    EXPECT_TRUE(e.log().Contains(engine::LogLevel::Error,
-                                 "Another instance of Counter is already exist! Destroying self..."));
+    EXPECT_TRUE(
+        e.log().Contains(engine::LogLevel::Error,
+                         "Another instance of Counter is already exist! Destroying self..."));
     e.StepFrame();
     EXPECT_FALSE(h.IsAlive());
     EXPECT_EQ(Counter::Instance(), first);

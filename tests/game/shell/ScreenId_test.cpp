@@ -17,7 +17,8 @@ class Recorder : public Base {
 public:
     std::vector<std::string> calls;
     void Receive(const HandOver& what) override {
-        if (auto* m = std::get_if<handover::Message>(&what)) calls.push_back("receive " + m->text);
+        if (auto* m = std::get_if<handover::Message>(&what))
+            calls.push_back("receive " + m->text);
         else if (auto* o = std::get_if<handover::Outcome>(&what))
             calls.push_back(o->isWin ? "receive win" : "receive lose");
         else if (std::holds_alternative<handover::TutorialAfterSave>(what))
@@ -109,12 +110,14 @@ TEST(ScreenIdTest, AHandOverFromAScreenNoLongerOnShowIsDropped) {
     EXPECT_TRUE(w.result->calls.empty()) << "nothing reaches the screen of a dropped hand-over";
     EXPECT_TRUE(w.home->isShowing);
     EXPECT_EQ(w.home->calls, Calls{});
-    EXPECT_EQ(w.e.log().Count(
-                  "ScreenInGameBattle is no longer on show; its hand-over to ScreenResult is dropped"),
-              1);
-    EXPECT_EQ(w.e.log().Count(
-                  "ScreenInGameBattle is no longer on show; its hand-over to ScreenHome is dropped"),
-              1);
+    EXPECT_EQ(
+        w.e.log().Count(
+            "ScreenInGameBattle is no longer on show; its hand-over to ScreenResult is dropped"),
+        1);
+    EXPECT_EQ(
+        w.e.log().Count(
+            "ScreenInGameBattle is no longer on show; its hand-over to ScreenHome is dropped"),
+        1);
 }
 
 TEST(ScreenIdTest, SwitchByIdsLeavesTheScreenOnShow) {

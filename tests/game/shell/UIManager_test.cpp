@@ -1,8 +1,9 @@
+#include "game/shell/UIManager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/shell/UIManager.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/shell/ui/RarityTagBuild.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/battle/cards/BattleStarController.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
+#include "game/shell/ui/RarityTagBuild.h"
+#include "game/shell/ui/UiBuild.h"
 
 namespace ui {
 
@@ -30,8 +30,8 @@ void Stars(BattleUIItem* card, engine::Vec2 size) {
                      std::string_view sprite, int count) {
         for (int i = 0; i < count; ++i) {
             const float x = (float(i) - float(count - 1) / 2.f) * star * 0.95f;
-            engine::Image* img = Part(row, std::string(prefix) + std::to_string(i), sprite,
-                                      {x, 0}, {star, star});
+            engine::Image* img =
+                Part(row, std::string(prefix) + std::to_string(i), sprite, {x, 0}, {star, star});
             img->gameObject->SetActive(false);
             list.push_back(img->gameObject);
         }
@@ -59,7 +59,8 @@ BattleCardParts BattleCard(engine::GameObject* parent, std::string name, engine:
     card->txtPower = Label(plate->gameObject, "txtPower", "0", {0, 2},
                            {size.x * 0.66f, size.x * 0.22f}, size.x * 0.15f);
     card->txtPower->bold = true;
-    card->txtRarity = RarityTag(bg->gameObject, {0, -size.y * 0.2f}, {size.x * 0.74f, size.x * 0.13f});
+    card->txtRarity =
+        RarityTag(bg->gameObject, {0, -size.y * 0.2f}, {size.x * 0.74f, size.x * 0.13f});
     card->allImageList = {bg, card->imgCreature, card->imgFade, plate};
     return {card, plate};
 }

@@ -1,7 +1,5 @@
 #include "game/screens/battle/cards/BattleUIItem.h"
 
-#include "game/content/CreatureRarity.h"
-
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleRules.h"
 #include "game/battle/BattleState.h"
+#include "game/content/CreatureRarity.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
@@ -65,7 +64,9 @@ void BattleUIItem::Show(const BattleSlot& slot) {
         Clear();
 }
 
-void BattleUIItem::Refresh() { gameObject->SetActive(canShow); }
+void BattleUIItem::Refresh() {
+    gameObject->SetActive(canShow);
+}
 
 void BattleUIItem::Clear() {
     canShow = false;
@@ -87,4 +88,6 @@ void BattleUIItem::UpdatePower(int newPower) {
     powerData.Power = newPower;
 }
 
-bool BattleUIItem::IsAlive() const { return BattleRules::IsAlive(canShow, powerData.Power); }
+bool BattleUIItem::IsAlive() const {
+    return BattleRules::IsAlive(canShow, powerData.Power);
+}

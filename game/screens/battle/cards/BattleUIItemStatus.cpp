@@ -15,7 +15,8 @@ void BattleUIItemStatus::SetHighlight(bool isHighlight, float localScale) {
         // An attacker glows gold, larger; the card it strikes glows red, so the two read apart
         // on either side's turn.
         if (auto* glow = goHighlight->GetComponent<engine::Image>())
-            glow->color = localScale > 1.f ? engine::Color::Hex(0xffd84a) : engine::Color::Hex(0xff4a4a);
+            glow->color =
+                localScale > 1.f ? engine::Color::Hex(0xffd84a) : engine::Color::Hex(0xff4a4a);
     }
     goHighlight->SetActive(isHighlight);
 }

@@ -11,8 +11,8 @@ class Transform;
 class DamageUIController : public engine::Component {
 public:
     static constexpr float kStartScale = 0.8f;
-    static constexpr float kGrowSeconds = 0.2f;    // to 1.1, linear
-    static constexpr float kSettleSeconds = 0.05f; // to 1.0, linear
+    static constexpr float kGrowSeconds = 0.2f;     // to 1.1, linear
+    static constexpr float kSettleSeconds = 0.05f;  // to 1.0, linear
     static constexpr float kHoldSeconds = 0.3f;
 
     engine::Transform* tfTxtHolder = nullptr;

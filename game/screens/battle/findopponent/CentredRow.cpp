@@ -14,5 +14,6 @@ void CentredRow::LateUpdate() {
         if (g && g->activeSelf()) shown.push_back(g);
     const std::vector<float> xs = Places(shown.size(), step);
     for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i]->transform.localPosition.x != xs[i]) shown[i]->transform.localPosition.x = xs[i];
+        if (shown[i]->transform.localPosition.x != xs[i])
+            shown[i]->transform.localPosition.x = xs[i];
 }

@@ -12,7 +12,8 @@ void MatchingEffectController::ShowEffect() {
     gameObject->SetActive(true);
     if (tfImage) {
         engine::DoKill(tfImage);
-        engine::DoRotate(tfImage, {0, 0, kSpinDegrees}, kSpinSeconds, engine::RotateMode::WorldAxisAdd)
+        engine::DoRotate(tfImage, {0, 0, kSpinDegrees}, kSpinSeconds,
+                         engine::RotateMode::WorldAxisAdd)
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }

@@ -97,9 +97,9 @@ void ScreenFindOpponent::StopSequence() {
     if (enemyHolder) engine::DoKill(enemyHolder);
     for (BattleUIItem* card : enemyCreatureList)
         if (card) engine::DoKill(card->transform());
-    for (engine::Graphic* g : {static_cast<engine::Graphic*>(imgTransition),
-                               static_cast<engine::Graphic*>(txtLoading),
-                               static_cast<engine::Graphic*>(imgLogo)})
+    for (engine::Graphic* g :
+         {static_cast<engine::Graphic*>(imgTransition), static_cast<engine::Graphic*>(txtLoading),
+          static_cast<engine::Graphic*>(imgLogo)})
         if (g) engine::DoKill(g);
     if (matchingEffectController) matchingEffectController->HideEffect();
 }

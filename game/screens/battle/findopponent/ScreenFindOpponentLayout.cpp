@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIShiny.h"
 #include "game/screens/battle/cards/BattleCardBuild.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
+#include "game/screens/battle/findopponent/CentredRow.h"
 #include "game/screens/battle/findopponent/MatchReadyController.h"
 #include "game/screens/battle/findopponent/MatchingEffectController.h"
 #include "game/screens/battle/findopponent/ScreenFindOpponent.h"
-#include "game/screens/battle/findopponent/CentredRow.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 // The enemy row waits at the top; the player's row starts in the middle and slides down to
 // the bottom; the indicator and the badge take the space between.
@@ -28,9 +28,9 @@ constexpr float kPlayerLowY = -500.f;
 std::vector<BattleUIItem*> Row(GameObject* holder, const char* field) {
     std::vector<BattleUIItem*> cards;
     for (int i = 0; i < 3; ++i) {
-        BattleUIItem* card =
-            ui::BattleCard(holder, std::string(field) + "#" + std::to_string(i), {kCardX[i], 0}, kCard)
-                .card;
+        BattleUIItem* card = ui::BattleCard(holder, std::string(field) + "#" + std::to_string(i),
+                                            {kCardX[i], 0}, kCard)
+                                 .card;
         for (engine::Image* img : card->allImageList) img->raycastTarget = false;
         card->Clear();
         cards.push_back(card);
@@ -43,7 +43,8 @@ std::vector<BattleUIItem*> Row(GameObject* holder, const char* field) {
 
 // The caption sits above the number and goes with it.
 engine::Text* Total(GameObject* parent, const char* field, const char* caption, float y) {
-    engine::Text* total = ui::Label(parent, field, "0", {0, y}, {400, 90}, 68, Color::Hex(0xffe46b));
+    engine::Text* total =
+        ui::Label(parent, field, "0", {0, y}, {400, 90}, 68, Color::Hex(0xffe46b));
     total->bold = true;
     // On a dark band of its own: plain white on the salmon half of the background reads
     // poorly.
@@ -122,4 +123,6 @@ void Layout(ScreenFindOpponent* self, const SceneRefs& /*refs*/) {
     Cover(self, root);
 }
 
-void MountScreenFindOpponent(UiMount& mount) { mount.Screen<ScreenFindOpponent>(Layout); }
+void MountScreenFindOpponent(UiMount& mount) {
+    mount.Screen<ScreenFindOpponent>(Layout);
+}

@@ -9,4 +9,6 @@ void Layout(BattleGameplayManager* self, const SceneRefs& /*refs*/) {
         self->gameObject->CreateChild("findOpponentManager")->AddComponent<FindOpponentManager>();
 }
 
-void MountBattleGameplayManager(UiMount& mount) { mount.Part<BattleGameplayManager>(Layout); }
+void MountBattleGameplayManager(UiMount& mount) {
+    mount.Part<BattleGameplayManager>(Layout);
+}

@@ -60,7 +60,8 @@ void ScreenHomeBattle::FitInventoryPanel() {
 void ScreenHomeBattle::OnShow() {
     ScreenBase::OnShow();
     ++visit_;
-    if (auto* audio = AudioManager::Instance()) audio->PlayMusic(AudioType::Battle_BGM, kMusicVolume, true);
+    if (auto* audio = AudioManager::Instance())
+        audio->PlayMusic(AudioType::Battle_BGM, kMusicVolume, true);
     CancelDrags();
     isLockSlot3 = true;
     SetActive(goLockSlot3, true);
@@ -209,7 +210,8 @@ void ScreenHomeBattle::Refresh() {
     for (BattleUIItem* card : battleUIItemList) card->Refresh();
     ArrangeInventory();
     for (size_t i = 0; i < usingCreatureList.size() && i < size_t(kSlotCount); ++i)
-        if (usingCreatureList[i]) usingCreatureList[i]->gameObject->SetActive(cachedCreatureList[i] != nullptr);
+        if (usingCreatureList[i])
+            usingCreatureList[i]->gameObject->SetActive(cachedCreatureList[i] != nullptr);
     const int total = TotalPower();
     if (txtPowerTotal) txtPowerTotal->text = std::to_string(total);
     SetActive(goBtnFight, total != 0);
@@ -225,7 +227,8 @@ int ScreenHomeBattle::TotalPower() const {
 
 std::vector<const CreatureDataInfo*> ScreenHomeBattle::Team() const {
     std::vector<const CreatureDataInfo*> team;
-    for (BattleUIItem* card : cachedCreatureList) team.push_back(card ? &card->InfoData() : nullptr);
+    for (BattleUIItem* card : cachedCreatureList)
+        team.push_back(card ? &card->InfoData() : nullptr);
     return team;
 }
 
@@ -236,7 +239,8 @@ void ScreenHomeBattle::ShowProfile(BattleUIItem* card) {
 }
 
 void ScreenHomeBattle::OnUsingItemClick(int slotIndex) {
-    if (slotIndex < 0 || slotIndex >= kSlotCount || size_t(slotIndex) >= usingCreatureList.size()) return;
+    if (slotIndex < 0 || slotIndex >= kSlotCount || size_t(slotIndex) >= usingCreatureList.size())
+        return;
     BattleUIItem* slot = usingCreatureList[size_t(slotIndex)];
     if (!cachedCreatureList[size_t(slotIndex)] || !slot || slot->IsDragging()) return;
     if (goCreatureHolder && goCreatureHolder->activeSelf()) return;
@@ -266,7 +270,8 @@ void ScreenHomeBattle::OnUnlockSlot3Click() {
 
 void ScreenHomeBattle::OnBtnHomeClick() {
     shell::PlayClick();
-    shell::AfterInterstitial("back_home", [this] { UIManager::Instance()->SwitchScreen(this, ScreenId::Home); });
+    shell::AfterInterstitial("back_home",
+                             [this] { UIManager::Instance()->SwitchScreen(this, ScreenId::Home); });
 }
 
 void ScreenHomeBattle::OnBtnSettingClick() {

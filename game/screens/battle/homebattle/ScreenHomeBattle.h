@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/shell/ui/CellGrid.h"
 #include "game/screens/battle/homebattle/DragableBattleUIItem.h"
 #include "game/shell/ScreenBase.h"
+#include "game/shell/ui/CellGrid.h"
 
 class BattleUIItem;
 class DragableBattleUIItem;

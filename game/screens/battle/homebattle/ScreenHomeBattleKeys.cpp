@@ -16,7 +16,9 @@ DragableBattleUIItem* HandleOf(BattleUIItem* card) {
     return card ? card->gameObject->GetComponentInChildren<DragableBattleUIItem>() : nullptr;
 }
 
-engine::Vec2 CentreOf(const engine::GameObject* g) { return g->transform.WorldCenter(); }
+engine::Vec2 CentreOf(const engine::GameObject* g) {
+    return g->transform.WorldCenter();
+}
 
 }  // namespace
 

@@ -4,14 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/screens/battle/cards/BattleCardBuild.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/homebattle/DragableBattleUIItem.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/battle/homebattle/SlotLabel.h"
 #include "game/screens/battle/homebattle/TutorialHomeBattle.h"
 #include "game/shell/effects/ButtonEffect.h"
-#include "game/screens/battle/homebattle/SlotLabel.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ struct Shared {
 // The card's drag handle: a see-through child over the whole card that takes the pointer, so
 // the drag goes to it and a tap goes on up to the card's button.
 void Handle(const Shared& s, BattleUIItem* card, engine::Vec2 size, bool inventory) {
-    engine::Image* hit = ui::Image(card->gameObject, "handle", "", {0, 0}, size, engine::Color::Clear());
+    engine::Image* hit =
+        ui::Image(card->gameObject, "handle", "", {0, 0}, size, engine::Color::Clear());
     auto* handle = hit->gameObject->AddComponent<DragableBattleUIItem>();
     handle->moveArea = s.screen->transform();
     handle->holdingItem = s.holding;
@@ -102,14 +103,16 @@ void Slots(ScreenHomeBattle* self, const Shared& s, engine::GameObject* root) {
     self->usingCreatureList.clear();
     for (int i = 0; i < ScreenHomeBattle::kSlotCount; ++i) {
         const std::string n = std::to_string(i);
-        engine::Image* area = ui::Image(root, "creatureSlotList#" + n, "card_back",
-                                        {kSlotX[i], kSlotY}, kSlotArea, engine::Color{1, 1, 1, 0.55f});
+        engine::Image* area =
+            ui::Image(root, "creatureSlotList#" + n, "card_back", {kSlotX[i], kSlotY}, kSlotArea,
+                      engine::Color{1, 1, 1, 0.55f});
         area->raycastTarget = false;
         engine::Text* label = ui::Label(area->gameObject, "label", "SLOT " + std::to_string(i + 1),
                                         {0, 140}, {260, 80}, 44, engine::Color{1, 1, 1, 0.8f});
         label->bold = true;
         self->creatureSlotList.push_back(area->transform());
-        BattleUIItem* card = ui::BattleCard(area->gameObject, "usingCreatureList#" + n, {0, 0}, kSlotCard).card;
+        BattleUIItem* card =
+            ui::BattleCard(area->gameObject, "usingCreatureList#" + n, {0, 0}, kSlotCard).card;
         auto* button = card->gameObject->AddComponent<engine::Button>();
         button->targetGraphic = card->imgCreatureBG;
         button->onClick.AddListener([self, i] { self->OnUsingItemClick(i); });
@@ -140,7 +143,8 @@ void Tutorial(ScreenHomeBattle* self, engine::GameObject* root, engine::Vec2 fir
     engine::GameObject* holder = root->CreateChild("tutorialController");
     auto* demo = holder->AddComponent<TutorialHomeBattle>();
     demo->tutorialFirstPos = &ui::Rect(holder, "tutorialFirstPos", firstCard, {10, 10})->transform;
-    demo->tutorialSecondPos = &ui::Rect(holder, "tutorialSecondPos", {kSlotX[0], kSlotY}, {10, 10})->transform;
+    demo->tutorialSecondPos =
+        &ui::Rect(holder, "tutorialSecondPos", {kSlotX[0], kSlotY}, {10, 10})->transform;
     engine::GameObject* hand = ui::Rect(holder, "tfHand", {kSlotX[0], kSlotY}, {10, 10});
     demo->imgCard = ui::Image(hand, "imgCard", "card_bg_rare", {0, 0}, kInventoryCard);
     demo->imgCard->raycastTarget = false;
@@ -161,8 +165,8 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     // The inventory: a panel sized as the screen's start-up fits it, with the scroll view inside.
     const ScreenHomeBattle::Panel panel =
         ScreenHomeBattle::InventoryPanel(kFightPos.y, kFightSize.y, self->extraDecreaseHeight);
-    engine::Image* panelImg = ui::Image(root, "bottomRect", "panel_dark", {0, panel.centerY},
-                                        {1080, panel.height});
+    engine::Image* panelImg =
+        ui::Image(root, "bottomRect", "panel_dark", {0, panel.centerY}, {1080, panel.height});
     self->bottomRect = panelImg->transform();
     const engine::Vec2 viewSize{1080 - 2 * kViewInset, panel.height - 2 * kViewInset};
     engine::ScrollRect* scroll =
@@ -200,25 +204,28 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
                                     engine::Color::Hex(0xffe46b));
     self->txtPowerTotal->bold = true;
 
-    engine::Button* fight = ui::Button(root, "goBtnFight", "button_red", "FIGHT", kFightPos, kFightSize, 66);
+    engine::Button* fight =
+        ui::Button(root, "goBtnFight", "button_red", "FIGHT", kFightPos, kFightSize, 66);
     fight->onClick.AddListener([self] { self->OnBtnFightClick(); });
     fight->gameObject->AddComponent<ButtonEffect>();
     self->goBtnFight = fight->gameObject;
     self->goBtnFight->SetActive(false);
 
-    engine::Image* cover = ui::Image(root, "goCreatureHolder", "", {0, 0}, {1080, 1920}, engine::Color::Clear());
+    engine::Image* cover =
+        ui::Image(root, "goCreatureHolder", "", {0, 0}, {1080, 1920}, engine::Color::Clear());
     self->goCreatureHolder = cover->gameObject;
     self->goCreatureHolder->SetActive(false);
 
     // Where the inventory's first card stands once the screen has laid the grid out.
     const float stepX = kInventoryCard.x + self->gridShape.spacing.x;
-    const engine::Vec2 firstCard{
-        -1.5f * stepX,
-        panel.centerY + viewSize.y / 2 - self->gridShape.padding - kInventoryCard.y / 2};
+    const engine::Vec2 firstCard{-1.5f * stepX, panel.centerY + viewSize.y / 2 -
+                                                    self->gridShape.padding - kInventoryCard.y / 2};
     Tutorial(self, root, firstCard);
 
     // The floating card goes last, over everything, and is re-parented under each drag's handle.
     holding->transform()->SetAsLastSibling();
 }
 
-void MountScreenHomeBattle(UiMount& mount) { mount.Screen<ScreenHomeBattle>(Layout); }
+void MountScreenHomeBattle(UiMount& mount) {
+    mount.Screen<ScreenHomeBattle>(Layout);
+}

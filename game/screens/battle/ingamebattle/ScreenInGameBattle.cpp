@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/BattleGameplayManager.h"
+#include "game/data/DataStatistics.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
 #include "game/screens/battle/cards/DeathCreatureEffect.h"
 #include "game/screens/battle/ingamebattle/BattleBlowShow.h"
-#include "game/data/DataStatistics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
@@ -138,8 +138,7 @@ void ScreenInGameBattle::StopCards() {
     }
 }
 
-void ScreenInGameBattle::ShowSide(const BattleTeam& from,
-                                  const std::vector<BattleUIItem*>& to,
+void ScreenInGameBattle::ShowSide(const BattleTeam& from, const std::vector<BattleUIItem*>& to,
                                   const std::vector<DeathCreatureEffect*>& deaths,
                                   const std::vector<BattleUIItemStatus*>& statuses,
                                   const std::vector<engine::Canvas*>& canvases,
@@ -166,14 +165,14 @@ void ScreenInGameBattle::ShowSide(const BattleTeam& from,
 
 void ScreenInGameBattle::LoadPlayerData() {
     if (!manager) return;
-    ShowSide(manager->PlayerTeam(), playerCreatureList, playerDeathEffect,
-             playerCreatureStatusList, playerCreatureCanvasList, playerHome_);
+    ShowSide(manager->PlayerTeam(), playerCreatureList, playerDeathEffect, playerCreatureStatusList,
+             playerCreatureCanvasList, playerHome_);
 }
 
 void ScreenInGameBattle::LoadEnemyData() {
     if (!manager) return;
-    ShowSide(manager->EnemyTeam(), enemyCreatureList, enemyDeathEffect,
-             enemyCreatureStatusList, enemyCreatureCanvasList, enemyHome_);
+    ShowSide(manager->EnemyTeam(), enemyCreatureList, enemyDeathEffect, enemyCreatureStatusList,
+             enemyCreatureCanvasList, enemyHome_);
 }
 
 void ScreenInGameBattle::EnableSubCanvas(bool isEnable) {
@@ -358,7 +357,8 @@ void ScreenInGameBattle::DoAnimBeAttacked() {
         .SetDelay(kEnemyGrowDelay)
         .OnComplete(Guarded([this, from, to] {
             Highlight(enemyCreatureStatusList, from, true, kAttackerScale);
-            Later(kEnemyAimSeconds, [this, to] { Highlight(playerCreatureStatusList, to, true, 1.f); });
+            Later(kEnemyAimSeconds,
+                  [this, to] { Highlight(playerCreatureStatusList, to, true, 1.f); });
         }));
     cachedPos = a->position();
     engine::DoMove(a, t->position(), kFlightSeconds)
@@ -432,8 +432,12 @@ void ScreenInGameBattle::UpdateGamePower() {
     }
 }
 
-void ScreenInGameBattle::ShowWin() { ShowOutcome(true); }
-void ScreenInGameBattle::ShowLose() { ShowOutcome(false); }
+void ScreenInGameBattle::ShowWin() {
+    ShowOutcome(true);
+}
+void ScreenInGameBattle::ShowLose() {
+    ShowOutcome(false);
+}
 
 void ScreenInGameBattle::ShowOutcome(bool isWin) {
     // Counted when decided: a player who goes home during the outcome's pause keeps it.

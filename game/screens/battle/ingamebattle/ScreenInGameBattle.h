@@ -30,20 +30,20 @@ class ScreenInGameBattle : public ScreenBase {
 public:
     static constexpr float kCoverFadeSeconds = 1.f;
     static constexpr float kLogoFadeSeconds = 0.5f;
-    static constexpr float kOpeningPause = 0.5f;     // after the cover fade, real time
+    static constexpr float kOpeningPause = 0.5f;  // after the cover fade, real time
     static constexpr float kIndicatorSeconds = 0.5f;
     static constexpr float kSelectSeconds = 0.5f;
     static constexpr float kAttackerScale = 1.1f;
-    static constexpr float kLaunchDelay = 0.5f;      // tap on an enemy to the blow, real time
+    static constexpr float kLaunchDelay = 0.5f;  // tap on an enemy to the blow, real time
     static constexpr float kFlightDelay = 0.5f;
     static constexpr float kFlightSeconds = 0.5f;
     static constexpr float kReturnSeconds = 0.3f;
     static constexpr float kEnemyThinkSeconds = 1.f;  // real time
     static constexpr float kEnemyGrowDelay = 1.f;
-    static constexpr float kEnemyAimSeconds = 1.f;    // real time
+    static constexpr float kEnemyAimSeconds = 1.f;  // real time
     static constexpr float kEnemyFlightDelay = 3.f;
-    static constexpr float kEnemyRestSeconds = 1.f;   // real time
-    static constexpr float kOutcomeSeconds = 3.f;     // real time
+    static constexpr float kEnemyRestSeconds = 1.f;  // real time
+    static constexpr float kOutcomeSeconds = 3.f;    // real time
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeStrength = 20.f;
     static constexpr int kLiftedOrder = 2;

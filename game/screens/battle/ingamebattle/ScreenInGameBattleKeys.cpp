@@ -46,7 +46,8 @@ void ScreenInGameBattle::UseKeys(engine::FocusScope& scope) {
         if (own < 0 || !manager || manager->attackingCreatureIndex != own) return;
         auto& nav = engine().Get<engine::FocusNavigator>();
         for (size_t i = 0; i < enemyCreatureList.size(); ++i)
-            if (manager->CanSelectEnemyCreature(int(i)) && nav.CanFocus(enemyCreatureList[i]->gameObject)) {
+            if (manager->CanSelectEnemyCreature(int(i)) &&
+                nav.CanFocus(enemyCreatureList[i]->gameObject)) {
                 nav.SetFocus(enemyCreatureList[i]->gameObject);
                 return;
             }

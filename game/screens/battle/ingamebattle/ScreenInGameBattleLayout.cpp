@@ -5,13 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDissolve.h"
 #include "game/screens/battle/cards/BattleCardBuild.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
 #include "game/screens/battle/cards/DamageUIController.h"
 #include "game/screens/battle/cards/DeathCreatureEffect.h"
 #include "game/screens/battle/ingamebattle/ScreenInGameBattle.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 // The enemy's row on top, the player's below, the turn banner and the hint between them. Each
 // card is a drawing layer of its own (order 1, 2 while it strikes); the tap cover, the damage
@@ -60,13 +60,15 @@ void Row(GameObject* holder, const std::string& field, Side side, OnTap onTap) {
         engine::Image* back = ui::Image(holder, "goCardBack#" + std::to_string(i), "card_back",
                                         {kCardX[i], 0}, kCard, Color{1, 1, 1, 0.45f});
         back->raycastTarget = false;
-        ui::BattleCardParts parts = ui::BattleCard(holder, field + "#" + std::to_string(i), {kCardX[i], 0}, kCard);
+        ui::BattleCardParts parts =
+            ui::BattleCard(holder, field + "#" + std::to_string(i), {kCardX[i], 0}, kCard);
         BattleUIItem* card = parts.card;
         GameObject* go = card->gameObject;
         side.canvases->push_back(Layer(go, ScreenInGameBattle::kRestingOrder));
 
         auto* status = go->AddComponent<BattleUIItemStatus>();
-        engine::Image* glow = ui::Image(go, "goHighlight", "cell_select", {0, 0}, {kCard.x + 44, kCard.y + 44});
+        engine::Image* glow =
+            ui::Image(go, "goHighlight", "cell_select", {0, 0}, {kCard.x + 44, kCard.y + 44});
         glow->raycastTarget = false;
         glow->preserveAspect = false;
         status->goHighlight = glow->gameObject;
@@ -97,7 +99,8 @@ DamageUIController* Damage(GameObject* root) {
     auto* damage = layer->AddComponent<DamageUIController>();
     GameObject* holder = ui::Rect(layer, "tfTxtHolder", {0, 0}, {400, 160});
     damage->tfTxtHolder = &holder->transform;
-    damage->txtDamage = ui::Label(holder, "txtDamage", "", {0, 0}, {400, 160}, 120, Color::Hex(0xff3b30));
+    damage->txtDamage =
+        ui::Label(holder, "txtDamage", "", {0, 0}, {400, 160}, 120, Color::Hex(0xff3b30));
     damage->txtDamage->bold = true;
     damage->txtDamage->gameObject->SetActive(false);
     return damage;
@@ -105,16 +108,23 @@ DamageUIController* Damage(GameObject* root) {
 
 void Turns(ScreenInGameBattle* self, GameObject* shake) {
     self->imgEnemyTurn = ui::Image(shake, "imgEnemyTurn", "turn_enemy", {0, kEnemyY}, {1080, 470});
-    self->imgPlayerTurn = ui::Image(shake, "imgPlayerTurn", "turn_player", {0, kPlayerY}, {1080, 470});
+    self->imgPlayerTurn =
+        ui::Image(shake, "imgPlayerTurn", "turn_player", {0, kPlayerY}, {1080, 470});
     for (engine::Image* img : {self->imgEnemyTurn, self->imgPlayerTurn}) {
         img->raycastTarget = false;
         img->SetAlpha(0.f);
     }
-    ui::Label(shake, "labelEnemy", "ENEMY", {0, kEnemyY + 250}, {500, 70}, 46, Color{1, 1, 1, 0.85f})->bold = true;
-    ui::Label(shake, "labelPlayer", "YOUR TEAM", {0, kPlayerY - 250}, {500, 70}, 46, Color{1, 1, 1, 0.85f})->bold = true;
-    self->txtTurn = ui::Label(shake, "txtTurn", "Start battle", {0, 70}, {1000, 130}, 92, Color::Hex(0xffe46b));
+    ui::Label(shake, "labelEnemy", "ENEMY", {0, kEnemyY + 250}, {500, 70}, 46,
+              Color{1, 1, 1, 0.85f})
+        ->bold = true;
+    ui::Label(shake, "labelPlayer", "YOUR TEAM", {0, kPlayerY - 250}, {500, 70}, 46,
+              Color{1, 1, 1, 0.85f})
+        ->bold = true;
+    self->txtTurn =
+        ui::Label(shake, "txtTurn", "Start battle", {0, 70}, {1000, 130}, 92, Color::Hex(0xffe46b));
     self->txtTurn->bold = true;
-    self->txtTutorial = ui::Label(shake, "txtTutorial", "Select your creature", {0, -60}, {1000, 80}, 50);
+    self->txtTutorial =
+        ui::Label(shake, "txtTutorial", "Select your creature", {0, -60}, {1000, 80}, 50);
     self->txtTutorial->gameObject->SetActive(false);
 }
 
@@ -150,8 +160,8 @@ void Layout(ScreenInGameBattle* self, const SceneRefs& /*refs*/) {
     GameObject* player = ui::Rect(shake, "playerHolder", {0, kPlayerY}, {1080, 420});
     self->playerHolder = &player->transform;
     Row(player, "playerCreatureList",
-        {&self->playerCreatureList, &self->playerCreatureStatusList, &self->playerCreatureCanvasList,
-         &self->playerDeathEffect},
+        {&self->playerCreatureList, &self->playerCreatureStatusList,
+         &self->playerCreatureCanvasList, &self->playerDeathEffect},
         [self](int i) { self->OnPlayerCreatureClick(i); });
 
     // Swallows every tap on the fight while it is up; the header stays above it.
@@ -170,4 +180,6 @@ void Layout(ScreenInGameBattle* self, const SceneRefs& /*refs*/) {
     Opening(self, root);
 }
 
-void MountScreenInGameBattle(UiMount& mount) { mount.Screen<ScreenInGameBattle>(Layout); }
+void MountScreenInGameBattle(UiMount& mount) {
+    mount.Screen<ScreenInGameBattle>(Layout);
+}

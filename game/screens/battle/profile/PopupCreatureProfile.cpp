@@ -1,7 +1,5 @@
 #include "game/screens/battle/profile/PopupCreatureProfile.h"
 
-#include "game/content/CreatureRarity.h"
-
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -10,14 +8,15 @@
 #include "engine/ui/Text.h"
 #include "game/content/CreatureDataInfo.h"
 #include "game/content/CreaturePower.h"
+#include "game/content/CreatureRarity.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/screens/battle/cards/BattleStarController.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 void PopupCreatureProfile::SetData(const CreatureDataInfo* info, const CreaturePower* power) {
     gameObject->SetActive(true);
@@ -30,7 +29,8 @@ void PopupCreatureProfile::SetData(const CreatureDataInfo* info, const CreatureP
     const Mix2AnimalItem* found = nullptr;
     if (auto* dm = DataManager::Instance()) {
         if (info->Type == MixType::Mix3) {
-            if (auto* mix3 = dm->GetAsset<Mix3AnimalAsset>()) found = mix3->GetItemByIndex(info->Index);
+            if (auto* mix3 = dm->GetAsset<Mix3AnimalAsset>())
+                found = mix3->GetItemByIndex(info->Index);
         } else if (auto* mix2 = dm->GetAsset<Mix2AnimalAsset>()) {
             found = mix2->GetItemByIndex(info->Index);
         }
@@ -47,7 +47,8 @@ void PopupCreatureProfile::SetData(const CreatureDataInfo* info, const CreatureP
 }
 
 void PopupCreatureProfile::Receive(const HandOver& what) {
-    if (auto* profile = std::get_if<handover::Profile>(&what)) SetData(profile->info, profile->power);
+    if (auto* profile = std::get_if<handover::Profile>(&what))
+        SetData(profile->info, profile->power);
 }
 
 void PopupCreatureProfile::OnShow() {

@@ -24,9 +24,8 @@ std::string FightLogList::RoundText(const BattleLogEntry& entry) {
 
 std::string FightLogList::LineText(const BattleLogEntry& entry, const std::string& attackerName,
                                    const std::string& targetName) {
-    std::string text = entry.isPlayerAttack
-                           ? "Your " + attackerName + " hits enemy " + targetName
-                           : "Enemy " + attackerName + " hits your " + targetName;
+    std::string text = entry.isPlayerAttack ? "Your " + attackerName + " hits enemy " + targetName
+                                            : "Enemy " + attackerName + " hits your " + targetName;
     return text + " for " + std::to_string(entry.damage) + ".";
 }
 
@@ -79,16 +78,17 @@ void FightLogList::Fill(const std::vector<BattleLogEntry>& log) {
     const float step = kRowHeight + kRowSpacing;
     content->sizeDelta.y = kPadding * 2 + float(shown_) * step - (shown_ ? kRowSpacing : 0.f);
     for (int i = 0; i < shown_; ++i)
-        rows[size_t(i)].item->transform.localPosition = {0, -kPadding - kRowHeight / 2 - float(i) * step, 0};
+        rows[size_t(i)].item->transform.localPosition = {
+            0, -kPadding - kRowHeight / 2 - float(i) * step, 0};
     scrollView->SetVerticalNormalizedPosition(1.f);
     Clip();
 }
 
 void FightLogList::Clip() {
     engine::Transform* content = scrollView ? scrollView->content : nullptr;
-    const engine::Transform* view = scrollView ? (scrollView->viewport ? scrollView->viewport
-                                                                       : scrollView->transform())
-                                               : nullptr;
+    const engine::Transform* view =
+        scrollView ? (scrollView->viewport ? scrollView->viewport : scrollView->transform())
+                   : nullptr;
     if (!content || !view) return;
     const float half = view->sizeDelta.y / 2 + 1.f;
     bool below = false, above = false;

@@ -7,9 +7,9 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/BattleGameplayManager.h"
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
-#include "game/battle/BattleGameplayManager.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/winlose/FightLogList.h"
 #include "game/shell/AudioManager.h"
@@ -126,9 +126,7 @@ void PopupWinLose::CoverThenBattle() {
     if (imgTransition) imgTransition->gameObject->SetActive(true);
     if (txtLoading) engine::DoFade(txtLoading, 1.f, kCoverSeconds);
     if (imgLogo) engine::DoFade(imgLogo, 1.f, kCoverSeconds);
-    auto open = [this] {
-        UIManager::Instance()->SwitchScreen(this, ScreenId::InGameBattle);
-    };
+    auto open = [this] { UIManager::Instance()->SwitchScreen(this, ScreenId::InGameBattle); };
     if (!imgTransition) {
         open();
         return;
@@ -171,9 +169,8 @@ void PopupWinLose::OnBtnHomeClick() {
     if (leaving_) return;
     shell::PlayClick();
     leaving_ = true;
-    shell::AfterInterstitial("back_home", [this] {
-        UIManager::Instance()->SwitchScreen(this, ScreenId::Home);
-    });
+    shell::AfterInterstitial("back_home",
+                             [this] { UIManager::Instance()->SwitchScreen(this, ScreenId::Home); });
 }
 
 void PopupWinLose::OnBtnCreateClick() {
@@ -181,7 +178,8 @@ void PopupWinLose::OnBtnCreateClick() {
     shell::PlayClick();
     leaving_ = true;
     shell::AfterInterstitial("create_click", [this] {
-        if (auto* audio = AudioManager::Instance()) audio->PlayMusic(AudioType::BG_MUSIC, 0.85f, true);
+        if (auto* audio = AudioManager::Instance())
+            audio->PlayMusic(AudioType::BG_MUSIC, 0.85f, true);
         UIManager::Instance()->SwitchScreen(this, ScreenId::InGame);
     });
 }

@@ -4,12 +4,12 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/screens/battle/cards/BattleCardBuild.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/winlose/FightLogList.h"
 #include "game/screens/battle/winlose/PopupWinLose.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 // The board: the outcome on the ribbon, the team (tap for a profile), then the ways on in
 // three rows with the small Log button beside Home. The fight log opens over the board.
@@ -40,8 +40,8 @@ GameObject* Outcome(GameObject* board, const char* name, const char* title, cons
     ui::Label(content, "txtTitle", title, {0, ribbonY + 8}, {600, 110}, 70)->bold = true;
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 150.f : 110.f;
-        ui::Image(content, "star#" + std::to_string(i), star, {(i - 1) * 150.f, i == 1 ? 430.f : 410.f},
-                  {size, size}, starTint)
+        ui::Image(content, "star#" + std::to_string(i), star,
+                  {(i - 1) * 150.f, i == 1 ? 430.f : 410.f}, {size, size}, starTint)
             ->raycastTarget = false;
     }
     return content;
@@ -71,15 +71,17 @@ engine::ParticleEffect* Burst(GameObject* parent) {
 // A row's band stops short of the board's inner border line (390 units either side of the
 // middle), with a margin.
 FightLogList::Row LogRow(GameObject* parent, const std::string& name) {
-    engine::Image* band = ui::Image(parent, name, "cover_dark", {0, 0},
-                                    {kLogView.x - 130, FightLogList::kRowHeight}, Color{1, 1, 1, 0.08f});
+    engine::Image* band =
+        ui::Image(parent, name, "cover_dark", {0, 0}, {kLogView.x - 130, FightLogList::kRowHeight},
+                  Color{1, 1, 1, 0.08f});
     band->raycastTarget = false;
     GameObject* b = band->gameObject;
     FightLogList::Row row;
     row.item = b;
     row.txtRound = ui::Label(b, "txtRound", "", {-296, 26}, {160, 60}, 31);
     row.txtRound->bold = true;
-    engine::Text* ko = ui::Label(b, "goKnockOut", "KO!", {-296, -34}, {160, 50}, 32, Color::Hex(0xd4202a));
+    engine::Text* ko =
+        ui::Label(b, "goKnockOut", "KO!", {-296, -34}, {160, 50}, 32, Color::Hex(0xd4202a));
     ko->bold = true;
     row.goKnockOut = ko->gameObject;
     row.txtLine = ui::Label(b, "txtLine", "", {70, 36}, {560, 96}, 30, Color::Hex(0x2b2140),
@@ -108,7 +110,8 @@ void FightLog(PopupWinLose* self, GameObject* root) {
                                {760, 120}, 46, Color::Hex(0x5a3a28));
     list->txtEmpty->gameObject->SetActive(false);
     auto more = [view](const char* name, const char* text, float y) {
-        engine::Image* tab = ui::Image(view, name, "panel_dark", {0, y}, {360, 56}, Color{1, 1, 1, 0.85f});
+        engine::Image* tab =
+            ui::Image(view, name, "panel_dark", {0, y}, {360, 56}, Color{1, 1, 1, 0.85f});
         tab->raycastTarget = false;
         ui::Label(tab->gameObject, "label", text, {0, 0}, {350, 52}, 30)->bold = true;
         tab->gameObject->SetActive(false);
@@ -119,7 +122,8 @@ void FightLog(PopupWinLose* self, GameObject* root) {
     scroll->onValueChanged.AddListener([list](Vec2) { list->Clip(); });
     self->fightLogList = list;
 
-    engine::Button* close = Wide(b, "btnCloseLog", "button_blue", "Close", {0, -kLogPanel.y / 2 + 100});
+    engine::Button* close =
+        Wide(b, "btnCloseLog", "button_blue", "Close", {0, -kLogPanel.y / 2 + 100});
     close->onClick.AddListener([self] { self->OnBtnCloseLogClick(); });
     panel->SetActive(false);
     self->goFightLog = panel;
@@ -139,20 +143,24 @@ void Cover(PopupWinLose* self, GameObject* root) {
 }  // namespace
 
 void Layout(PopupWinLose* self, const SceneRefs& /*refs*/) {
-    engine::Image* boardImg = ui::PopupBoard(self->canvasGroup, "panel_board", {0, 20}, kBoard, "", 70);
+    engine::Image* boardImg =
+        ui::PopupBoard(self->canvasGroup, "panel_board", {0, 20}, kBoard, "", 70);
     self->board = boardImg->transform();
     GameObject* board = boardImg->gameObject;
     GameObject* root = self->gameObject;
 
     self->goWinContent = Outcome(board, "goWinContent", "YOU WIN!", "star_gold", Color::White());
-    self->goLoseContent = Outcome(board, "goLoseContent", "YOU LOSE", "star_silver", Color{1, 1, 1, 0.6f});
+    self->goLoseContent =
+        Outcome(board, "goLoseContent", "YOU LOSE", "star_silver", Color{1, 1, 1, 0.6f});
     self->goLoseContent->SetActive(false);
 
-    ui::Label(board, "labelTeam", "YOUR TEAM", {0, 290}, {600, 70}, 46, Color::Hex(0x8a5a3a))->bold = true;
+    ui::Label(board, "labelTeam", "YOUR TEAM", {0, 290}, {600, 70}, 46, Color::Hex(0x8a5a3a))
+        ->bold = true;
     self->playerCreatureList.clear();
     for (int i = 0; i < 3; ++i) {
         BattleUIItem* card =
-            ui::BattleCard(board, "playerCreatureList#" + std::to_string(i), {kCardX[i], 90}, kCard).card;
+            ui::BattleCard(board, "playerCreatureList#" + std::to_string(i), {kCardX[i], 90}, kCard)
+                .card;
         auto* button = card->gameObject->AddComponent<engine::Button>();
         button->targetGraphic = card->imgCreatureBG;
         button->onClick.AddListener([self, i] { self->OnCreatureClick(i); });
@@ -178,4 +186,6 @@ void Layout(PopupWinLose* self, const SceneRefs& /*refs*/) {
     Cover(self, root);
 }
 
-void MountPopupWinLose(UiMount& mount) { mount.Popup<PopupWinLose>(Layout); }
+void MountPopupWinLose(UiMount& mount) {
+    mount.Popup<PopupWinLose>(Layout);
+}

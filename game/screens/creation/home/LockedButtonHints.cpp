@@ -11,7 +11,8 @@ void LockedButtonHint::OnPointerClick(engine::PointerEventData&) {
     DataUser* user = shell::User();
     const TutorialStepEnum step =
         user ? user->TutorialStep() : TutorialStepEnum::isNotDoneAnyTutorial;
-    engine().Get<engine::Services>().toast().ShowMessage(LockedButtonHints::MessageFor(control, step));
+    engine().Get<engine::Services>().toast().ShowMessage(
+        LockedButtonHints::MessageFor(control, step));
 }
 
 void LockedButtonHints::LateUpdate() {
@@ -28,10 +29,14 @@ std::string LockedButtonHints::MessageFor(LockedControl control, TutorialStepEnu
             return "Create a creature first";
         case LockedControl::Battle:
             switch (step) {
-                case S::isNotDoneAnyTutorial: return "Create a creature first";
-                case S::isDone1CreateTutorial: return "Save your creature first";
-                case S::isDone2SaveTutorial: return "Create one more creature first";
-                default: return "Press Battle after your next creation";
+                case S::isNotDoneAnyTutorial:
+                    return "Create a creature first";
+                case S::isDone1CreateTutorial:
+                    return "Save your creature first";
+                case S::isDone2SaveTutorial:
+                    return "Create one more creature first";
+                default:
+                    return "Press Battle after your next creation";
             }
         case LockedControl::Mix3:
             if (step >= S::isDone4BattleTutorial) return "Create one more creature to unlock it";

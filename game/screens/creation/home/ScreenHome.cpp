@@ -10,9 +10,9 @@
 #include "game/data/DataUser.h"
 #include "game/screens/creation/tutorial/MainTutorialController.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/effects/ButtonEffectV2.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/effects/ButtonEffectV2.h"
 
 void ScreenHome::OnInit() {
     tutorial = MainTutorialController::Instance();
@@ -76,8 +76,8 @@ engine::Routine ScreenHome::IEShowcase() {
 
 void ScreenHome::OnBtnCreateClick() {
     shell::PlayClick();
-    shell::AfterInterstitial("create_click",
-                             [this] { UIManager::Instance()->SwitchScreen(this, ScreenId::InGame); });
+    shell::AfterInterstitial(
+        "create_click", [this] { UIManager::Instance()->SwitchScreen(this, ScreenId::InGame); });
 }
 
 void ScreenHome::OnBtnCollectionClick() {

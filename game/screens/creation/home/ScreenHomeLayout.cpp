@@ -2,11 +2,11 @@
 #include "engine/ui/SpriteRegistry.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataManager.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/home/LockedButtonHints.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/shell/effects/ButtonEffectV2.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ engine::GameObject* LockedButton(engine::GameObject* parent, const char* name, c
     // The label takes the face right of the lock, with a margin at its end.
     const float lockRight = -size.x / 2 + 115;
     const float labelWidth = size.x / 2 - 40 - lockRight;
-    engine::Text* text = ui::Label(plate->gameObject, "label", label,
-                                   {lockRight + labelWidth / 2, 6}, {labelWidth, size.y}, 52,
-                                   engine::Color::Hex(0x5d6475));
+    engine::Text* text =
+        ui::Label(plate->gameObject, "label", label, {lockRight + labelWidth / 2, 6},
+                  {labelWidth, size.y}, 52, engine::Color::Hex(0x5d6475));
     text->bold = true;
     text->autoSize = true;
     text->fontSizeMin = 30;
@@ -44,8 +44,8 @@ engine::GameObject* LockedButton(engine::GameObject* parent, const char* name, c
 // The settings icon greyed under a lock, in the place of the hidden one.
 engine::GameObject* LockedIcon(engine::GameObject* parent, const char* name, engine::Vec2 pos,
                                engine::Vec2 size) {
-    engine::Image* icon =
-        ui::Image(parent, name, "icon_settings", pos, size, engine::Color{0.55f, 0.57f, 0.62f, 0.8f});
+    engine::Image* icon = ui::Image(parent, name, "icon_settings", pos, size,
+                                    engine::Color{0.55f, 0.57f, 0.62f, 0.8f});
     ui::Image(icon->gameObject, "lock", "icon_lock", {size.x * 0.25f, -size.y * 0.25f},
               {size.x * 0.5f, size.y * 0.5f})
         ->raycastTarget = false;
@@ -90,17 +90,17 @@ void Layout(ScreenHome* self, const SceneRefs& /*refs*/) {
     self->btnCreate = PulsingButton(root, "btnCreate", "button_green", "CREATE", {0, -300},
                                     {600, 200}, 84, [self] { self->OnBtnCreateClick(); });
     self->btnCollection =
-        PulsingButton(root, ScreenHome::kBtnCollection, "button_blue", "COLLECTION", {-250, -530}, {460, 170},
-                      50, [self] { self->OnBtnCollectionClick(); });
-    self->btnBattle = PulsingButton(root, ScreenHome::kBtnBattle, "button_orange", "BATTLE", {250, -530},
-                                    {460, 170}, 50, [self] { self->OnBtnBattleClick(); });
+        PulsingButton(root, ScreenHome::kBtnCollection, "button_blue", "COLLECTION", {-250, -530},
+                      {460, 170}, 50, [self] { self->OnBtnCollectionClick(); });
+    self->btnBattle =
+        PulsingButton(root, ScreenHome::kBtnBattle, "button_orange", "BATTLE", {250, -530},
+                      {460, 170}, 50, [self] { self->OnBtnBattleClick(); });
     LockedButton(root, ScreenHome::kBattleLock, "BATTLE", {250, -530}, {460, 170},
                  LockedControl::Battle);
-    engine::GameObject* collectionLock = LockedButton(root, "lockCollection", "COLLECTION",
-                                                      {-250, -530}, {460, 170},
-                                                      LockedControl::Collection);
-    self->btnMix3 = PulsingButton(root, ScreenHome::kBtnMix3, "button_purple", "MIX 3", {0, -740}, {460, 170},
-                                  50, [self] { self->OnBtnMix3Click(); });
+    engine::GameObject* collectionLock = LockedButton(
+        root, "lockCollection", "COLLECTION", {-250, -530}, {460, 170}, LockedControl::Collection);
+    self->btnMix3 = PulsingButton(root, ScreenHome::kBtnMix3, "button_purple", "MIX 3", {0, -740},
+                                  {460, 170}, 50, [self] { self->OnBtnMix3Click(); });
     LockedButton(root, ScreenHome::kMix3Lock, "MIX 3", {0, -740}, {460, 170}, LockedControl::Mix3);
 
     engine::Button* setting =
@@ -113,4 +113,6 @@ void Layout(ScreenHome* self, const SceneRefs& /*refs*/) {
                        {setting->gameObject, settingLock}};
 }
 
-void MountScreenHome(UiMount& mount) { mount.Screen<ScreenHome>(Layout); }
+void MountScreenHome(UiMount& mount) {
+    mount.Screen<ScreenHome>(Layout);
+}

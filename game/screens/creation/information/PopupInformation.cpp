@@ -4,9 +4,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/Mix2AnimalItem.h"
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/services/AdsManager.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 std::string PopupInformation::TrimAfterMarker(const std::string& text) {
     static constexpr std::string_view kMarker = ">  ";

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollRect.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/information/PopupInformation.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 namespace {
 
@@ -44,4 +44,6 @@ void Layout(PopupInformation* self, const SceneRefs& /*refs*/) {
     close->onClick.AddListener([self] { self->OnBtnCloseClick(); });
 }
 
-void MountPopupInformation(UiMount& mount) { mount.Popup<PopupInformation>(Layout); }
+void MountPopupInformation(UiMount& mount) {
+    mount.Popup<PopupInformation>(Layout);
+}

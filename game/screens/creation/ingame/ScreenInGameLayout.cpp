@@ -1,6 +1,6 @@
+#include "game/screens/creation/ingame/ScreenInGame.h"
 #include "game/screens/creation/pick/AnimalPickBuild.h"
 #include "game/shell/ui/UiMount.h"
-#include "game/screens/creation/ingame/ScreenInGame.h"
 
 void Layout(ScreenInGame* self, const SceneRefs& /*refs*/) {
     ui::AnimalPickGrid(self);
@@ -9,4 +9,6 @@ void Layout(ScreenInGame* self, const SceneRefs& /*refs*/) {
     ui::AnimalPickButtons(self, engine::Color::Hex(0x3a2470));
 }
 
-void MountScreenInGame(UiMount& mount) { mount.Screen<ScreenInGame>(Layout); }
+void MountScreenInGame(UiMount& mount) {
+    mount.Screen<ScreenInGame>(Layout);
+}

@@ -39,7 +39,8 @@ std::vector<AnimalNameEnum> ScreenInGameMix3::FirstStepOrder(const Mix3AnimalAss
 }
 
 std::vector<AnimalNameEnum> ScreenInGameMix3::PartnersOf(
-    const std::vector<const Mix3AnimalItem*>& creatures, const std::vector<AnimalNameEnum>& picked) {
+    const std::vector<const Mix3AnimalItem*>& creatures,
+    const std::vector<AnimalNameEnum>& picked) {
     std::vector<AnimalNameEnum> partners;
     for (const Mix3AnimalItem* creature : creatures)
         for (AnimalNameEnum id : creature->AnimalIds)
@@ -213,9 +214,8 @@ void ScreenInGameMix3::OnBtnCreateClick() {
 
 void ScreenInGameMix3::OnBtnHomeClick() {
     shell::PlaySound(AudioType::Click);
-    shell::AfterInterstitial("back_home_mix3", [this] {
-        UIManager::Instance()->SwitchScreen(this, ScreenId::Home);
-    });
+    shell::AfterInterstitial("back_home_mix3",
+                             [this] { UIManager::Instance()->SwitchScreen(this, ScreenId::Home); });
 }
 
 void ScreenInGameMix3::OnBtnSettingClick() {

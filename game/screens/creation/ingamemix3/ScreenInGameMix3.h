@@ -43,8 +43,9 @@ public:
     // The animals of the three-animal creatures, each once, in order of first appearance.
     static std::vector<AnimalNameEnum> FirstStepOrder(const Mix3AnimalAsset& catalog);
     // The other animals of the creatures, each once, by identifier, leaving out `picked`.
-    static std::vector<AnimalNameEnum> PartnersOf(const std::vector<const Mix3AnimalItem*>& creatures,
-                                                  const std::vector<AnimalNameEnum>& picked);
+    static std::vector<AnimalNameEnum> PartnersOf(
+        const std::vector<const Mix3AnimalItem*>& creatures,
+        const std::vector<AnimalNameEnum>& picked);
 
 protected:
     void PickUnlocked(AnimalUIItem* item, DataUser* user) override;

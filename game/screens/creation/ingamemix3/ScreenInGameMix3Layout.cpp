@@ -1,7 +1,7 @@
-#include "game/screens/creation/pick/AnimalPickBuild.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/ingamemix3/ScreenInGameMix3.h"
+#include "game/screens/creation/pick/AnimalPickBuild.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 // The two-animal screen's frame with a third plate: the first two picks move to the upper
 // corners as small green plates, the third takes the middle.
@@ -20,4 +20,6 @@ void Layout(ScreenInGameMix3* self, const SceneRefs& /*refs*/) {
     ui::AnimalPickButtons(self, engine::Color::Hex(0x5a1f45));
 }
 
-void MountScreenInGameMix3(UiMount& mount) { mount.Screen<ScreenInGameMix3>(Layout); }
+void MountScreenInGameMix3(UiMount& mount) {
+    mount.Screen<ScreenInGameMix3>(Layout);
+}

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 void PopupMessage::SetMessage(const std::string& message) {
     if (txtMessage) txtMessage->text = message;

@@ -1,6 +1,6 @@
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/message/PopupMessage.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 void Layout(PopupMessage* self, const SceneRefs& /*refs*/) {
     engine::Image* board = ui::PopupBoard(self->canvasGroup, "panel_small", {0, 60}, {900, 640},
@@ -14,4 +14,6 @@ void Layout(PopupMessage* self, const SceneRefs& /*refs*/) {
     close->onClick.AddListener([self] { self->OnBtnCloseClick(); });
 }
 
-void MountPopupMessage(UiMount& mount) { mount.Popup<PopupMessage>(Layout); }
+void MountPopupMessage(UiMount& mount) {
+    mount.Popup<PopupMessage>(Layout);
+}

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 void PopupMix3::OnShow() {
     PopupBase::OnShow();
@@ -25,8 +25,8 @@ void PopupMix3::OnBtnPlayClick() {
     shell::PlaySound(AudioType::Popup);
     auto& prefs = engine().Get<engine::PlayerPrefs>();
     if (prefs.HasKey(kFirstTimePlay)) {
-        shell::AfterRewardVideo(kPlacement, [this] { EnterMode(true); },
-                                [this] { rewardEarned_ = true; });
+        shell::AfterRewardVideo(
+            kPlacement, [this] { EnterMode(true); }, [this] { rewardEarned_ = true; });
         return;
     }
     // Written before the advertisement, so even an interstitial that never shows makes every

@@ -3,10 +3,10 @@
 #include "game/content/AnimalAsset.h"
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/mix3offer/PopupMix3.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void Showcase(engine::GameObject* board) {
             ui::Label(board, "txtPlus#" + std::to_string(i), "+", {x - 135.f, 250}, {80, 120}, 90,
                       engine::Color::Hex(0x6f35cf))
                 ->bold = true;
-        engine::Image* plate = ui::Image(board, "plate#" + std::to_string(i), "plate_purple",
-                                         {x, 250}, {170, 170});
+        engine::Image* plate =
+            ui::Image(board, "plate#" + std::to_string(i), "plate_purple", {x, 250}, {170, 170});
         plate->raycastTarget = false;
         if (a) {
             engine::Image* icon = ui::Image(plate->gameObject, "icon", a->Icon, {0, 0}, {130, 130});
@@ -35,8 +35,7 @@ void Showcase(engine::GameObject* board) {
             icon->raycastTarget = false;
         }
     }
-    engine::Image* creature =
-        ui::Image(board, "imgCreature", trio.Icon, {0, -20}, {320, 320});
+    engine::Image* creature = ui::Image(board, "imgCreature", trio.Icon, {0, -20}, {320, 320});
     creature->preserveAspect = true;
     creature->raycastTarget = false;
 }
@@ -49,8 +48,8 @@ void Layout(PopupMix3* self, const SceneRefs& /*refs*/) {
     self->board = board->transform();
     engine::GameObject* b = board->gameObject;
     Showcase(b);
-    ui::Label(b, "txtMessage", "Mix three animals into rarer creatures!", {0, -250}, {820, 130},
-              50, engine::Color::Hex(0x5a3a28));
+    ui::Label(b, "txtMessage", "Mix three animals into rarer creatures!", {0, -250}, {820, 130}, 50,
+              engine::Color::Hex(0x5a3a28));
 
     engine::Button* play =
         ui::Button(b, "btnPlay", "button_green", "PLAY", {0, -410}, {420, 150}, 66);
@@ -68,4 +67,6 @@ void Layout(PopupMix3* self, const SceneRefs& /*refs*/) {
     close->onClick.AddListener([self] { self->OnBtnCloseClick(); });
 }
 
-void MountPopupMix3(UiMount& mount) { mount.Popup<PopupMix3>(Layout); }
+void MountPopupMix3(UiMount& mount) {
+    mount.Popup<PopupMix3>(Layout);
+}

@@ -4,11 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/SpriteRegistry.h"
-#include "game/shell/ui/GridCellBuild.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/pick/AnimalPickScreen.h"
 #include "game/screens/creation/pick/AnimalUIItem.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/GridCellBuild.h"
+#include "game/shell/ui/UiBuild.h"
 
 namespace ui {
 
@@ -28,8 +28,8 @@ AnimalUIItem* BuildCell(AnimalPickScreen* screen, engine::GameObject* parent,
     cell->goWatchAds->SetActive(false);
     // The check sits in the corner away from the video badge, on a plate of its own, so it
     // reads on every background.
-    engine::Image* found = Image(cell->gameObject, "goFound", "button_round_green", {-78, 78},
-                                 {70, 70});
+    engine::Image* found =
+        Image(cell->gameObject, "goFound", "button_round_green", {-78, 78}, {70, 70});
     found->raycastTarget = false;
     Image(found->gameObject, "check", "icon_check", {0, 0}, {50, 50})->raycastTarget = false;
     cell->goFound = found->gameObject;

@@ -72,7 +72,8 @@ void AnimalPickScreen::OnItemClick(AnimalUIItem* item) {
         if (!u) return;
         u->UnlockAnimal(int(animal));
         AnimalUIItem* cell = handle.Get();
-        if (!isShowing || fill != gridFills_ || !cell || !cell->Item() || cell->Item()->AnimalId != animal) {
+        if (!isShowing || fill != gridFills_ || !cell || !cell->Item() ||
+            cell->Item()->AnimalId != animal) {
             engine().log().Info(GetName() + ": " + name +
                                 " unlocked; its step is no longer on show, so it is not picked");
             if (isShowing) RefreshUI();

@@ -6,8 +6,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/AnimalNameEnum.h"
 #include "game/content/MixType.h"
-#include "game/shell/ui/CellGrid.h"
 #include "game/shell/ScreenBase.h"
+#include "game/shell/ui/CellGrid.h"
 
 class AnimalUIItem;
 class DataUser;

@@ -6,8 +6,8 @@
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
-#include "game/shell/ScreenCalls.h"
 #include "game/shell/BG.h"
+#include "game/shell/ScreenCalls.h"
 
 void AnimalUIItem::SetData(const AnimalItem* data) {
     if (!ShowUnselected(data)) return;

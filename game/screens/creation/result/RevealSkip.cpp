@@ -44,8 +44,10 @@ void RevealSkip::FinishReveal(ScreenResult& s) {
 
     // Steps 0 to 7: the plates and the mixing effect gone, the creature on its plate.
     for (engine::Transform* t : s.tfShowFirstList) Rest(t, 0.f);
-    const engine::Vec3 mixingPoint = s.fxResult ? s.fxResult->transform()->position() : engine::Vec3{};
-    for (engine::Image* h : {s.imgFirstAnimalHolder, s.imgSecondAnimalHolder, s.imgThirdAnimalHolder})
+    const engine::Vec3 mixingPoint =
+        s.fxResult ? s.fxResult->transform()->position() : engine::Vec3{};
+    for (engine::Image* h :
+         {s.imgFirstAnimalHolder, s.imgSecondAnimalHolder, s.imgThirdAnimalHolder})
         if (h) {
             Rest(h->transform(), 0.f);
             h->transform()->SetPosition(mixingPoint);

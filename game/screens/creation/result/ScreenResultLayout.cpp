@@ -5,13 +5,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/SpriteRegistry.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/result/ActionRows.h"
 #include "game/screens/creation/result/RarityUIItem.h"
 #include "game/screens/creation/result/RevealSkip.h"
 #include "game/screens/creation/result/ScreenResult.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 // The reveal happens in the upper half (animals, mixing swirl, the creature on its plate);
 // the name, the star row and its label sit below it and the action area fills the rest.
@@ -177,8 +177,8 @@ void BuildActions(ScreenResult* self, GameObject* root) {
         RoundButton(later, ui::kBtnHome, "button_round_blue", "icon_home", {-430, 840});
     engine::Button* setting =
         RoundButton(later, ui::kBtnSetting, "button_round_blue", "icon_settings", {430, 840});
-    engine::Button* favorite =
-        RoundButton(later, ScreenResult::kBtnFavorite, "button_round_green", "heart_off", {-400, 650});
+    engine::Button* favorite = RoundButton(later, ScreenResult::kBtnFavorite, "button_round_green",
+                                           "heart_off", {-400, 650});
     self->goAddedFavorite =
         ui::Image(favorite->gameObject, "goAddedFavorite", "heart_on", {0, 0}, {108, 108})
             ->gameObject;
@@ -202,7 +202,8 @@ void BuildActions(ScreenResult* self, GameObject* root) {
     self->tfBtnCreate = create->transform();
     self->tfBtnBattle = battle->transform();
     auto* rows = later->AddComponent<ActionRows>();
-    rows->buttons = {save->transform(), create->transform(), battle->transform(), mix3->transform()};
+    rows->buttons = {save->transform(), create->transform(), battle->transform(),
+                     mix3->transform()};
     rows->rowY = {-480, -660};
 
     home->onClick.AddListener([self] { self->OnBtnHomeClick(); });
@@ -217,7 +218,7 @@ void BuildActions(ScreenResult* self, GameObject* root) {
 
     self->tfShowLaterList = {save->transform(), create->transform(),   battle->transform(),
                              mix3->transform(), favorite->transform(), info->transform(),
-                             home->transform(), setting->transform(), share->transform()};
+                             home->transform(), setting->transform(),  share->transform()};
     later->SetActive(false);
 }
 
@@ -273,4 +274,6 @@ void Layout(ScreenResult* self, const SceneRefs& /*refs*/) {
     BuildSkip(self, root);
 }
 
-void MountScreenResult(UiMount& mount) { mount.Screen<ScreenResult>(Layout); }
+void MountScreenResult(UiMount& mount) {
+    mount.Screen<ScreenResult>(Layout);
+}

@@ -1,8 +1,8 @@
 #include "game/screens/creation/saved/PopupSaved.h"
 
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 void PopupSaved::OnShow() {
     PopupBase::OnShow();
@@ -22,5 +22,6 @@ void PopupSaved::OnBtnOkClick() {
 }
 
 void PopupSaved::HandOverTutorial() {
-    if (auto* ui = UIManager::Instance()) ui->HandTo(ScreenId::Result, handover::TutorialAfterSave{});
+    if (auto* ui = UIManager::Instance())
+        ui->HandTo(ScreenId::Result, handover::TutorialAfterSave{});
 }

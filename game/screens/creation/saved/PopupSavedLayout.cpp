@@ -1,6 +1,6 @@
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/creation/saved/PopupSaved.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 void Layout(PopupSaved* self, const SceneRefs& /*refs*/) {
     engine::Image* board = ui::PopupBoard(self->canvasGroup, "panel_small", {0, 60}, {900, 640},
@@ -14,4 +14,6 @@ void Layout(PopupSaved* self, const SceneRefs& /*refs*/) {
     ok->onClick.AddListener([self] { self->OnBtnOkClick(); });
 }
 
-void MountPopupSaved(UiMount& mount) { mount.Popup<PopupSaved>(Layout); }
+void MountPopupSaved(UiMount& mount) {
+    mount.Popup<PopupSaved>(Layout);
+}

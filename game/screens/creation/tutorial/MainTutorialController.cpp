@@ -86,7 +86,8 @@ void MainTutorialController::HideHandTutorial() {
 void MainTutorialController::LateUpdate() {
     if (!tfHandTutorial || !tfHandTutorial->gameObject->activeSelf()) return;
     engine::Transform* target = tfHandTutorial->parent();
-    auto* scroll = target ? target->gameObject->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    auto* scroll =
+        target ? target->gameObject->GetComponentInParent<engine::ScrollRect>() : nullptr;
     bool inView = true;
     if (scroll) {
         engine::Transform* view = scroll->viewport ? scroll->viewport : scroll->transform();

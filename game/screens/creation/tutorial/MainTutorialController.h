@@ -1,6 +1,6 @@
 #pragma once
-#include "game/data/TutorialStepEnum.h"
 #include "game/base/MonoSingleton.h"
+#include "game/data/TutorialStepEnum.h"
 
 namespace engine {
 class Canvas;

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
-#include "game/screens/creation/tutorial/MainTutorialController.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/creation/result/ScreenResult.h"
+#include "game/screens/creation/tutorial/MainTutorialController.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 namespace {
 
@@ -84,4 +84,6 @@ void Layout(MainTutorialController* self, const SceneRefs& refs) {
     }
 }
 
-void MountMainTutorialController(UiMount& mount) { mount.Part<MainTutorialController>(Layout); }
+void MountMainTutorialController(UiMount& mount) {
+    mount.Part<MainTutorialController>(Layout);
+}

@@ -1,7 +1,7 @@
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/prompts/backtohome/PopupBackToHome.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 void Layout(PopupBackToHome* self, const SceneRefs& /*refs*/) {
     engine::Image* board = ui::PopupBoard(self->canvasGroup, "panel_small", {0, 60}, {900, 640},
@@ -22,4 +22,6 @@ void Layout(PopupBackToHome* self, const SceneRefs& /*refs*/) {
     confirm->onClick.AddListener([self] { self->OnBtnConfirmClick(); });
 }
 
-void MountPopupBackToHome(UiMount& mount) { mount.Popup<PopupBackToHome>(Layout); }
+void MountPopupBackToHome(UiMount& mount) {
+    mount.Popup<PopupBackToHome>(Layout);
+}

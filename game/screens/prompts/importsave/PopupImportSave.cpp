@@ -49,8 +49,8 @@ bool PopupImportSave::Offer(const fs::path& file) {
     engine().log().Info("Import offered: " + file.string() + " holds " +
                         SaveTransfer::Summary(*pending_));
     if (txtMessage)
-        txtMessage->text = SaveTransfer::Summary(*pending_) +
-                           ".\nReplace your current progress with it?";
+        txtMessage->text =
+            SaveTransfer::Summary(*pending_) + ".\nReplace your current progress with it?";
     OnShow();
     return true;
 }
@@ -101,9 +101,9 @@ void PopupImportSave::OnBtnConfirmClick() {
         return;
     }
     ReloadAllData(*dm);
-    engine().log().Info("Imported " + pendingFile_.string() +
-                        (kept.empty() ? std::string() : "; the progress before is kept in " +
-                                                            kept.string()));
+    engine().log().Info(
+        "Imported " + pendingFile_.string() +
+        (kept.empty() ? std::string() : "; the progress before is kept in " + kept.string()));
     engine().Get<engine::Services>().toast().ShowMessage(
         kept.empty() ? std::string("Progress imported")
                      : "Progress imported; the old one is in " +

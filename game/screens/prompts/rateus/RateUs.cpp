@@ -71,4 +71,6 @@ void RateUs::RateForUs(int count) {
     StartRoutine(I_Rate(count));
 }
 
-void RateUs::ShowRate() { gameObject->SetActive(true); }
+void RateUs::ShowRate() {
+    gameObject->SetActive(true);
+}

@@ -1,11 +1,11 @@
 #include <string>
 
 #include "engine/ui/SpriteRegistry.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/prompts/rateus/RateUs.h"
 #include "game/screens/prompts/rateus/ReviewClient.h"
 #include "game/shell/effects/ButtonEffect.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 namespace {
 
@@ -52,4 +52,6 @@ void Layout(RateUs* self, const SceneRefs& /*refs*/) {
     self->reviewClient = ui::Rect(b, "reviewClient", {0, 0}, {0, 0})->AddComponent<ReviewClient>();
 }
 
-void MountRateUs(UiMount& mount) { mount.Popup<RateUs>(Layout); }
+void MountRateUs(UiMount& mount) {
+    mount.Popup<RateUs>(Layout);
+}

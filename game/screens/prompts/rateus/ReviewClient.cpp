@@ -7,7 +7,9 @@
 #include "engine/services/Services.h"
 #include "game/services/AppConfig.h"
 
-void ReviewClient::StartRequestReview() { StartRoutine(RequestReview()); }
+void ReviewClient::StartRequestReview() {
+    StartRoutine(RequestReview());
+}
 
 engine::Routine ReviewClient::RequestReview() {
     reviewManager = &engine().Get<engine::Services>().review();
@@ -25,7 +27,8 @@ engine::Routine ReviewClient::RequestReview() {
         co_return;
     }
     playReviewInfo = request->ticket;
-    std::shared_ptr<engine::ReviewOperation> launch = reviewManager->LaunchReviewFlow(*playReviewInfo);
+    std::shared_ptr<engine::ReviewOperation> launch =
+        reviewManager->LaunchReviewFlow(*playReviewInfo);
     const engine::ReviewOperation* launched = launch.get();
     if (launched) co_await engine::WaitUntil([launched] { return launched->done; });
     playReviewInfo.reset();

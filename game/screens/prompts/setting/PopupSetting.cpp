@@ -4,12 +4,12 @@
 #include "engine/services/HapticsService.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/data/DataUser.h"
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ScreenCalls.h"
 #include "game/shell/ShareCalls.h"
-#include "game/shell/UIManager.h"
 #include "game/shell/ToggleController.h"
+#include "game/shell/UIManager.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 namespace {
 

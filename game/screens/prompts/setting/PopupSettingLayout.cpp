@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/prompts/setting/PopupSetting.h"
 #include "game/shell/ToggleController.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 namespace {
 
@@ -61,4 +61,6 @@ void Layout(PopupSetting* self, const SceneRefs& /*refs*/) {
     self->btnExit->onClick.AddListener([self] { self->OnBtnExitClick(); });
 }
 
-void MountPopupSetting(UiMount& mount) { mount.Popup<PopupSetting>(Layout); }
+void MountPopupSetting(UiMount& mount) {
+    mount.Popup<PopupSetting>(Layout);
+}

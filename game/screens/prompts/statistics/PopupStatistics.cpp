@@ -9,8 +9,8 @@
 #include "game/data/DataDiscovery.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataStatistics.h"
-#include "game/shell/effects/PopupAnimation.h"
 #include "game/shell/ScreenCalls.h"
+#include "game/shell/effects/PopupAnimation.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ void FillRarities(const std::vector<engine::Text*>& texts, MixType mode) {
     auto* animals = dm ? dm->GetAsset<AnimalAsset>() : nullptr;
     DataStatistics::RarityCounts counts{};
     if (discovery && animals)
-        counts = DataStatistics::DiscoveredByRarity(mode, *discovery, dm->GetAsset<Mix2AnimalAsset>(),
-                                                    dm->GetAsset<Mix3AnimalAsset>(), *animals);
+        counts =
+            DataStatistics::DiscoveredByRarity(mode, *discovery, dm->GetAsset<Mix2AnimalAsset>(),
+                                               dm->GetAsset<Mix3AnimalAsset>(), *animals);
     for (size_t i = 0; i < texts.size() && i < counts.size(); ++i)
         Set(texts[i], std::to_string(counts[i].found) + " / " + std::to_string(counts[i].total));
 }

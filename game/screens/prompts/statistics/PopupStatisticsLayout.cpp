@@ -2,9 +2,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "game/shell/ui/UiMount.h"
-#include "game/shell/ui/UiBuild.h"
 #include "game/screens/prompts/statistics/PopupStatistics.h"
+#include "game/shell/ui/UiBuild.h"
+#include "game/shell/ui/UiMount.h"
 
 // A table of the discoveries (a row per rarity, a column per mode) above the counters of
 // creations and fights, each a name on the left and its figure on the right.
@@ -19,10 +19,11 @@ constexpr float kNameX = -110.f, kValueX = 300.f;
 // The table's columns: rarity names, then one per mode.
 constexpr float kRarityX = -230.f, kMix2X = 90.f, kMix3X = 280.f;
 
-Text* Cell(engine::GameObject* b, std::string name, std::string text, float x, float y,
-           float width, float size, Color color, bool bold = false,
+Text* Cell(engine::GameObject* b, std::string name, std::string text, float x, float y, float width,
+           float size, Color color, bool bold = false,
            Text::Alignment align = Text::Alignment::MiddleCenter) {
-    Text* t = ui::Label(b, std::move(name), std::move(text), {x, y}, {width, 62}, size, color, align);
+    Text* t =
+        ui::Label(b, std::move(name), std::move(text), {x, y}, {width, 62}, size, color, align);
     t->bold = bold;
     return t;
 }
@@ -55,10 +56,10 @@ void Layout(PopupStatistics* self, const SceneRefs& /*refs*/) {
         y -= 70;
         Cell(b, std::string("rarity#") + std::to_string(i), rarities[i], kRarityX, y, 320, 42, kInk,
              false, Text::Alignment::MiddleLeft);
-        self->txtMix2List.push_back(Cell(b, "txtMix2List#" + std::to_string(i), "0 / 0", kMix2X,
-                                         y, 180, 42, kFigure, true));
-        self->txtMix3List.push_back(Cell(b, "txtMix3List#" + std::to_string(i), "0 / 0", kMix3X,
-                                         y, 180, 42, kFigure, true));
+        self->txtMix2List.push_back(Cell(b, "txtMix2List#" + std::to_string(i), "0 / 0", kMix2X, y,
+                                         180, 42, kFigure, true));
+        self->txtMix3List.push_back(Cell(b, "txtMix3List#" + std::to_string(i), "0 / 0", kMix3X, y,
+                                         180, 42, kFigure, true));
     }
     y -= 60;
     ui::Image(b, "rule", "", {0, y}, {740, 4}, Color{0.35f, 0.23f, 0.16f, 0.35f})->raycastTarget =
@@ -77,4 +78,6 @@ void Layout(PopupStatistics* self, const SceneRefs& /*refs*/) {
     close->onClick.AddListener([self] { self->OnBtnCloseClick(); });
 }
 
-void MountPopupStatistics(UiMount& mount) { mount.Popup<PopupStatistics>(Layout); }
+void MountPopupStatistics(UiMount& mount) {
+    mount.Popup<PopupStatistics>(Layout);
+}

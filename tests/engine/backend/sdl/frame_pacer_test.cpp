@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{60, false, 4 * kMs, kTicksPerSecond / 60 - 4 * kMs},
                       PaceCase{-1, false, 4 * kMs, kTicksPerSecond / 60 - 4 * kMs},  // default 60
                       PaceCase{120, false, 1 * kMs, kTicksPerSecond / 120 - 1 * kMs},
-                      PaceCase{60, true, 4 * kMs, 0},     // the display paces
+                      PaceCase{60, true, 4 * kMs, 0},      // the display paces
                       PaceCase{60, false, 40 * kMs, 0}));  // late: no wait
 
 TEST(FramePacer, FramesStayOnScheduleWhateverTheirWork) {

@@ -35,7 +35,8 @@ TEST(GameInventoryFrame, ScrolledCardsStayInsideThePanelsFrame) {
     auto* ui = [&]() -> UIManager* {
         for (int i = 0; i < 60 * 15; ++i) {
             auto* m = e.FindObjectOfType<UIManager>();
-            if (m && m->FindScreen("ScreenHome") && m->FindScreen("ScreenHome")->isShowing) return m;
+            if (m && m->FindScreen("ScreenHome") && m->FindScreen("ScreenHome")->isShowing)
+                return m;
             e.StepFrame();
         }
         return nullptr;

@@ -10,12 +10,12 @@
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
 #include "engine/backend/sdl/SdlScreenshotBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataUser.h"
+#include "game/scenes/GameScenes.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"
 #include "game/shell/ScreenCalls.h"
-#include "engine/ui/SpriteRegistry.h"
-#include "game/scenes/GameScenes.h"
 #include "game/shell/UIManager.h"
 #include "tests/common/HeadlessGame.h"
 
@@ -96,10 +96,13 @@ TEST_F(GameScreensTest, CardsTellRaritiesApartInGreyscale) {
     GameObject* epic = e.FindObject("ScreenHomeBattle/cellItem#0/rarityTag");
     GameObject* common = e.FindObject("ScreenHomeBattle/cellItem#1/rarityTag");
     ASSERT_TRUE(epic && common);
-    EXPECT_EQ(e.FindObject("ScreenHomeBattle/cellItem#0/txtRarity")->GetComponent<Text>()->text, "Epic 8");
-    EXPECT_EQ(e.FindObject("ScreenHomeBattle/cellItem#1/txtRarity")->GetComponent<Text>()->text, "Common 3");
+    EXPECT_EQ(e.FindObject("ScreenHomeBattle/cellItem#0/txtRarity")->GetComponent<Text>()->text,
+              "Epic 8");
+    EXPECT_EQ(e.FindObject("ScreenHomeBattle/cellItem#1/txtRarity")->GetComponent<Text>()->text,
+              "Common 3");
     // The tutorial's hand would cover the first card.
-    if (GameObject* hand = e.FindObject("ScreenHomeBattle/tutorialController")) hand->SetActive(false);
+    if (GameObject* hand = e.FindObject("ScreenHomeBattle/tutorialController"))
+        hand->SetActive(false);
     std::string error;
     ASSERT_TRUE(backend->Screenshot(dir / "team.png", error)) << error;
     const SdlOffscreenRenderer* o = backend->offscreen();

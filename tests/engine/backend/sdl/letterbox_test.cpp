@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/backend/sdl/Letterbox.h"
+
+#include <gtest/gtest.h>
 
 using engine::Letterbox;
 using engine::Vec2;
@@ -26,10 +26,10 @@ TEST_P(LetterboxFit, KeepsTheAspectAndCentres) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LetterboxFit,
-    ::testing::Values(FitCase{1080, 1920, 1.f, 0, 0},       // the canvas itself
-                      FitCase{540, 960, 0.5f, 0, 0},        // the default window
-                      FitCase{1000, 960, 0.5f, 230, 0},     // too wide: bars left and right
-                      FitCase{540, 1200, 0.5f, 0, 120},     // too tall: bars above and below
+    ::testing::Values(FitCase{1080, 1920, 1.f, 0, 0},              // the canvas itself
+                      FitCase{540, 960, 0.5f, 0, 0},               // the default window
+                      FitCase{1000, 960, 0.5f, 230, 0},            // too wide: bars left and right
+                      FitCase{540, 1200, 0.5f, 0, 120},            // too tall: bars above and below
                       FitCase{1920, 1080, 0.5625f, 656.25f, 0}));  // landscape
 
 struct PointCase {
@@ -53,22 +53,21 @@ TEST_P(LetterboxPoints, MapsWindowPointsToCanvasUnits) {
     EXPECT_NEAR(back.y, c.pixel.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, LetterboxPoints,
-    ::testing::Values(
-        // Centre of the window is the canvas origin; y grows upwards.
-        PointCase{540, 960, {270, 480}, {0, 0}, true},
-        PointCase{540, 960, {0, 0}, {-540, 960}, true},
-        PointCase{540, 960, {540, 960}, {540, -960}, false},
-        PointCase{540, 960, {135, 720}, {-270, -480}, true},
-        // Pillarboxed: the bar's pixels fall outside the canvas.
-        PointCase{1000, 960, {230, 480}, {-540, 0}, true},
-        PointCase{1000, 960, {100, 480}, {-800, 0}, false},
-        PointCase{1000, 960, {500, 0}, {0, 960}, true},
-        // Letterboxed above and below.
-        PointCase{540, 1200, {270, 120}, {0, 960}, true},
-        PointCase{540, 1200, {270, 60}, {0, 1080}, false},
-        PointCase{540, 1200, {270, 1080}, {0, -960}, false}));
+INSTANTIATE_TEST_SUITE_P(Points, LetterboxPoints,
+                         ::testing::Values(
+                             // Centre of the window is the canvas origin; y grows upwards.
+                             PointCase{540, 960, {270, 480}, {0, 0}, true},
+                             PointCase{540, 960, {0, 0}, {-540, 960}, true},
+                             PointCase{540, 960, {540, 960}, {540, -960}, false},
+                             PointCase{540, 960, {135, 720}, {-270, -480}, true},
+                             // Pillarboxed: the bar's pixels fall outside the canvas.
+                             PointCase{1000, 960, {230, 480}, {-540, 0}, true},
+                             PointCase{1000, 960, {100, 480}, {-800, 0}, false},
+                             PointCase{1000, 960, {500, 0}, {0, 960}, true},
+                             // Letterboxed above and below.
+                             PointCase{540, 1200, {270, 120}, {0, 960}, true},
+                             PointCase{540, 1200, {270, 60}, {0, 1080}, false},
+                             PointCase{540, 1200, {270, 1080}, {0, -960}, false}));
 
 TEST(Letterbox, AnEmptyOutputMapsEverythingToTheOrigin) {
     Letterbox box = Letterbox::Fit(0, 0);

@@ -15,16 +15,14 @@ TEST(SdlRendererChoice, TellsSoftwareRasterisersFromGpus) {
         const char* glRenderer;
         bool software;
     };
-    for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-                          Case{"softpipe", true},
-                          Case{"Mesa X11 Software Rasterizer", true},
-                          Case{"SwiftShader Device (Subzero)", true},
-                          Case{"GDI Generic", true},
-                          Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-                          Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
-                          Case{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
-                          Case{"", false}})
-        EXPECT_EQ(SdlRendererChoice::IsSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
+    for (const Case& c :
+         {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+          Case{"Mesa X11 Software Rasterizer", true}, Case{"SwiftShader Device (Subzero)", true},
+          Case{"GDI Generic", true}, Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+          Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+          Case{"NVIDIA GeForce GTX 1060/PCIe/SSE2", false}, Case{"", false}})
+        EXPECT_EQ(SdlRendererChoice::IsSoftwareRasteriser(c.glRenderer), c.software)
+            << c.glRenderer;
 }
 
 TEST(SdlRendererChoice, ParsesTheThreeKindsOnly) {

@@ -58,7 +58,8 @@ protected:
         o.drawFullFrames = GetParam().drawFullFrames;
         o.sdlBlits = GetParam().sdlBlits;
         backend = std::make_unique<SdlBackend>(o);
-        ASSERT_TRUE(backend->Init(e)) << (e.log().Lines().empty() ? "" : e.log().Lines().back().text);
+        ASSERT_TRUE(backend->Init(e))
+            << (e.log().Lines().empty() ? "" : e.log().Lines().back().text);
         GameObject* canvas = e.CreateObject("Canvas");
         canvas->AddComponent<Canvas>()->FitToScreen();
         target = canvas->CreateChild("target");
@@ -161,12 +162,10 @@ TEST_P(WindowBackendTest, FocusAndMinimisingSendThePauseNotification) {
         bool paused;
     };
     // Repeats send nothing: one notification per change.
-    const std::vector<Step> steps = {{SDL_WINDOWEVENT_FOCUS_LOST, true},
-                                     {SDL_WINDOWEVENT_MINIMIZED, true},
-                                     {SDL_WINDOWEVENT_RESTORED, false},
-                                     {SDL_WINDOWEVENT_FOCUS_GAINED, false},
-                                     {SDL_WINDOWEVENT_MINIMIZED, true},
-                                     {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
+    const std::vector<Step> steps = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_RESTORED, false},  {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_FOCUS_GAINED, false}};
     for (const Step& s : steps) {
         PushWindow(s.event);
         backend->PumpEvents();
@@ -350,7 +349,9 @@ namespace {
 
 using Outcome = FrameDiff::Outcome;
 
-long long Drawn(const SdlBackend& b, Outcome o) { return b.drawCounts().drawn[int(o)]; }
+long long Drawn(const SdlBackend& b, Outcome o) {
+    return b.drawCounts().drawn[int(o)];
+}
 
 TEST_P(WindowBackendTest, AStillFrameIsNotDrawnAndASmallChangeRedrawsItsRegion) {
     SDL_ShowWindow(backend->window());
@@ -370,7 +371,8 @@ TEST_P(WindowBackendTest, AStillFrameIsNotDrawnAndASmallChangeRedrawsItsRegion) 
     SDL_Surface* s = SDL_GetWindowSurface(backend->window());
     ASSERT_NE(s, nullptr);
     auto px = [&](int x, int y) {
-        return Rgb(reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x]);
+        return Rgb(reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) +
+                                                   y * s->pitch)[x]);
     };
     EXPECT_EQ(px(135 + 15 + 20, 240), 0xE02020u);
     EXPECT_NE(px(135 - 20, 240), 0xE02020u) << "the old place is cleared";
@@ -578,6 +580,8 @@ TEST_P(WindowBackendTest, TheLeftStickStepsOncePerPushPastItsRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WindowBackendTest, ::testing::ValuesIn(kWindowModes),
-                         [](const ::testing::TestParamInfo<WindowMode>& i) { return i.param.name; });
+                         [](const ::testing::TestParamInfo<WindowMode>& i) {
+                             return i.param.name;
+                         });
 
 }  // namespace

@@ -53,7 +53,9 @@ std::time_t At(LocalDateTime t) {
 
 class DesktopNotificationsTest : public testing::Test {
 protected:
-    std::filesystem::path File() const { return dir.Path() / NotificationScheduleFile::defaultFileName; }
+    std::filesystem::path File() const {
+        return dir.Path() / NotificationScheduleFile::defaultFileName;
+    }
     std::unique_ptr<DesktopLocalNotifications> Open() {
         return std::make_unique<DesktopLocalNotifications>(log, File(), notifier);
     }
@@ -66,7 +68,8 @@ protected:
 TEST_F(DesktopNotificationsTest, ScheduleSurvivesARestart) {
     {
         auto n = Open();
-        n->Initialize({{"reminder_noon", "Midday mix", "At noon"}, {"reminder_evening", "Evening", ""}});
+        n->Initialize(
+            {{"reminder_noon", "Midday mix", "At noon"}, {"reminder_evening", "Evening", ""}});
         for (int i = 0; i < 3; ++i) {
             auto made = n->CreateNotification();
             ASSERT_TRUE(made);
@@ -191,12 +194,14 @@ TEST_F(DesktopNotificationsTest, UnreadableEntriesAreSkippedAndABrokenFileIsSetA
         EXPECT_EQ(log.Count("Notifications: skipped"), 1);
     }
     TempDir other;
-    const auto broken = other.Write(NotificationScheduleFile::defaultFileName, "{\"nextId\": {\"int\"");
+    const auto broken =
+        other.Write(NotificationScheduleFile::defaultFileName, "{\"nextId\": {\"int\"");
     DesktopLocalNotifications n(log, broken, notifier);
     EXPECT_TRUE(n.Scheduled().empty());
     bool setAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(other.Path()))
-        setAside = setAside || entry.path().filename().string().find(".corrupt") != std::string::npos;
+        setAside =
+            setAside || entry.path().filename().string().find(".corrupt") != std::string::npos;
     EXPECT_TRUE(setAside) << "a file that cannot be read is kept aside, not overwritten";
 }
 
@@ -353,7 +358,8 @@ TEST_F(DesktopNotificationsTest, AKillDuringTheWriteLeavesAWholeSchedule) {
             NotificationScheduleFile file(File(), quiet);
             NotificationScheduleFile::Contents big;
             for (int i = 1; i <= 400; ++i)
-                big.notifications.push_back(Note(i, {2024, 7, 1 + i % 28, 12}, std::string(200, 'x')));
+                big.notifications.push_back(
+                    Note(i, {2024, 7, 1 + i % 28, 12}, std::string(200, 'x')));
             big.nextId = 401;
             NotificationScheduleFile::Contents small;
             small.notifications.push_back(Note(1, {2024, 6, 28, 12}, "start"));
@@ -398,7 +404,8 @@ TEST(LocalNotificationServiceTest, PollsTheImplementationWithTheWallClock) {
     engine::Engine e;
     auto notifier = std::make_shared<FakeNotifier>();
     e.Get<engine::WallClock>().Set({2024, 6, 28, 11, 59, 59});
-    auto desktop = std::make_unique<DesktopLocalNotifications>(e.log(), dir.Path() / "n.json", notifier);
+    auto desktop =
+        std::make_unique<DesktopLocalNotifications>(e.log(), dir.Path() / "n.json", notifier);
     desktop->Schedule(Note(1, {2024, 6, 28, 12}));
     auto& service = e.Get<engine::LocalNotificationService>();
     service.SetNotifications(std::move(desktop));

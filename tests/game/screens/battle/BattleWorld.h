@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/GameWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/HapticsService.h"
 #include "engine/services/doubles/HapticsTestDouble.h"
+#include "game/battle/BattleGameplayManager.h"
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
-#include "game/battle/BattleGameplayManager.h"
+#include "game/flow/GameWorld.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/shell/UIManager.h"
 

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/battle/BattleWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDissolve.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "game/screens/battle/cards/DamageUIController.h"
 #include "game/screens/battle/cards/DeathCreatureEffect.h"
-#include "game/screens/battle/winlose/PopupWinLose.h"
 #include "game/screens/battle/findopponent/ScreenFindOpponent.h"
 #include "game/screens/battle/ingamebattle/ScreenInGameBattle.h"
+#include "game/screens/battle/winlose/PopupWinLose.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/shell/UIManager.h"
 

@@ -18,7 +18,8 @@ TEST_F(CellRarity, EachCellShowsItsStarsAndRarityWord) {
     auto& catalogue = *dm->GetAsset<AnimalAsset>();
     std::map<int, int> firstOfRarity;  // rarity class -> creature index
     for (const Mix2AnimalItem& c : dm->GetAsset<Mix2AnimalAsset>()->dataList) {
-        const int r = int(CreatureRarity::GetRarity(CreatureRarity::StarValueOf(c, MixType::Mix2, catalogue)));
+        const int r = int(
+            CreatureRarity::GetRarity(CreatureRarity::StarValueOf(c, MixType::Mix2, catalogue)));
         firstOfRarity.emplace(r, c.Index);
     }
     ASSERT_EQ(firstOfRarity.size(), 5u) << "the catalogue has every rarity";
@@ -33,7 +34,8 @@ TEST_F(CellRarity, EachCellShowsItsStarsAndRarityWord) {
         if (!cell->gameObject->activeSelf()) continue;
         const Mix2AnimalItem& c = *cell->Item();
         const MixType type = c.AnimalIds.size() == 3 ? MixType::Mix3 : MixType::Mix2;
-        const int stars = CreatureRarity::StarValueOf(c, type, *DataManager::Instance()->GetAsset<AnimalAsset>());
+        const int stars =
+            CreatureRarity::StarValueOf(c, type, *DataManager::Instance()->GetAsset<AnimalAsset>());
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(cell->txtRarity->text, RarityEnumLabel(CreatureRarity::GetRarity(stars)));
         int lit = 0;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/GameWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "game/data/DataDiscovery.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/flow/GameWorld.h"
 #include "game/screens/collection/CreatureUIItem.h"
 #include "game/screens/collection/ScreenCollection.h"
 #include "game/shell/UIManager.h"
@@ -25,8 +25,8 @@ protected:
     // A stored record past the tutorial with the given lists (JSON arrays).
     static std::string Record(const std::string& saved, const std::string& favorites) {
         return R"({"startTimeString":"1/1/2026 9:00:00 AM","isVibrationOn":true,"isMusicOn":true,)"
-               R"("isSoundOn":true,"savedCreatureList":)" + saved +
-               R"(,"savedFavoriteList":)" + favorites +
+               R"("isSoundOn":true,"savedCreatureList":)" +
+               saved + R"(,"savedFavoriteList":)" + favorites +
                R"(,"unlockedAnimal":[12,13,14,15],"TutorialStep":6})";
     }
     // One list entry per (index, type) pair.
@@ -56,7 +56,9 @@ protected:
     DataUser& User() { return *DataManager::Instance()->GetData<DataUser>(); }
     DataDiscovery& Discovery() { return *DataManager::Instance()->GetData<DataDiscovery>(); }
     engine::AudioSystem& Audio() { return world->engine.Get<engine::AudioSystem>(); }
-    std::string Cell(int k) { return "ScreenCollection/scrollContent/content/cellItem#" + std::to_string(k); }
+    std::string Cell(int k) {
+        return "ScreenCollection/scrollContent/content/cellItem#" + std::to_string(k);
+    }
 
     // The creatures the active cells show, in pool order.
     std::vector<int> ShownIndices() {

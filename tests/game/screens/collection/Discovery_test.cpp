@@ -1,7 +1,7 @@
 #include <string>
 
-#include "game/screens/collection/CollectionFlow.h"
 #include "engine/prefs/Base64.h"
+#include "game/screens/collection/CollectionFlow.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/creation/result/ScreenResult.h"
 
@@ -11,7 +11,8 @@ class DiscoveryFlow : public CollectionFlow {
 protected:
     // Leaves home and reveals the creature of the picks, as the mixing screens hand over;
     // stops once the creature has popped out.
-    ScreenResult* Reveal(AnimalNameEnum a, AnimalNameEnum b, AnimalNameEnum c = AnimalNameEnum::None) {
+    ScreenResult* Reveal(AnimalNameEnum a, AnimalNameEnum b,
+                         AnimalNameEnum c = AnimalNameEnum::None) {
         DataUser& u = User();
         u.firstAnimal = a;
         u.secondAnimal = b;
@@ -26,10 +27,13 @@ protected:
         return r;
     }
     void BackHomeAndOpenCollection() {
-        UIManager::Instance()->SwitchScreen<ScreenHome>(UIManager::Instance()->GetScreen<ScreenResult>());
+        UIManager::Instance()->SwitchScreen<ScreenHome>(
+            UIManager::Instance()->GetScreen<ScreenResult>());
         Run("click ScreenHome/btnCollection\nwait-until 2 shown ScreenCollection");
     }
-    std::string Expected(int n) { return "Discovered " + std::to_string(n) + " / " + std::to_string(CatalogueSize()); }
+    std::string Expected(int n) {
+        return "Discovered " + std::to_string(n) + " / " + std::to_string(CatalogueSize());
+    }
     bool BadgeShown(ScreenResult* r) { return r->goNewCreature->activeInHierarchy(); }
 };
 
@@ -104,7 +108,8 @@ TEST_F(DiscoveryFlow, AnOldSaveCountsItsSavedAndFavouriteCreatures) {
     EXPECT_EQ(json->find("iscover"), std::string::npos);
 
     // Deleting does not undiscover, and the count holds after a restart.
-    Run("click " + Cell(0) + "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
+    Run("click " + Cell(0) +
+        "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
         "\nclick ScreenCollection/goDeletePanel/tfDeleteBoard/btnConfirm");
     world.reset();
     StartGame();
@@ -115,7 +120,9 @@ TEST_F(DiscoveryFlow, AnOldSaveCountsItsSavedAndFavouriteCreatures) {
 TEST_F(DiscoveryFlow, AnUnreadableRecordIsSetAsideAndRebuiltFromTheKeptCreatures) {
     world = std::make_unique<GameWorld>(data.Path());
     ASSERT_EQ(world->Run("pref set-int frist_open 0\npref set-string DataDiscovery 'not base64!'\n"
-                         "pref set-user '" + Record(List({{1, 0}}), "[]") + "'\n"
+                         "pref set-user '" +
+                         Record(List({{1, 0}}), "[]") +
+                         "'\n"
                          "wait-until 10 shown ScreenHome\nclick ScreenHome/btnCollection\n"
                          "wait-until 2 shown ScreenCollection"),
               0)
@@ -130,9 +137,11 @@ TEST(DataSaveDiscovery, ReadsWhatItWritesAndDropsWhatNamesNoCatalogue) {
     auto back = DataSaveDiscovery::FromJson(d.ToJson());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->discoveredList, d.discoveredList);
-    auto odd = DataSaveDiscovery::FromJson(engine::Json::TryParse(
-        R"({"discoveredList":[{"creatureIndex":3,"type":0},{"creatureIndex":4,"type":5},)"
-        R"({"type":1},7,{"creatureIndex":8,"type":1}]})").value());
+    auto odd = DataSaveDiscovery::FromJson(
+        engine::Json::TryParse(
+            R"({"discoveredList":[{"creatureIndex":3,"type":0},{"creatureIndex":4,"type":5},)"
+            R"({"type":1},7,{"creatureIndex":8,"type":1}]})")
+            .value());
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->discoveredList,
               (std::vector<CreatureDataItem>{{3, MixType::Mix2}, {8, MixType::Mix3}}));

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "game/screens/collection/CollectionFlow.h"
 #include "engine/prefs/Base64.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/screens/collection/CollectionFlow.h"
 #include "game/screens/creation/information/PopupInformation.h"
 
 namespace {
@@ -57,7 +57,8 @@ TEST_F(Collection, SelectingShowsNameAndPictureAndInfoOpensTheTexts) {
     EXPECT_FALSE(s.creatureUIItemList[0]->goSelected->activeSelf());
     EXPECT_TRUE(s.goBtnInfo->activeSelf());
 
-    Run("click ScreenCollection/goBtnInfo\nwait 0.5\nexpect shown PopupInformation\nexpect sound Click");
+    Run("click ScreenCollection/goBtnInfo\nwait 0.5\nexpect shown PopupInformation\nexpect sound "
+        "Click");
     auto* info = UIManager::Instance()->GetPopup<PopupInformation>();
     EXPECT_TRUE(info->openFromCollection);
     EXPECT_EQ(info->txtDescription->text, PopupInformation::TrimAfterMarker(c->Info.Description));
@@ -127,7 +128,8 @@ TEST_F(Collection, DeletingFromOneListLeavesTheOther) {
 TEST_F(Collection, CancelClosesThePanelAndDeletesNothing) {
     StartGame(Record(List({{5, 0}}), "[]"));
     ScreenCollection& s = Screen();
-    Run("click " + Cell(0) + "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
+    Run("click " + Cell(0) +
+        "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
         "\nclick ScreenCollection/goDeletePanel/tfDeleteBoard/btnCancel");
     EXPECT_FALSE(s.goDeletePanel->activeInHierarchy());
     EXPECT_EQ(User().dataSave.savedCreatureList.size(), 1u);
@@ -180,7 +182,8 @@ TEST_F(Collection, ThreeAnimalCreatureIsDeletedAsMix3AndTwoAnimalAsMix2) {
     StartGame(Record(List({{1001, 1}, {5, 0}}), "[]"));
     ScreenCollection& s = Screen();
     for (const char* type : {"Mix3", "Mix2"}) {
-        Run("click " + Cell(0) + "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
+        Run("click " + Cell(0) +
+            "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
             "\nclick ScreenCollection/goDeletePanel/tfDeleteBoard/btnConfirm");
         EXPECT_TRUE(world->engine.log().Contains("removed " + s.currentCreature->Name + " (" +
                                                  type + ") from the saved creatures"));
@@ -284,9 +287,12 @@ TEST_F(Collection, TenThousandEntriesOpenWithAScreenfulOfCellsAndLoseNothing) {
     std::vector<std::pair<int, int>> big;
     int shown = 0;
     for (int i = 0; i < 10000; ++i) {
-        if (i % 10 == 0) big.push_back({kMissing, 0});
-        else if (i % 7 == 0) big.push_back({1001 + i % 60, 9}), ++shown;
-        else big.push_back({1 + i % 202, 0}), ++shown;
+        if (i % 10 == 0)
+            big.push_back({kMissing, 0});
+        else if (i % 7 == 0)
+            big.push_back({1001 + i % 60, 9}), ++shown;
+        else
+            big.push_back({1 + i % 202, 0}), ++shown;
     }
     const std::string saved = List(big);
     StartGame(Record(saved, "[]"));
@@ -313,7 +319,8 @@ TEST_F(Collection, TenThousandEntriesOpenWithAScreenfulOfCellsAndLoseNothing) {
 
 TEST_F(Collection, HomeLeadsBackWithoutAnAdvertisement) {
     StartGame(Record(List({{5, 0}}), "[]"));
-    Run("click " + Cell(0) + "\nexpect ad collection_click"
+    Run("click " + Cell(0) +
+        "\nexpect ad collection_click"
         "\nclick ScreenCollection/btnHome\nwait-until 1 shown ScreenHome"
         "\nexpect hidden ScreenCollection\nexpect sound Click\nexpect ad collection_click");
     // Coming back starts on Saved with nothing selected.
@@ -333,14 +340,16 @@ TEST_F(Collection, ConfirmRemovesTheEntryOfThePickedIndexAndType) {
         const char* tab;
         const char* field;
     };
-    for (const Case& c : {Case{"btnSaved", "savedCreatureList"}, Case{"btnFavorite", "savedFavoriteList"}}) {
+    for (const Case& c :
+         {Case{"btnSaved", "savedCreatureList"}, Case{"btnFavorite", "savedFavoriteList"}}) {
         SCOPED_TRACE(c.tab);
         world.reset();
         const std::string both = List({{5, 1}, {5, 0}, {1001, 1}});
         StartGame(Record(both, both));
         Run(std::string("click ScreenCollection/") + c.tab);
         ASSERT_EQ(ShownIndices(), (std::vector<int>{5, 1001}));
-        Run("click " + Cell(0) + "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
+        Run("click " + Cell(0) +
+            "\nclick ScreenCollection/goBtnDelete\nwait 0.4"
             "\nclick ScreenCollection/goDeletePanel/tfDeleteBoard/btnConfirm");
         Run(std::string("expect user ") + c.field +
             R"( '[{"creatureIndex":5,"type":1},{"creatureIndex":1001,"type":1}]')");

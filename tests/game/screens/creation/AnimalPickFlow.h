@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/creation/CreationFlow.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/simulated/SimulatedAdUnit.h"
 #include "game/content/AnimalItem.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "game/screens/creation/pick/AnimalUIItem.h"
 
 // A mixing screen's grid and objects as the player sees them.

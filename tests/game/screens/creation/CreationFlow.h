@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "game/flow/GameWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/flow/GameWorld.h"
 #include "game/shell/UIManager.h"
 
 // The real game, headless, opened up to its home screen.

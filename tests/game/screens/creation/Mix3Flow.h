@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/creation/AnimalPickFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 #include "game/content/AnimalItem.h"
 #include "game/content/Mix3AnimalAsset.h"
-#include "game/screens/creation/pick/AnimalUIItem.h"
-#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/AnimalPickFlow.h"
 #include "game/screens/creation/ingamemix3/ScreenInGameMix3.h"
+#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/pick/AnimalUIItem.h"
 #include "game/services/AdsManager.h"
 
 // The real game with the three-animal offer and screen at hand.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/screens/creation/CreationFlow.h"
 #include "engine/core/Transform.h"
 #include "engine/services/HapticsService.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,10 +7,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/Mix2AnimalAsset.h"
-#include "game/screens/creation/tutorial/MainTutorialController.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "game/screens/creation/information/PopupInformation.h"
-#include "game/screens/creation/saved/PopupSaved.h"
 #include "game/screens/creation/result/ScreenResult.h"
+#include "game/screens/creation/saved/PopupSaved.h"
+#include "game/screens/creation/tutorial/MainTutorialController.h"
 #include "game/screens/prompts/setting/PopupSetting.h"
 #include "game/services/AdsManager.h"
 #include "game/shell/AudioManager.h"

@@ -5,11 +5,11 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/shell/BG.h"
+#include "game/shell/ToggleController.h"
 #include "game/shell/effects/ButtonEffect.h"
 #include "game/shell/effects/ButtonEffectV2.h"
 #include "game/shell/effects/RandomMoveY.h"
 #include "game/shell/effects/TextAnim.h"
-#include "game/shell/ToggleController.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "game/shell/AudioSourcePool.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "common/CountingAllocator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "game/shell/AudioSourcePool.h"
 
 // This program counts heap allocations while `counting` is set (its own folder, so the
 // replacement touches no other test).

@@ -1,9 +1,9 @@
-#include "game/screens/battle/BattleWorld.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDissolve.h"
 #include "game/content/Mix3AnimalAsset.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "game/screens/battle/cards/BattleCardBuild.h"
 #include "game/screens/battle/cards/BattleStarController.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
@@ -71,7 +71,8 @@ TEST_F(BattleCard, StarsYellowUpToFiveAndRedBeyond) {
         int rarity, yellow, red;
     };
     auto* stars = card->battleStarController;
-    for (const Case c : {Case{5, 5, 0}, Case{6, 0, 1}, Case{10, 0, 5}, Case{2, 2, 0}, Case{0, 0, 0}}) {
+    for (const Case c :
+         {Case{5, 5, 0}, Case{6, 0, 1}, Case{10, 0, 5}, Case{2, 2, 0}, Case{0, 0, 0}}) {
         stars->SetStar(c.rarity);
         EXPECT_EQ(Shown(stars->yellowStarList), c.yellow) << c.rarity;
         EXPECT_EQ(Shown(stars->redStarList), c.red) << c.rarity;
@@ -127,11 +128,11 @@ TEST_F(BattleCard, TheDamageNumberIsUpForALittleOverHalfASecond) {
     EXPECT_EQ(holder->transform.localScale.x, 0.8f);
     Frames(12);  // 0.2 s: grown
     EXPECT_FLOAT_EQ(holder->transform.localScale.x, 1.1f);
-    Frames(3);   // 0.25 s: settled
+    Frames(3);  // 0.25 s: settled
     EXPECT_FLOAT_EQ(holder->transform.localScale.x, 1.f);
     Frames(17);  // 0.5333 s
     EXPECT_TRUE(dmg->txtDamage->gameObject->activeSelf());
-    Frames(1);   // 0.55 s
+    Frames(1);  // 0.55 s
     EXPECT_FALSE(dmg->txtDamage->gameObject->activeSelf());
 
     // A second number while the first is up starts over where it is asked.
@@ -143,7 +144,8 @@ TEST_F(BattleCard, TheDamageNumberIsUpForALittleOverHalfASecond) {
     EXPECT_EQ(holder->transform.position().x, -300.f);
     EXPECT_EQ(holder->transform.localScale.x, 0.8f);
     Frames(32);
-    EXPECT_TRUE(dmg->txtDamage->gameObject->activeSelf()) << "the first number's end must not hide it";
+    EXPECT_TRUE(dmg->txtDamage->gameObject->activeSelf())
+        << "the first number's end must not hide it";
     Frames(1);
     EXPECT_FALSE(dmg->txtDamage->gameObject->activeSelf());
 }
@@ -181,7 +183,7 @@ TEST_F(BattleCard, ADeathDissolvesOncePerFight) {
     EXPECT_EQ(death->effectBG->effectFactor, 0.f);
     EXPECT_TRUE(death->imgCardPower->gameObject->activeSelf());
     EXPECT_TRUE(card->battleStarController->gameObject->activeSelf());
-    death->Setup(true);   // an empty slot never dissolves
+    death->Setup(true);  // an empty slot never dissolves
     death->ShowEffect();
     Seconds(1.2);
     EXPECT_TRUE(death->imgCardPower->gameObject->activeSelf());

@@ -87,7 +87,8 @@ TEST_F(Matchmaking, LeftThroughHomeNeverHandsOverAndLeavesHomeAlone) {
         RecordedFrames(F(12.0));
         EXPECT_FALSE(Battle().isShowing) << "left at " << leaveAt;
         EXPECT_TRUE(Ui().GetScreen<ScreenHome>()->isShowing);
-        EXPECT_EQ(sounds.size(), heard) << "nothing of the sequence plays on home, left at " << leaveAt;
+        EXPECT_EQ(sounds.size(), heard)
+            << "nothing of the sequence plays on home, left at " << leaveAt;
         EXPECT_FALSE(Search().matchingEffectController->IsCycling());
     }
     // A sequence begun again after such a leave runs its own full course.

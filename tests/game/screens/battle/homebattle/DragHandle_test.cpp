@@ -60,14 +60,16 @@ TEST(DragHandleTest, ReportsThePickUpAndTheDropPointToItsScreen) {
         auto down = w.At({0, 0});
         w.handle->OnBeginDrag(down);
         ASSERT_EQ(w.reports.calls.size(), 1u);
-        EXPECT_EQ(w.reports.calls[0], inventory ? "picked up from the inventory" : "picked up from a slot");
+        EXPECT_EQ(w.reports.calls[0],
+                  inventory ? "picked up from the inventory" : "picked up from a slot");
         EXPECT_EQ(w.reports.card, w.card);
         EXPECT_TRUE(w.holding->gameObject->activeSelf()) << "the floating card is up";
         auto move = w.At({140, -260});
         w.handle->OnDrag(move);
         w.handle->OnEndDrag(move);
         ASSERT_EQ(w.reports.calls.size(), 2u);
-        EXPECT_EQ(w.reports.calls[1], inventory ? "dropped from the inventory" : "dropped from a slot");
+        EXPECT_EQ(w.reports.calls[1],
+                  inventory ? "dropped from the inventory" : "dropped from a slot");
         EXPECT_EQ(w.reports.at.x, 140.f);
         EXPECT_EQ(w.reports.at.y, -260.f);
         EXPECT_FALSE(w.holding->gameObject->activeSelf()) << "back at rest";

@@ -1,4 +1,3 @@
-#include "game/screens/battle/BattleWorld.h"
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/CanvasGroup.h"
@@ -6,14 +5,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/content/Mix3AnimalAsset.h"
+#include "game/screens/battle/BattleWorld.h"
 #include "game/screens/battle/cards/BattleStarController.h"
-#include "game/screens/battle/profile/PopupCreatureProfile.h"
 #include "game/screens/battle/findopponent/ScreenFindOpponent.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"
-#include "game/screens/creation/information/PopupInformation.h"
-#include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/battle/homebattle/TutorialHomeBattle.h"
-#include "game/content/Mix3AnimalAsset.h"
+#include "game/screens/battle/profile/PopupCreatureProfile.h"
+#include "game/screens/creation/home/ScreenHome.h"
+#include "game/screens/creation/information/PopupInformation.h"
 
 namespace {
 
@@ -41,8 +41,9 @@ protected:
             // A different creature of the group each time the power repeats.
             const auto& list = Table().GetCreaturePowerGroupByPower(p)->CreatureList;
             int n = 0;
-            for (const auto& s : saved) n += Table().GetCreaturePowerByIndex(s.creatureIndex, s.type) &&
-                                                  Table().GetCreaturePowerByIndex(s.creatureIndex, s.type)->PowerInfo.Power == p;
+            for (const auto& s : saved)
+                n += Table().GetCreaturePowerByIndex(s.creatureIndex, s.type) &&
+                     Table().GetCreaturePowerByIndex(s.creatureIndex, s.type)->PowerInfo.Power == p;
             saved.push_back({list[size_t(n)].Index, list[size_t(n)].Type});
         }
         User().SaveData();
@@ -51,7 +52,11 @@ protected:
             ui->SwitchScreen<ScreenHomeBattle>(ui->GetScreen<ScreenHome>());
             Frames(1);
         }
-        ASSERT_EQ(world->Run(powers.empty() ? "expect shown ScreenHomeBattle\n" : "click ScreenHome/btnBattle\nwait-until 2 shown ScreenHomeBattle\n"), 0)
+        ASSERT_EQ(
+            world->Run(powers.empty()
+                           ? "expect shown ScreenHomeBattle\n"
+                           : "click ScreenHome/btnBattle\nwait-until 2 shown ScreenHomeBattle\n"),
+            0)
             << world->Output();
         screen = UIManager::Instance()->GetScreen<ScreenHomeBattle>();
         ASSERT_NE(screen, nullptr);
@@ -59,7 +64,9 @@ protected:
     engine::EventSystem& Events() { return world->engine.Get<engine::EventSystem>(); }
     static engine::Vec2 Center(const engine::GameObject* g) { return g->transform.WorldCenter(); }
     engine::Vec2 SlotPoint(int i) { return screen->creatureSlotList[size_t(i)]->WorldCenter(); }
-    engine::Vec2 InventoryPoint() { return screen->scrollInventory->transform()->WorldCenter() + engine::Vec2{0, -150}; }
+    engine::Vec2 InventoryPoint() {
+        return screen->scrollInventory->transform()->WorldCenter() + engine::Vec2{0, -150};
+    }
     BattleUIItem* Inv(int i) { return screen->battleUIItemList[size_t(i)]; }
     BattleUIItem* SlotCard(int i) { return screen->usingCreatureList[size_t(i)]; }
 
@@ -88,7 +95,8 @@ protected:
     std::vector<int> SlotPowers() {
         std::vector<int> out;
         for (int i = 0; i < 3; ++i)
-            out.push_back(screen->cachedCreatureList[size_t(i)] && SlotCard(i)->gameObject->activeSelf()
+            out.push_back(screen->cachedCreatureList[size_t(i)] &&
+                                  SlotCard(i)->gameObject->activeSelf()
                               ? SlotCard(i)->PowerData().Power
                               : 0);
         return out;
@@ -102,7 +110,8 @@ protected:
 
 TEST_F(TeamSetup, AnEmptyCollectionShowsNoCardsAndNoFight) {
     Open({});
-    for (BattleUIItem* card : screen->battleUIItemList) EXPECT_FALSE(card->gameObject->activeSelf());
+    for (BattleUIItem* card : screen->battleUIItemList)
+        EXPECT_FALSE(card->gameObject->activeSelf());
     EXPECT_EQ(Total(), "0");
     EXPECT_FALSE(FightShown());
     EXPECT_EQ(Audio().lastMusic(), "Battle_BGM");
@@ -165,7 +174,7 @@ TEST_F(TeamSetup, SlotCardsSwapMoveAndGoBackToTheInventory) {
     EXPECT_EQ(Total(), "500");
     DragCard(SlotCard(1), SlotPoint(1) + engine::Vec2{60, 40});  // onto itself: nothing
     EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 300, 0}));
-    DragCard(SlotCard(1), {0, 800});      // nowhere: nothing
+    DragCard(SlotCard(1), {0, 800});  // nowhere: nothing
     EXPECT_EQ(SlotPowers(), (std::vector<int>{200, 300, 0}));
 
     DragCard(SlotCard(0), InventoryPoint());
@@ -191,14 +200,16 @@ TEST_F(TeamSetup, SlotThreeOpensWithAVideoForThisVisitOnly) {
     EXPECT_EQ(SlotPowers(), (std::vector<int>{300, 0, 0}));
 
     // No video to show: still locked.
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nwait 1\n"), 0) << world->Output();
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nwait 1\n"), 0)
+        << world->Output();
     EXPECT_TRUE(screen->isLockSlot3);
     EXPECT_TRUE(Log().Contains(engine::LogLevel::Error, "Show reward ads here"));
 
     Rewarded().fill = true;
     for (int i = 0; i < 70 * 60 && !Rewarded().IsReady(); ++i) Frames(1);
     ASSERT_TRUE(Rewarded().IsReady());
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nframes 1\nads reward\nads close\nwait 1\n"),
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nframes 1\nads "
+                         "reward\nads close\nwait 1\n"),
               0)
         << world->Output();
     EXPECT_FALSE(screen->isLockSlot3);
@@ -260,11 +271,16 @@ TEST_F(TeamSetup, LeavingDuringADragLeavesTheNextVisitFree) {
 TEST_F(TeamSetup, TapsOpenTheProfileOfAFilledSlotOrAnInventoryCard) {
     Open({300, 200});
     auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
-    auto shown = [&] { return profile->canvasGroup->alpha > 0.f && profile->canvasGroup->blocksRaycasts; };
+    auto shown = [&] {
+        return profile->canvasGroup->alpha > 0.f && profile->canvasGroup->blocksRaycasts;
+    };
     ASSERT_EQ(world->Run("tap ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0);
     EXPECT_FALSE(shown()) << "an empty slot";
 
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#1\nwait 0.5\n"), 0)
+    ASSERT_EQ(
+        world->Run(
+            "click ScreenHomeBattle/bottomRect/scrollInventory/content/cellItem#1\nwait 0.5\n"),
+        0)
         << world->Output();
     EXPECT_TRUE(shown());
     EXPECT_EQ(Audio().lastSound(), "Click");
@@ -272,20 +288,25 @@ TEST_F(TeamSetup, TapsOpenTheProfileOfAFilledSlotOrAnInventoryCard) {
     EXPECT_EQ(profile->InfoData(), &Inv(1)->InfoData());
     ASSERT_NE(profile->CreatureData(), nullptr);
     EXPECT_EQ(profile->txtName->text, profile->CreatureData()->Name);
-    ASSERT_EQ(world->Run("click PopupCreatureProfile/board/btnClose\nframes 12\n"), 0) << world->Output();
+    ASSERT_EQ(world->Run("click PopupCreatureProfile/board/btnClose\nframes 12\n"), 0)
+        << world->Output();
     EXPECT_TRUE(profile->canvasGroup->alpha > 0.f) << "still shrinking";
     Frames(8);
     EXPECT_FALSE(shown());
 
     DragCard(Inv(0), SlotPoint(0));
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#0/usingCreatureList#0\nwait 0.5\n"), 0)
+    ASSERT_EQ(
+        world->Run("click ScreenHomeBattle/creatureSlotList#0/usingCreatureList#0\nwait 0.5\n"), 0)
         << world->Output();
     EXPECT_TRUE(shown());
     EXPECT_EQ(profile->txtPower->text, "300");
     EXPECT_EQ(profile->InfoData(), &SlotCard(0)->InfoData());
 
     // Its texts open over it.
-    ASSERT_EQ(world->Run("click PopupCreatureProfile/board/btnInfo\nwait 0.5\nexpect shown PopupInformation\n"), 0)
+    ASSERT_EQ(
+        world->Run(
+            "click PopupCreatureProfile/board/btnInfo\nwait 0.5\nexpect shown PopupInformation\n"),
+        0)
         << world->Output();
     auto* info = UIManager::Instance()->GetPopup<PopupInformation>();
     EXPECT_EQ(info->txtDescription->text,
@@ -344,13 +365,16 @@ TEST_F(TeamSetup, CardsScrolledOutOfTheInventoryTakeNoTapOrDrag) {
         screen->scrollInventory->SetVerticalNormalizedPosition(float(step) / 100.f);
         Frames(1);
         for (BattleUIItem* c : screen->battleUIItemList)
-            if (c->gameObject->activeInHierarchy() && c->transform()->ContainsWorldPoint(slot)) under = c;
+            if (c->gameObject->activeInHierarchy() && c->transform()->ContainsWorldPoint(slot))
+                under = c;
     }
     ASSERT_NE(under, nullptr) << "no card reaches the slot; the fixture needs more creatures";
 
     auto* profile = UIManager::Instance()->GetPopup<PopupCreatureProfile>();
-    ASSERT_EQ(world->Run("tap ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0) << world->Output();
-    EXPECT_FALSE(profile->canvasGroup->alpha > 0.f) << "the tap opened a card the player cannot see";
+    ASSERT_EQ(world->Run("tap ScreenHomeBattle/creatureSlotList#0\nwait 0.5\n"), 0)
+        << world->Output();
+    EXPECT_FALSE(profile->canvasGroup->alpha > 0.f)
+        << "the tap opened a card the player cannot see";
 
     Drag(slot, SlotPoint(1));
     EXPECT_EQ(SlotPowers(), (std::vector<int>{0, 0, 0}));
@@ -358,7 +382,8 @@ TEST_F(TeamSetup, CardsScrolledOutOfTheInventoryTakeNoTapOrDrag) {
     BattleUIItem* seen = nullptr;
     const engine::Transform* view = screen->scrollInventory->transform();
     for (BattleUIItem* c : screen->battleUIItemList)
-        if (!seen && c->gameObject->activeInHierarchy() && view->ContainsWorldPoint(Center(c->gameObject)))
+        if (!seen && c->gameObject->activeInHierarchy() &&
+            view->ContainsWorldPoint(Center(c->gameObject)))
             seen = c;
     ASSERT_NE(seen, nullptr);
     const int power = seen->PowerData().Power;
@@ -377,7 +402,8 @@ TEST_F(TeamSetup, SlotThreesRewardOpensOnlyTheVisitItWasEarnedIn) {
     Rewarded().fill = true;
     for (int i = 0; i < 70 * 60 && !Rewarded().IsReady(); ++i) Frames(1);
     ASSERT_TRUE(Rewarded().IsReady());
-    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nframes 1\nads reward\nads close\n"
+    ASSERT_EQ(world->Run("click ScreenHomeBattle/creatureSlotList#2/goLockSlot3\nframes 1\nads "
+                         "reward\nads close\n"
                          "click ScreenHomeBattle/btnHome\nclick ScreenHome/btnBattle\n"
                          "expect shown ScreenHomeBattle\nwait 1\n"),
               0)

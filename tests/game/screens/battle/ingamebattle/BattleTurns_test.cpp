@@ -15,7 +15,8 @@ TEST_F(BattleTurns, OpeningBannerThenWhoeverOpens) {
         Team(c.team);
         Fight(c.team, c.enemy);
         EXPECT_EQ(Banner(), c.banner);
-        EXPECT_EQ(Battle().txtTutorial->gameObject->activeSelf(), std::string(c.banner) == "Your Turn");
+        EXPECT_EQ(Battle().txtTutorial->gameObject->activeSelf(),
+                  std::string(c.banner) == "Your Turn");
         Battle().OnHide();
         Ui().ShowScreen<ScreenHome>();
     }
@@ -143,7 +144,8 @@ TEST_F(BattleTurns, ADeadCardDissolvesOnceAndNeverAgain) {
     EXPECT_TRUE(death.hided);
     EXPECT_FALSE(Battle().enemyDeathEffect[1]->hided);
     Frames(F(1.0));
-    EXPECT_FALSE(death.imgCardPower->gameObject->activeSelf()) << "the plate faded, then the dissolve";
+    EXPECT_FALSE(death.imgCardPower->gameObject->activeSelf())
+        << "the plate faded, then the dissolve";
     EXPECT_TRUE(death.effectBG->enabled());
     // Later end tests meet the dead card again; it stays spent.
     death.effectBG->effectFactor = 0.5f;

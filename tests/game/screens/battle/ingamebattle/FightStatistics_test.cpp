@@ -1,5 +1,5 @@
-#include "game/screens/battle/FightFlow.h"
 #include "game/data/DataStatistics.h"
+#include "game/screens/battle/FightFlow.h"
 #include "game/screens/prompts/backtohome/PopupBackToHome.h"
 
 namespace {

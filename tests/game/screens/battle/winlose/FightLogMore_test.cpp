@@ -1,5 +1,5 @@
-#include "game/screens/battle/FightFlow.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/screens/battle/FightFlow.h"
 #include "game/screens/battle/winlose/FightLogList.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "game/screens/battle/FightFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/FindOpponentManager.h"
 #include "game/content/Mix2AnimalAsset.h"
-#include "game/screens/battle/winlose/FightLogList.h"
-#include "game/screens/battle/profile/PopupCreatureProfile.h"
+#include "game/screens/battle/FightFlow.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/battle/profile/PopupCreatureProfile.h"
+#include "game/screens/battle/winlose/FightLogList.h"
 #include "game/screens/creation/ingame/ScreenInGame.h"
 #include "game/screens/prompts/backtohome/PopupBackToHome.h"
 
@@ -34,7 +34,10 @@ protected:
         }
     }
     std::string Name(const CreatureDataInfo& info) {
-        return DataManager::Instance()->GetAsset<Mix2AnimalAsset>()->GetItemByIndex(info.Index)->Name;
+        return DataManager::Instance()
+            ->GetAsset<Mix2AnimalAsset>()
+            ->GetItemByIndex(info.Index)
+            ->Name;
     }
 };
 
@@ -54,7 +57,8 @@ TEST_F(Outcome, AWinReachesThePopupThreeSecondsAfterTheLastBlow) {
     EXPECT_TRUE(WinLose().goWinContent->activeSelf());
     EXPECT_FALSE(WinLose().goLoseContent->activeSelf());
     EXPECT_TRUE(WinLose().fxResult->gameObject->activeSelf());
-    EXPECT_TRUE(Audio().lastSound() == "Win1" || Audio().lastSound() == "Win2") << Audio().lastSound();
+    EXPECT_TRUE(Audio().lastSound() == "Win1" || Audio().lastSound() == "Win2")
+        << Audio().lastSound();
     EXPECT_EQ(Banner(), "End Turn");
 }
 
@@ -63,7 +67,8 @@ TEST_F(Outcome, ALossReachesThePopupThreeSecondsAfterTheLastBlow) {
     ASSERT_EQ(Click(PlayerCard(0)), 0);
     ASSERT_EQ(Click(EnemyCard(0)), 0);
     ASSERT_GE(FramesUntil([&] { return Banner() == "Enemy Turn"; }, 3.0), 0);
-    const int blow = FramesUntil([&] { return Manager().state.player.slots[0].power.Power == 0; }, 6.0);
+    const int blow =
+        FramesUntil([&] { return Manager().state.player.slots[0].power.Power == 0; }, 6.0);
     EXPECT_NEAR(blow, F(4.5), 1) << "the enemy's blow lands 4.5 s into its turn";
     EXPECT_TRUE(Log().Contains("Show Lose Here"));
     Frames(F(3.0) - 1);
@@ -127,7 +132,8 @@ TEST_F(Outcome, NextAsksForAnAdDrawsANewOpponentAndSkipsTheMatchmaking) {
     ASSERT_TRUE(Shown("PopupWinLose"));
     Manager().findOpponentManager->lowPowerValue = -1;  // a new search sets it again
     ASSERT_EQ(Click("PopupWinLose/board/btnNext"), 0) << world->Output();
-    EXPECT_TRUE(world->runner->Check({"ad", "next_click"}).ok) << world->runner->Check({"ad", "?"}).actual;
+    EXPECT_TRUE(world->runner->Check({"ad", "next_click"}).ok)
+        << world->runner->Check({"ad", "?"}).actual;
     EXPECT_EQ(Manager().findOpponentManager->lowPowerValue, 250) << "a new search around 300 ran";
     EXPECT_EQ(Manager().LivingPlayerCount(), 1) << "the team at full power again";
     WatchFrames(F(1.5));

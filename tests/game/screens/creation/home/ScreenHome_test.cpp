@@ -1,9 +1,9 @@
 #include "game/screens/creation/home/ScreenHome.h"
 
-#include "game/screens/creation/CreationFlow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "game/screens/creation/message/PopupMessage.h"
 #include "game/services/AdsManager.h"
 

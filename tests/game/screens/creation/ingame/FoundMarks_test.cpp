@@ -1,10 +1,10 @@
 #include <set>
 #include <string>
 
-#include "game/screens/creation/AnimalPickFlow.h"
 #include "engine/ui/Text.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataDiscovery.h"
+#include "game/screens/creation/AnimalPickFlow.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/creation/ingame/ScreenInGame.h"
 
@@ -42,7 +42,8 @@ protected:
         return c->goFoundCount->activeSelf() ? c->txtFound->text : "";
     }
     std::string Of(int k, A a) {
-        return std::to_string(k) + " / " + std::to_string(ScreenInGame::PartnerOrder(a, Pairs()).size());
+        return std::to_string(k) + " / " +
+               std::to_string(ScreenInGame::PartnerOrder(a, Pairs()).size());
     }
 };
 

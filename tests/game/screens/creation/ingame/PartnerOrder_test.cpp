@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/screens/creation/ingame/ScreenInGame.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/screens/creation/AnimalPickFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/Image.h"
@@ -10,9 +9,10 @@
 #include "game/content/AnimalItem.h"
 #include "game/content/Mix3AnimalAsset.h"
 #include "game/content/MixType.h"
+#include "game/screens/creation/AnimalPickFlow.h"
 #include "game/screens/creation/pick/AnimalUIItem.h"
-#include "game/screens/creation/tutorial/MainTutorialController.h"
 #include "game/screens/creation/result/ScreenResult.h"
+#include "game/screens/creation/tutorial/MainTutorialController.h"
 
 namespace {
 
@@ -113,7 +113,8 @@ TEST_F(MixingFlow, HomeDuringTheClosingAnimationDropsTheHandOver) {
         "click ScreenInGame/goBtnCreate\nframes 5\nclick ScreenInGame/btnHome\nframes 1\n"
         "expect shown ScreenHome\n");
     // Past the end of the closing tweens: the result never shows over home.
-    Run("wait 1\nexpect shown ScreenHome\nexpect hidden ScreenResult\nexpect hidden ScreenInGame\n");
+    Run("wait 1\nexpect shown ScreenHome\nexpect hidden ScreenResult\nexpect hidden "
+        "ScreenInGame\n");
 }
 
 TEST_F(MixingFlow, LockedAnimalUnlocksOnlyWhenTheVideoIsWatched) {

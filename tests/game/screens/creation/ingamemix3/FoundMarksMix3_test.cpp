@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/creation/Mix3Flow.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataDiscovery.h"
+#include "game/screens/creation/Mix3Flow.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST_F(FoundMarksMix3, EachStepSaysWhatIsFoundWithThePicksSoFar) {
     ASSERT_TRUE(screen->isThirdStep);
     for (AnimalUIItem* c : screen->animalUIItemList) {
         if (!c->gameObject->activeSelf()) continue;
-        EXPECT_EQ(c->goFound->activeSelf(), c->Item()->AnimalId == A::PENGUIN) << int(c->Item()->AnimalId);
+        EXPECT_EQ(c->goFound->activeSelf(), c->Item()->AnimalId == A::PENGUIN)
+            << int(c->Item()->AnimalId);
         EXPECT_FALSE(c->goFoundCount->activeSelf());
     }
 }

@@ -1,12 +1,12 @@
 #include <set>
 
-#include "game/screens/creation/Mix3Flow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/AnimalAsset.h"
 #include "game/content/MixType.h"
-#include "game/screens/creation/result/RarityUIItem.h"
+#include "game/screens/creation/Mix3Flow.h"
 #include "game/screens/creation/ingame/ScreenInGame.h"
+#include "game/screens/creation/result/RarityUIItem.h"
 #include "game/screens/creation/result/ScreenResult.h"
 
 namespace {
@@ -35,8 +35,8 @@ protected:
 TEST_F(Mode, FirstStepListsTheTrioAnimalsByFirstAppearance) {
     OpenMode();
     // Our catalogue: 1001 Drone, Headphones, Penguin; 1002 Gremlin, ...; 1003 ... Reindeer; and on.
-    EXPECT_EQ(ShownAnimals(), (std::vector<A>{A(45), A(46), A(47), A(44), A(48), A(49), A(42),
-                                              A(41), A(43)}));
+    EXPECT_EQ(ShownAnimals(),
+              (std::vector<A>{A(45), A(46), A(47), A(44), A(48), A(49), A(42), A(41), A(43)}));
     EXPECT_EQ(ShownAnimals(), ScreenInGameMix3::FirstStepOrder(Trios()));
     EXPECT_TRUE(screen->isFirstStep);
     EXPECT_FALSE(Active("ScreenInGameMix3/goBtnNext"));
@@ -144,7 +144,8 @@ TEST_F(Mode, TheSlotsTakeTheirPlacesStepByStep) {
     engine::Transform* first = screen->imgFirstAnimalHolder->transform();
     engine::Transform* second = screen->imgSecondAnimalHolder->transform();
     engine::Transform* third = screen->imgThirdAnimalHolder->transform();
-    Run("click ScreenInGameMix3/scrollContent/content/cellItem#0\nexpect active ScreenInGameMix3/goBtnNext\n"
+    Run("click ScreenInGameMix3/scrollContent/content/cellItem#0\nexpect active "
+        "ScreenInGameMix3/goBtnNext\n"
         "click ScreenInGameMix3/goBtnNext\nexpect ad next_mix3\nwait 0.5\n");
     EXPECT_TRUE(screen->isSecondStep);
     EXPECT_FLOAT_EQ(first->localScale.x, 0.4f);
@@ -154,7 +155,8 @@ TEST_F(Mode, TheSlotsTakeTheirPlacesStepByStep) {
     EXPECT_EQ(screen->imgSecondAnimalHolder->sprite, screen->sprPlatePurple);
     EXPECT_FALSE(third->gameObject->activeSelf());
 
-    Run("click ScreenInGameMix3/scrollContent/content/cellItem#0\nclick ScreenInGameMix3/goBtnNext\nwait 0.5\n");
+    Run("click ScreenInGameMix3/scrollContent/content/cellItem#0\nclick "
+        "ScreenInGameMix3/goBtnNext\nwait 0.5\n");
     EXPECT_TRUE(screen->isThirdStep);
     EXPECT_TRUE(third->gameObject->activeSelf());
     EXPECT_FLOAT_EQ(third->localScale.x, 1.f);
@@ -163,7 +165,8 @@ TEST_F(Mode, TheSlotsTakeTheirPlacesStepByStep) {
     EXPECT_EQ(screen->imgSecondAnimalHolder->sprite, screen->sprPlateGreen);
     EXPECT_EQ(screen->imgThirdAnimal->sprite, screen->defaultAnimalSprite);
     // A third pick shows Create, never Next.
-    Run("click ScreenInGameMix3/scrollContent/content/cellItem#0\nexpect active ScreenInGameMix3/goBtnCreate\n"
+    Run("click ScreenInGameMix3/scrollContent/content/cellItem#0\nexpect active "
+        "ScreenInGameMix3/goBtnCreate\n"
         "expect inactive ScreenInGameMix3/goBtnNext\n");
 }
 
@@ -182,7 +185,8 @@ TEST_F(Mode, ARevealOfThreeAnimalsWithRedStarsThenCreateMoreOpensTheTwoAnimalScr
     ASSERT_NE(result->currentCreature, nullptr);
     EXPECT_EQ(result->currentCreature->Index, 1001);
     EXPECT_TRUE(result->imgThirdAnimalHolder->gameObject->activeSelf());
-    Run("expect text ScreenResult/goShowFirstContent/txtAnimalName \"Drone + Headphones + Penguin\"\n");
+    Run("expect text ScreenResult/goShowFirstContent/txtAnimalName \"Drone + Headphones + "
+        "Penguin\"\n");
     for (engine::Image* fx : result->rarityUIItem->starEffectList)
         EXPECT_EQ(fx->sprite, result->rarityUIItem->sprRedStar);
     // 3 + 2 + 2 - 5 = 2 stars.

@@ -1,5 +1,5 @@
-#include "game/screens/creation/Mix3Flow.h"
 #include "engine/services/doubles/TestToast.h"
+#include "game/screens/creation/Mix3Flow.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/creation/result/ScreenResult.h"
 
@@ -97,7 +97,8 @@ pref set-int FirstTimeMix3 1)");
     User().firstAnimal = A::DOG;
     User().secondAnimal = A::CAT;
     Ui().SwitchScreen<ScreenResult>(Ui().GetScreen<ScreenHome>());
-    Run("wait 12\nclick ScreenResult/goShowLaterContent/btnMix3\nframes 20\nexpect shown PopupMix3\n"
+    Run("wait 12\nclick ScreenResult/goShowLaterContent/btnMix3\nframes 20\nexpect shown "
+        "PopupMix3\n"
         "click PopupMix3/board/btnPlay\nframes 20\nexpect shown ScreenInGameMix3\n"
         "expect hidden ScreenResult\nexpect hidden ScreenHome\n");
 }
@@ -114,7 +115,8 @@ pref set-int first_time_3 1)");
     Mediation().simRewarded().fill = true;
     WaitUntilReady(Mediation().simRewarded());
     Run("click PopupMix3/board/btnPlay\nframes 1\nads reward\nads close\n"
-        "click PopupMix3/board/btnClose\nframes 1\nexpect shown PopupMix3\nexpect hidden ScreenInGameMix3\n"
+        "click PopupMix3/board/btnClose\nframes 1\nexpect shown PopupMix3\nexpect hidden "
+        "ScreenInGameMix3\n"
         "wait 1\nexpect shown ScreenInGameMix3\nexpect hidden PopupMix3\nexpect hidden ScreenHome\n"
         "expect pref-int FirstTimeMix3 1\n");
     EXPECT_FALSE(world->engine.log().Contains("the mode stays shut"));
@@ -124,7 +126,8 @@ pref set-int first_time_3 1)");
         "frames 20\nexpect shown PopupMix3\n");
     WaitUntilReady(Mediation().simRewarded());
     Run("click PopupMix3/board/btnPlay\nframes 1\nads close\nclick PopupMix3/board/btnClose\n"
-        "wait 1\nexpect hidden PopupMix3\nexpect hidden ScreenInGameMix3\nexpect shown ScreenHome\n");
+        "wait 1\nexpect hidden PopupMix3\nexpect hidden ScreenInGameMix3\nexpect shown "
+        "ScreenHome\n");
 }
 
 }  // namespace

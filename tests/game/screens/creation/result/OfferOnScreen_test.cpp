@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/screens/creation/result/ResultWorld.h"
-#include "game/screens/creation/mix3offer/PopupMix3.h"
-#include "game/screens/prompts/rateus/RateUs.h"
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
+#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/result/ResultWorld.h"
+#include "game/screens/prompts/rateus/RateUs.h"
 
 namespace {
 

@@ -39,8 +39,10 @@ TEST(ResultButtons, FirstRevealPopsThePulsingButtonsInLikeTheNext) {
         const float t = f / 30.f;
         const float popIn = 1.f - (1.f - t) * (1.f - t);
         for (size_t b = 0; b < 3; ++b) {
-            EXPECT_NEAR(first[f][b], popIn, 1e-4f) << "first reveal, button " << b << ", frame " << f;
-            EXPECT_NEAR(second[f][b], popIn, 1e-4f) << "second reveal, button " << b << ", frame " << f;
+            EXPECT_NEAR(first[f][b], popIn, 1e-4f)
+                << "first reveal, button " << b << ", frame " << f;
+            EXPECT_NEAR(second[f][b], popIn, 1e-4f)
+                << "second reveal, button " << b << ", frame " << f;
         }
     }
     // From step 10 on they breathe between 1.05 and 0.95, a full swing in 60 frames.

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/creation/result/ResultWorld.h"
 #include "game/content/Mix2AnimalItem.h"
 #include "game/screens/creation/information/PopupInformation.h"
 #include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/result/ResultWorld.h"
 #include "game/screens/creation/saved/PopupSaved.h"
 #include "game/screens/prompts/rateus/RateUs.h"
 #include "game/services/AdsManager.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/flow/GameWorld.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -12,6 +11,7 @@
 #include "game/content/AnimalAsset.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataUser.h"
+#include "game/flow/GameWorld.h"
 #include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/creation/result/ScreenResult.h"
 #include "game/shell/UIManager.h"

@@ -1,10 +1,12 @@
+#include "game/screens/creation/result/RevealSkip.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@
 #include "game/data/DataDiscovery.h"
 #include "game/screens/creation/mix3offer/PopupMix3.h"
 #include "game/screens/creation/result/RarityUIItem.h"
-#include "game/screens/creation/result/RevealSkip.h"
 #include "game/screens/prompts/rateus/RateUs.h"
 
 namespace {
@@ -81,7 +82,8 @@ protected:
     bool Armed() { return R().revealSkip->Armed(); }
     bool HintShown() {
         return R().revealSkip->gameObject->activeInHierarchy() &&
-               R().revealSkip->gameObject->GetComponentInChildren<engine::Text>()->text == RevealSkip::kHint;
+               R().revealSkip->gameObject->GetComponentInChildren<engine::Text>()->text ==
+                   RevealSkip::kHint;
     }
     engine::AudioSystem& Audio() { return w->world.engine.Get<engine::AudioSystem>(); }
     engine::HapticsTestDouble& Haptics() {
@@ -94,7 +96,7 @@ protected:
 // DOG + CAT has two stars: the label shows at 8.3 s, the action area at 8.8 s.
 struct SkipCase {
     const char* name;
-    double tapAt;       // seconds after the show
+    double tapAt;        // seconds after the show
     engine::Vec2 where;  // canvas point of the tap
 };
 void PrintTo(const SkipCase& c, std::ostream* os) {
@@ -148,15 +150,15 @@ TEST_P(KnownRevealSkip, EndsInTheStateWaitingReaches) {
     EXPECT_LE(R().tfBtnSave->localScale.x, 1.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AnyTimeAnyPlace, KnownRevealSkip,
-    ::testing::Values(SkipCase{"AtOnceInTheMiddle", 0.0, {0, 0}},
-                      SkipCase{"WhileMergingOnTheTop", 1.0, {-400, 800}},
-                      SkipCase{"WhileMixingAtTheFoot", 3.0, {300, -850}},
-                      SkipCase{"AtTheFlashOnTheCreature", 5.6, {0, 330}},
-                      SkipCase{"DuringTheStars", 7.0, {0, -235}},
-                      SkipCase{"AfterTheLabelOverAButtonsPlace", 8.6, {400, 650}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AnyTimeAnyPlace, KnownRevealSkip,
+                         ::testing::Values(SkipCase{"AtOnceInTheMiddle", 0.0, {0, 0}},
+                                           SkipCase{"WhileMergingOnTheTop", 1.0, {-400, 800}},
+                                           SkipCase{"WhileMixingAtTheFoot", 3.0, {300, -850}},
+                                           SkipCase{"AtTheFlashOnTheCreature", 5.6, {0, 330}},
+                                           SkipCase{"DuringTheStars", 7.0, {0, -235}},
+                                           SkipCase{
+                                               "AfterTheLabelOverAButtonsPlace", 8.6, {400, 650}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The end's one-time marks and offers follow a skip as they follow the last step.
 TEST_F(RevealSkip_, TheEndsOffersAndMarksFollowASkip) {

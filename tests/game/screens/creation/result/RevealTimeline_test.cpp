@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/creation/result/ResultWorld.h"
 #include "engine/services/HapticsService.h"
 #include "engine/services/doubles/HapticsTestDouble.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "game/screens/creation/result/RarityUIItem.h"
+#include "game/screens/creation/result/ResultWorld.h"
 
 namespace {
 
@@ -130,7 +130,8 @@ TEST(Reveal, SoundsAndVibrationFollowTheRecord) {
         TempDir data;
         ResultWorld w(data.Path());
         w.user()->DataSave().isVibrationOn = vibration;
-        auto* haptics = w.world.engine.Get<engine::HapticsService>().Find<engine::HapticsTestDouble>();
+        auto* haptics =
+            w.world.engine.Get<engine::HapticsService>().Find<engine::HapticsTestDouble>();
         ASSERT_NE(haptics, nullptr);
         w.ShowResult(12, 13);
         EXPECT_EQ(w.Do("expect sound Merge"), "");

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/creation/result/ResultWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/battle/homebattle/ScreenHomeBattle.h"
-#include "game/screens/creation/tutorial/MainTutorialController.h"
-#include "game/screens/creation/mix3offer/PopupMix3.h"
-#include "game/screens/creation/saved/PopupSaved.h"
 #include "game/screens/creation/ingame/ScreenInGame.h"
+#include "game/screens/creation/mix3offer/PopupMix3.h"
+#include "game/screens/creation/result/ResultWorld.h"
+#include "game/screens/creation/saved/PopupSaved.h"
+#include "game/screens/creation/tutorial/MainTutorialController.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/creation/result/ResultWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/TestToast.h"
 #include "game/screens/creation/home/LockedButtonHints.h"
+#include "game/screens/creation/result/ResultWorld.h"
 
 namespace {
 
@@ -73,8 +73,11 @@ TEST_F(LockedHints, ATapOnALockSaysWhatOpensIt) {
 
 // The stand-ins fill the places of the buttons the first run hides, and only those.
 TEST_F(LockedHints, TheStandInsShowExactlyWhileTheirButtonsAreHidden) {
-    struct { int step; bool collectionLocked, battleLocked, mix3Locked; } cases[] = {
-        {0, true, true, true}, {1, false, true, true}, {3, false, true, true},
+    struct {
+        int step;
+        bool collectionLocked, battleLocked, mix3Locked;
+    } cases[] = {
+        {0, true, true, true},   {1, false, true, true},   {3, false, true, true},
         {4, false, false, true}, {6, false, false, false},
     };
     for (const auto& c : cases) {

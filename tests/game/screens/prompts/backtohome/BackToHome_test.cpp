@@ -66,7 +66,8 @@ TEST_F(BackToHome, AFightLeftDuringTheEnemysTurnNeverComesBack) {
         EXPECT_FALSE(Battle().isShowing);
         EXPECT_TRUE(HomeUp());
         EXPECT_EQ(Banner(), banner) << "no new turn, left at " << leaveAt;
-        EXPECT_TRUE(Manager().FightLog().empty()) << "no blow lands after the leave, left at " << leaveAt;
+        EXPECT_TRUE(Manager().FightLog().empty())
+            << "no blow lands after the leave, left at " << leaveAt;
         EXPECT_EQ(Manager().state.player.slots[0].power.Power, 400);
         EXPECT_EQ(Count({"Fight", "Die"}), 0);
         EXPECT_EQ(sounds.size(), heard);

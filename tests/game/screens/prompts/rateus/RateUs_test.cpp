@@ -1,10 +1,10 @@
 #include "game/screens/prompts/rateus/RateUs.h"
 
-#include "game/screens/creation/CreationFlow.h"
 #include "engine/services/Services.h"
 #include "engine/services/doubles/TestInAppReview.h"
 #include "engine/services/doubles/TestUrlOpener.h"
 #include "engine/ui/Image.h"
+#include "game/screens/creation/CreationFlow.h"
 #include "game/screens/prompts/rateus/ReviewClient.h"
 
 namespace {
@@ -24,7 +24,9 @@ protected:
     engine::TestInAppReview& Review() {
         return *world->engine.Get<engine::Services>().Find<engine::TestInAppReview>();
     }
-    engine::TestUrlOpener& Urls() { return *world->engine.Get<engine::Services>().Find<engine::TestUrlOpener>(); }
+    engine::TestUrlOpener& Urls() {
+        return *world->engine.Get<engine::Services>().Find<engine::TestUrlOpener>();
+    }
     int Lit() {
         int n = 0;
         for (engine::Image* img : rate->imgArray) n += img->sprite == rate->goldStar;
@@ -104,17 +106,18 @@ TEST_P(ReviewOutcome, TheStorePageOpensOnlyOnAnError) {
     if (c.launches) {
         EXPECT_EQ(Review().launchedTickets, std::vector<int>{1});
     }
-    EXPECT_EQ(Urls().urls, c.storePage ? std::vector<std::string>{kStorePage}
-                                       : std::vector<std::string>{});
+    EXPECT_EQ(Urls().urls,
+              c.storePage ? std::vector<std::string>{kStorePage} : std::vector<std::string>{});
     EXPECT_FALSE(rate->reviewClient->playReviewInfo.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rating, ReviewOutcome,
-    ::testing::Values(ReviewCase{"Success", 0, 0, 1, false},
-                      ReviewCase{"RequestError", 7, 0, 0, true},
-                      ReviewCase{"LaunchError", 0, 9, 1, true}),
-    [](const ::testing::TestParamInfo<ReviewCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rating, ReviewOutcome,
+                         ::testing::Values(ReviewCase{"Success", 0, 0, 1, false},
+                                           ReviewCase{"RequestError", 7, 0, 0, true},
+                                           ReviewCase{"LaunchError", 0, 9, 1, true}),
+                         [](const ::testing::TestParamInfo<ReviewCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The store answers later: the routine waits for it, frame after frame, and holds the ticket
 // only while the launch runs.
