@@ -35,8 +35,13 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// Numbers the temporary files of this process, across every file it writes.
+std::atomic<unsigned long> nextTemporary{0};
+
+}  // namespace
+
 // Makes the rename itself durable: the new directory entry is on disk before Write returns.
-bool SyncFolder(const std::filesystem::path& folder) {
+bool AtomicFile::SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
@@ -44,14 +49,9 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
+std::filesystem::path AtomicFile::FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
-
-// Numbers the temporary files of this process, across every file it writes.
-std::atomic<unsigned long> nextTemporary{0};
-
-}  // namespace
 
 std::string AtomicFile::TemporaryPrefix(const std::filesystem::path& file) {
     return file.filename().string() + ".tmp-";

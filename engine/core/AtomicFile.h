@@ -35,6 +35,11 @@ public:
     static std::string TemporaryPrefix(const std::filesystem::path& file);
     static std::filesystem::path TemporaryName(const std::filesystem::path& file, unsigned long n);
 
+    // Syncs a folder, so a rename inside it is on disk; false when it cannot be.
+    static bool SyncFolder(const std::filesystem::path& folder);
+    // The folder a file's name lies in ("." for a bare name).
+    static std::filesystem::path FolderOf(const std::filesystem::path& file);
+
     // Removes temporary files of `file` left by a write that was killed before its rename:
     // those of this process and of processes that are gone. Returns the paths removed.
     static std::vector<std::filesystem::path> RemoveStale(const std::filesystem::path& file);

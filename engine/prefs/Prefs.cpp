@@ -28,19 +28,6 @@ std::string Errno() {
     return std::strerror(errno);
 }
 
-// Makes the rename itself durable: the new directory entry is on disk before Save() returns.
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
-
 }  // namespace
 
 Prefs::Prefs(Engine& engine) : log_(engine.log()) {}
@@ -90,7 +77,7 @@ bool Prefs::SetAside(const std::string& reason) {
     int n = 1;
     std::error_code ec;
     const std::string prefix = file_.filename().string() + ".corrupt-";
-    for (const auto& e : std::filesystem::directory_iterator(FolderOf(file_), ec)) {
+    for (const auto& e : std::filesystem::directory_iterator(AtomicFile::FolderOf(file_), ec)) {
         const std::string name = e.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         const std::string digits = name.substr(prefix.size());
@@ -116,7 +103,7 @@ bool Prefs::SetAside(const std::string& reason) {
                    "); it is kept and not saved over");
         return false;
     }
-    SyncFolder(FolderOf(file_));
+    AtomicFile::SyncFolder(AtomicFile::FolderOf(file_));
     setAsidePending_ = false;
     log_.Error("Prefs file " + file_.string() + " " + reason + "; moved it to " + target.string() +
                " and started empty");
