@@ -22,6 +22,19 @@ void ToHome(GameWorld& w) {
     Do(w, {"wait", "3"});
 }
 
+// The tutorial's first creation, from home to the end of its reveal.
+void FirstCreationRevealed(GameWorld& w) {
+    Do(w, {"click", "ScreenHome/btnCreate"});
+    Do(w, {"wait-until", "1", "shown", "ScreenInGame"});
+    Do(w, {"click", "cellItem#0"});
+    Do(w, {"click", "ScreenInGame/goBtnNext"});
+    Do(w, {"wait", "0.5"});
+    Do(w, {"click", "cellItem#0"});
+    Do(w, {"click", "ScreenInGame/goBtnCreate"});
+    Do(w, {"wait-until", "1", "shown", "ScreenResult"});
+    Do(w, {"wait", "12"});
+}
+
 TEST(Saves, ALaunchWithNothingNewWritesNothing) {
     TempDir data;
     {
@@ -57,15 +70,7 @@ TEST(Saves, TheTutorialsSaveTapIsOneWrite) {
     TempDir data;
     GameWorld w(data.Path(), true);
     ToHome(w);
-    Do(w, {"click", "ScreenHome/btnCreate"});
-    Do(w, {"wait-until", "1", "shown", "ScreenInGame"});
-    Do(w, {"click", "cellItem#0"});
-    Do(w, {"click", "ScreenInGame/goBtnNext"});
-    Do(w, {"wait", "0.5"});
-    Do(w, {"click", "cellItem#0"});
-    Do(w, {"click", "ScreenInGame/goBtnCreate"});
-    Do(w, {"wait-until", "1", "shown", "ScreenResult"});
-    Do(w, {"wait", "12"});
+    FirstCreationRevealed(w);
     Do(w, {"expect", "user", "TutorialStep", "1"});
     int before = w.prefs().writeCount();
     Do(w, {"click", "ScreenResult/goShowLaterContent/tfBtnSave"});
@@ -109,15 +114,7 @@ TEST(Saves, AFailedSaveSaysWhyAndTheNextChangeWritesIt) {
     TempDir data;
     GameWorld w(data.Path(), true);
     ToHome(w);
-    Do(w, {"click", "ScreenHome/btnCreate"});
-    Do(w, {"wait-until", "1", "shown", "ScreenInGame"});
-    Do(w, {"click", "cellItem#0"});
-    Do(w, {"click", "ScreenInGame/goBtnNext"});
-    Do(w, {"wait", "0.5"});
-    Do(w, {"click", "cellItem#0"});
-    Do(w, {"click", "ScreenInGame/goBtnCreate"});
-    Do(w, {"wait-until", "1", "shown", "ScreenResult"});
-    Do(w, {"wait", "12"});
+    FirstCreationRevealed(w);
 
     BlockedFolder blocked(data.Path());
     Do(w, {"click", "ScreenResult/tfBtnSave"});
