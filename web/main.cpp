@@ -39,16 +39,27 @@ struct WebGame {
 WebGame* g_game = nullptr;
 
 // The page shows its loading bar until this is called, and the test driver times it.
+// The JavaScript inside keeps its own layout.
+// clang-format off
 EM_JS(void, NotifyFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
+// clang-format on
 
 // Counts the frames drawn, for the frame rate the test driver reports.
-EM_JS(void, CountFrame, (), { Module.frames = (Module.frames | 0) + 1; });
+// The JavaScript inside keeps its own layout.
+// clang-format off
+EM_JS(void, CountFrame, (), {
+    Module.frames = (Module.frames | 0) + 1;
+});
+// clang-format on
 
+// The JavaScript inside keeps its own layout.
+// clang-format off
 EM_JS(void, NotifyScriptEnded, (int status), {
     if (Module.onScriptEnded) Module.onScriptEnded(status);
 });
+// clang-format on
 
 // One frame of the desktop's loop (events, the engine stepped over the frame's length, the
 // picture) per animation frame; a quit ends the loop with the quit notification.
@@ -150,18 +161,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ChimeraStart(const char* script) {
 
 int main() {
     // The save folder lives in IndexedDB; the game starts once it has been read back.
-    EM_ASM(
-        {
-            FS.mkdir(UTF8ToString($0));
-            FS.mount(IDBFS, {}, UTF8ToString($0));
-            FS.syncfs(
-                true, function(err) {
-                    if (err)
-                        console.warn("The saved game could not be read from the browser: " + err);
-                    var script = Module.chimeraScript || "";
-                    Module.ccall("ChimeraStart", null, ["string"], [script]);
-                });
-        },
-        kSaveDir);
+    // The JavaScript inside keeps its own layout.
+    // clang-format off
+    EM_ASM({
+        FS.mkdir(UTF8ToString($0));
+        FS.mount(IDBFS, {}, UTF8ToString($0));
+        FS.syncfs(true, function(err) {
+            if (err) console.warn("The saved game could not be read from the browser: " + err);
+            var script = Module.chimeraScript || "";
+            Module.ccall("ChimeraStart", null, ["string"], [script]);
+        });
+    }, kSaveDir);
+    // clang-format on
     return 0;
 }

@@ -47,21 +47,19 @@ std::function<void(const std::string&, const std::string&)>& Handler() {
 }
 
 // Copies the mounted folders to IndexedDB; ChimeraStorageCopied gets the outcome.
+// The JavaScript inside keeps its own layout.
+// clang-format off
 EM_JS(void, StartCopy, (), {
-    FS.syncfs(
-        false, function(err) {
-            var why = "";
-            if (err) {
-                var name =
-                    err.name || (err.target && err.target.error && err.target.error.name) || "";
-                why = name == = "QuotaExceededError"
-                                    ? "the browser's storage is full"
-                                    : ("the browser did not keep it (" + (name || err) + ")");
-            }
-            Module.ccall("ChimeraStorageCopied", null, [ "number", "string" ],
-                         [ err ? 0 : 1, why ]);
-        });
+    FS.syncfs(false, function(err) {
+        var why = "";
+        if (err) {
+            var name = err.name || (err.target && err.target.error && err.target.error.name) || "";
+            why = name === "QuotaExceededError" ? "the browser's storage is full" : ("the browser did not keep it (" + (name || err) + ")");
+        }
+        Module.ccall("ChimeraStorageCopied", null, ["number", "string"], [err ? 0 : 1, why]);
+    });
 });
+// clang-format on
 
 }  // namespace
 

@@ -32,10 +32,13 @@ bool Acceptable(const std::string& url) {
 
 #if defined(__EMSCRIPTEN__)
 // A new tab that cannot reach back into the game's page.
+// The JavaScript inside keeps its own layout.
+// clang-format off
 EM_JS(int, OpenInNewTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
     return 1;
 });
+// clang-format on
 #endif
 
 }  // namespace
