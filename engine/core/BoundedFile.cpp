@@ -9,28 +9,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/UniqueFd.h"
+
 namespace engine {
 
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 // Opens `file` for reading when it is a regular file of at most `maxBytes` bytes.
 BoundedFile::Result OpenChecked(const std::filesystem::path& file, size_t maxBytes, int& fdOut,
@@ -38,7 +21,7 @@ BoundedFile::Result OpenChecked(const std::filesystem::path& file, size_t maxByt
                                 BoundedFile::Links links = BoundedFile::Links::Follow) {
     // O_NONBLOCK keeps a planted FIFO from blocking the open; the type is checked right after.
     const int noFollow = links == BoundedFile::Links::Refuse ? O_NOFOLLOW : 0;
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow));
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow));
     if (fd.get() < 0) {
         if (errno == ENOENT) {
             error = "does not exist";
@@ -79,7 +62,7 @@ BoundedFile::Result BoundedFile::ReadStart(const std::filesystem::path& file, si
     size = 0;
     int raw = -1;
     if (Result r = OpenChecked(file, maxBytes, raw, size, error); r != Result::Ok) return r;
-    Fd fd(raw);
+    UniqueFd fd(raw);
     std::string out(size_t(std::min<uint64_t>(size, startBytes)), '\0');
     size_t got = 0;
     while (got < out.size()) {
@@ -104,7 +87,7 @@ BoundedFile::Result BoundedFile::Read(const std::filesystem::path& file, size_t 
     int raw = -1;
     uint64_t size = 0;
     if (Result r = OpenChecked(file, maxBytes, raw, size, error, links); r != Result::Ok) return r;
-    Fd fd(raw);
+    UniqueFd fd(raw);
     const std::string tooLarge = "is larger than " + std::to_string(maxBytes) + " bytes";
     // The size may change while reading: read to the end, but never past the limit.
     std::string out;

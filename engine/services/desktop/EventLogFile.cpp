@@ -11,31 +11,12 @@
 
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/UniqueFd.h"
 #include "engine/core/WritableFile.h"
 
 namespace engine {
 
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now; false when the close reports an error (a write that failed late).
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // The size up to and including the last line break before `size`, read backwards in blocks.
 off_t LastWholeLine(int fd, off_t size) {
@@ -90,7 +71,7 @@ int EventLogFile::OpenForAppend() {
 
 void EventLogFile::Append(const Json::Value& line) {
     const std::string text = Json::Dump(line) + '\n';
-    Fd fd(OpenForAppend());
+    UniqueFd fd(OpenForAppend());
     if (fd.get() < 0) return;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {

@@ -75,11 +75,10 @@ ShareCard::Face ShareCard::FaceOf(const Mix2AnimalItem& c, MixType type,
     return f;
 }
 
-void ShareCard::AddImage(std::string_view sprite, Vec2 centre, Vec2 size, Color color) {
-    if (sprite.empty()) return;
-    const engine::Sprite s = sprites_->Get(sprite);
-    engine::DrawCommand& c = commands_.emplace_back();
-    c.kind = engine::DrawCommand::Kind::Image;
+namespace {
+
+// An upright command of `size` centred on `centre`, its corners worked out once.
+void PlaceAt(engine::DrawCommand& c, Vec2 centre, Vec2 size) {
     c.transform = engine::Affine{1, 0, 0, 1, centre.x, centre.y};
     c.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
     for (int i = 0; i < 4; ++i) {
@@ -87,6 +86,16 @@ void ShareCard::AddImage(std::string_view sprite, Vec2 centre, Vec2 size, Color 
         const float y = i >= 2 ? c.rect.yMax() : c.rect.yMin;
         c.corners[i] = c.transform.Apply({x, y});
     }
+}
+
+}  // namespace
+
+void ShareCard::AddImage(std::string_view sprite, Vec2 centre, Vec2 size, Color color) {
+    if (sprite.empty()) return;
+    const engine::Sprite s = sprites_->Get(sprite);
+    engine::DrawCommand& c = commands_.emplace_back();
+    c.kind = engine::DrawCommand::Kind::Image;
+    PlaceAt(c, centre, size);
     c.color = color;
     c.sprite = s.empty() ? sprite : s.name;
     c.spriteWidth = s.width;
@@ -98,13 +107,7 @@ void ShareCard::AddText(std::string_view text, Vec2 centre, Vec2 size, float fon
     if (text.empty()) return;
     engine::DrawCommand& c = commands_.emplace_back();
     c.kind = engine::DrawCommand::Kind::Text;
-    c.transform = engine::Affine{1, 0, 0, 1, centre.x, centre.y};
-    c.rect = {-size.x / 2, -size.y / 2, size.x, size.y};
-    for (int i = 0; i < 4; ++i) {
-        const float x = (i == 1 || i == 2) ? c.rect.xMax() : c.rect.xMin;
-        const float y = i >= 2 ? c.rect.yMax() : c.rect.yMin;
-        c.corners[i] = c.transform.Apply({x, y});
-    }
+    PlaceAt(c, centre, size);
     c.color = color;
     c.text = text;
     c.textStyle.fontSize = fontSize;
