@@ -63,16 +63,18 @@ bool ArtManifest::LoadAnimals(const std::string& path, std::vector<std::string>&
         }
         AnimalSpec a;
         a.name = e.value("name", "");
+        a.drawing = e.value("drawing", "");
         auto cp = ParseCodepoint(e.value("codepoint", ""));
-        if (a.name.empty() || !cp) {
-            errors.push_back(path + ": animal '" + a.name + "' needs a name and a codepoint");
+        if (a.name.empty() || (!cp && a.drawing.empty())) {
+            errors.push_back(path + ": animal '" + a.name +
+                             "' needs a name and a codepoint or a drawing");
             continue;
         }
         if (!seen.insert(a.name).second) {
             errors.push_back(path + ": animal '" + a.name + "' listed twice, first kept");
             continue;
         }
-        a.codepoint = *cp;
+        a.codepoint = cp.value_or(0);
         a.isFace = e.value("shape", "body") == "face";
         if (e.contains("tint")) {
             a.tint = Color::Parse(e.value("tint", ""));

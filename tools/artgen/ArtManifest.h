@@ -13,6 +13,7 @@ namespace artgen {
 struct AnimalSpec {
     std::string name;
     uint32_t codepoint = 0;
+    std::string drawing;  // drawn from shapes instead of a glyph ("tank"); wins over the codepoint
     bool isFace = false;  // a face splits into halves well; a full body overlays better
     std::optional<Color> tint;
     double tintAmount = 0.8;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DrawnGlyphs.h"
+
 namespace artgen {
 
 namespace {
@@ -164,7 +166,15 @@ CreaturePainter CreaturePainter::Clone() const {
 
 void CreaturePainter::Prepare(std::vector<std::string>& errors) {
     for (const auto& spec : manifest_.Animals()) {
-        cairo_surface_t* glyph = font_->Glyph(spec.codepoint);
+        Surface drawing;
+        if (!spec.drawing.empty()) {
+            drawing = drawn::Glyph(spec.drawing);
+            if (!drawing) {
+                errors.push_back("no drawing '" + spec.drawing + "' for animal " + spec.name);
+                continue;
+            }
+        }
+        cairo_surface_t* glyph = drawing ? drawing.get() : font_->Glyph(spec.codepoint);
         if (glyph == nullptr) {
             errors.push_back("the emoji font has no glyph for animal " + spec.name);
             continue;

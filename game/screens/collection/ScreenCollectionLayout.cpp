@@ -113,18 +113,21 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
     engine::Button* del = SmallButton(root, "goBtnDelete", "button_red", "DELETE", {-395, 420});
     del->onClick.AddListener([self] { self->OnBtnDeleteClick(); });
     self->goBtnDelete = del->gameObject;
-    engine::Button* info = SmallButton(root, "goBtnInfo", "button_blue", "INFO", {395, 420});
+    constexpr Vec2 kInfo{395, 420};
+    engine::Button* info = SmallButton(root, "goBtnInfo", "button_blue", "INFO", kInfo);
     info->onClick.AddListener([self] { self->OnBtnInfoClick(); });
     self->goBtnInfo = info->gameObject;
+    // The right column stands Info, Share and Stats one over the other with a margin between.
+    constexpr float kColumnStep = 140.f;  // a button's height and the margin
     // A child of Info, so it shows exactly while Info does: while a creature is selected.
     engine::Button* share =
-        SmallButton(info->gameObject, "btnShare", "button_yellow", "SHARE", {0, 125});
+        SmallButton(info->gameObject, "btnShare", "button_yellow", "SHARE", {0, kColumnStep});
     share->onClick.AddListener([self] { self->OnBtnShareClick(); });
     self->goBtnDelete->SetActive(false);
     self->goBtnInfo->SetActive(false);
 
     engine::Button* stats =
-        SmallButton(root, "btnStatistics", "button_purple", "STATS", {395, 640});
+        SmallButton(root, "btnStatistics", "button_purple", "STATS", kInfo + Vec2{0, 2 * kColumnStep});
     stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/screens/battle/cards/BattleStarController.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
+#include "game/screens/battle/cards/DeathCreatureEffect.h"
 #include "game/shell/ui/RarityTagBuild.h"
 #include "game/shell/ui/UiBuild.h"
 
@@ -63,6 +64,46 @@ BattleCardParts BattleCard(engine::GameObject* parent, std::string name, engine:
         RarityTag(bg->gameObject, {0, -size.y * 0.2f}, {size.x * 0.74f, size.x * 0.13f});
     card->allImageList = {bg, card->imgCreature, card->imgFade, plate};
     return {card, plate};
+}
+
+engine::GameObject* DeadCardLook(engine::GameObject* parent, std::string name, engine::Vec2 pos,
+                                 engine::Vec2 size, DeathCreatureEffect* death) {
+    using engine::Color;
+    engine::GameObject* look = Rect(parent, std::move(name), pos, size);
+    // Grey over the rarity's colours: still the card's rarity, plainly out of the fight.
+    engine::Image* bg = Part(look, "imgDeadBG", "card_bg_common", {0, 0}, size);
+    bg->color = Color{0.8f, 0.8f, 0.84f, 1.f};
+    const float pic = std::min(size.x * 0.78f, size.y * 0.6f);
+    engine::Image* creature = Part(look, "imgDeadCreature", "", {0, size.y * 0.04f}, {pic, pic});
+    creature->preserveAspect = true;
+    creature->color = Color{0.62f, 0.62f, 0.68f, 1.f};
+    Part(look, "veil", "card_dim", {0, 0}, size)->color = Color{1, 1, 1, 0.5f};
+    engine::GameObject* cross = Rect(look, "cross", {0, size.y * 0.04f}, {pic, pic});
+    const float bar = pic * 1.12f;
+    for (int i = 0; i < 2; ++i) {
+        engine::Image* b = Part(cross, "bar#" + std::to_string(i), "", {0, 0},
+                                {bar, size.x * 0.075f});
+        b->color = Color::Hex(0xff4a4a, 0.92f);
+        b->transform()->localEulerAngles = {0, 0, i == 0 ? 45.f : -45.f};
+    }
+    engine::Image* plate = Part(look, "namePlate", "card_power_plate", {0, -size.y * 0.36f},
+                                {size.x * 0.86f, size.x * 0.22f});
+    engine::Text* label = Label(plate->gameObject, "txtDeadName", "", {0, 2},
+                                {size.x * 0.8f, size.x * 0.2f}, size.x * 0.1f,
+                                Color{1, 1, 1, 0.9f});
+    label->bold = true;
+    label->wrap = false;
+    label->autoSize = true;
+    label->fontSizeMin = size.x * 0.06f;
+    label->fontSizeMax = size.x * 0.1f;
+    look->SetActive(false);
+    if (death) {
+        death->goDeadLook = look;
+        death->imgDeadBG = bg;
+        death->imgDeadCreature = creature;
+        death->txtDeadName = label;
+    }
+    return look;
 }
 
 }  // namespace ui

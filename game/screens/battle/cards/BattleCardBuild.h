@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 class BattleUIItem;
+class DeathCreatureEffect;
 namespace engine {
 class GameObject;
 class Image;
@@ -26,5 +27,12 @@ struct BattleCardParts {
 
 BattleCardParts BattleCard(engine::GameObject* parent, std::string name, engine::Vec2 pos,
                            engine::Vec2 size, bool withStars = true);
+
+// The look a card leaves in its slot when its creature dies (hidden until then), built under
+// `parent` at the card's place and handed to the card's death effect: the rarity background
+// greyed, the picture dimmed under a dark veil, a red cross over it and the creature's name
+// where the power stood. The card must draw over it (a layer of its own, or a later sibling).
+engine::GameObject* DeadCardLook(engine::GameObject* parent, std::string name, engine::Vec2 pos,
+                                 engine::Vec2 size, DeathCreatureEffect* death);
 
 }  // namespace ui

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIDissolve.h"
 #include "engine/ui/UiTweens.h"
+#include "game/content/Mix2AnimalItem.h"
 #include "game/screens/battle/cards/BattleStarController.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 
@@ -22,14 +24,33 @@ void PlayFromStart(engine::UIDissolve* effect) {
     effect->Play();
 }
 
-// The star row of the card this effect sits on: it goes with the dissolve, so no stars float
-// over the card's back in the empty slot.
-void ShowStars(engine::GameObject* go, bool on) {
+// The star row, the fade overlay and the rarity tag of the card this effect sits on: they go
+// with the dissolve, so nothing of the live card floats over the dead card's look.
+void ShowCardMarks(engine::GameObject* go, bool on) {
     auto* card = go ? go->GetComponent<BattleUIItem>() : nullptr;
-    if (card && card->battleStarController) card->battleStarController->gameObject->SetActive(on);
+    if (!card) return;
+    if (card->battleStarController) card->battleStarController->gameObject->SetActive(on);
+    if (card->imgFade) card->imgFade->gameObject->SetActive(on);
+    if (card->txtRarity) {
+        // The tag's plate carries its words.
+        engine::Transform* plate = card->txtRarity->transform()->parent();
+        (plate && plate->gameObject != go ? plate->gameObject : card->txtRarity->gameObject)
+            ->SetActive(on);
+    }
 }
 
 }  // namespace
+
+void DeathCreatureEffect::ShowDeadLook() {
+    if (!goDeadLook) return;
+    auto* card = gameObject->GetComponent<BattleUIItem>();
+    if (card && imgDeadBG && card->imgCreatureBG) imgDeadBG->sprite = card->imgCreatureBG->sprite;
+    if (card && imgDeadCreature && card->imgCreature)
+        imgDeadCreature->sprite = card->imgCreature->sprite;
+    if (txtDeadName)
+        txtDeadName->text = card && card->CreatureData() ? card->CreatureData()->Name : "";
+    goDeadLook->SetActive(true);
+}
 
 void DeathCreatureEffect::Setup(bool isHided) {
     hided = isHided;
@@ -40,7 +61,8 @@ void DeathCreatureEffect::Setup(bool isHided) {
     }
     Reset(effectBG);
     Reset(effectCreature);
-    ShowStars(gameObject, true);
+    ShowCardMarks(gameObject, true);
+    if (goDeadLook) goDeadLook->SetActive(false);
 }
 
 void DeathCreatureEffect::ShowEffect() {
@@ -48,7 +70,8 @@ void DeathCreatureEffect::ShowEffect() {
     hided = true;
     auto dissolve = [this] {
         if (imgCardPower) imgCardPower->gameObject->SetActive(false);
-        ShowStars(gameObject, false);
+        ShowCardMarks(gameObject, false);
+        ShowDeadLook();
         PlayFromStart(effectBG);
         PlayFromStart(effectCreature);
     };

@@ -83,6 +83,10 @@ void Row(GameObject* holder, const std::string& field, Side side, OnTap onTap) {
         death->effectCreature = Dissolve(card->imgCreature->gameObject);
         death->goCardBack = back->gameObject;
         death->imgCardPower = parts.imgPowerPlate;
+        // What the card dissolves into: it lies on the back, under the card's own layer.
+        GameObject* dead = ui::DeadCardLook(holder, "goDeadLook#" + std::to_string(i),
+                                            {kCardX[i], 0}, kCard, death);
+        dead->transform.SetSiblingIndex(back->transform()->GetSiblingIndex() + 1);
         side.deaths->push_back(death);
 
         auto* button = go->AddComponent<engine::Button>();

@@ -1,4 +1,7 @@
 #include "game/screens/battle/FightFlow.h"
+#include "game/content/Mix2AnimalItem.h"
+#include "game/screens/battle/cards/BattleStarController.h"
+#include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
 
 namespace {
@@ -153,6 +156,83 @@ TEST_F(BattleTurns, ADeadCardDissolvesOnceAndNeverAgain) {
     EXPECT_FLOAT_EQ(death.effectBG->effectFactor, 0.5f);
     // Empty slots are set spent from the start.
     EXPECT_TRUE(Battle().enemyDeathEffect[2]->hided);
+}
+
+// A dead card still reads as its creature, plainly out of the fight: its rarity's background,
+// its picture and its name lie in the slot under the dissolved card, with nothing of the live
+// card (stars, fade, rarity tag) over them. An empty slot shows only the card's back.
+TEST_F(BattleTurns, ADeadCardKeepsItsRarityAndPictureAndDiffersFromAnEmptySlot) {
+    Fight({300, 300}, {300, 500});
+    BattleUIItem& struck = *Battle().enemyCreatureList[0];
+    const engine::Sprite rarityBG = struck.imgCreatureBG->sprite;
+    const std::string picture(struck.imgCreature->sprite.name);
+    ASSERT_NE(rarityBG.name, "");
+    ASSERT_NE(struck.CreatureData(), nullptr);
+    const std::string name = struck.CreatureData()->Name;
+    DeathCreatureEffect& death = *Battle().enemyDeathEffect[0];
+    ASSERT_NE(death.goDeadLook, nullptr);
+    for (DeathCreatureEffect* d : Battle().enemyDeathEffect)
+        EXPECT_FALSE(d->goDeadLook->activeSelf()) << "no card is dead before the first blow";
+
+    ASSERT_EQ(Click(PlayerCard(0)), 0);
+    ASSERT_EQ(Click(EnemyCard(0)), 0);
+    Frames(F(1.8 + 1.0));  // the blow, then the plate's fade
+    Frames(F(1.1));        // the dissolve
+    ASSERT_EQ(death.effectBG->effectFactor, 1.f) << "the live card has dissolved away";
+    EXPECT_TRUE(death.goDeadLook->activeSelf());
+    EXPECT_TRUE(death.goDeadLook->activeInHierarchy());
+    EXPECT_EQ(death.imgDeadBG->sprite.name, rarityBG.name) << "its rarity's gradient stays";
+    EXPECT_EQ(death.imgDeadCreature->sprite.name, picture);
+    EXPECT_EQ(death.txtDeadName->text, name);
+    EXPECT_FALSE(struck.imgFade->gameObject->activeInHierarchy());
+    EXPECT_FALSE(struck.txtRarity->gameObject->activeInHierarchy());
+    EXPECT_FALSE(struck.battleStarController->gameObject->activeInHierarchy());
+    // The living card and the empty slot show no dead look; the empty slot shows its back.
+    EXPECT_FALSE(Battle().enemyDeathEffect[1]->goDeadLook->activeSelf());
+    DeathCreatureEffect& empty = *Battle().enemyDeathEffect[2];
+    EXPECT_FALSE(empty.goDeadLook->activeSelf());
+    EXPECT_FALSE(Battle().enemyCreatureList[2]->gameObject->activeSelf());
+    EXPECT_TRUE(empty.goCardBack->activeInHierarchy());
+
+    // The next fight starts with the card whole again.
+    Battle().OnHide();
+    Ui().ShowScreen<ScreenHome>();
+    Fight({300, 300}, {300, 500});
+    EXPECT_FALSE(death.goDeadLook->activeSelf());
+    EXPECT_TRUE(struck.imgFade->gameObject->activeSelf());
+    EXPECT_TRUE(struck.txtRarity->gameObject->activeInHierarchy());
+}
+
+// The number starts on the struck card and rises out of it, above its top edge, fading as it
+// goes; the blow's timing stays (up for 0.55 s).
+TEST_F(BattleTurns, TheDamageNumberRisesAboveTheStruckCardAndFades) {
+    Fight({300, 300}, {300, 500});
+    ASSERT_EQ(Click(PlayerCard(0)), 0);
+    ASSERT_EQ(Click(EnemyCard(1)), 0);
+    DamageUIController& damage = *Battle().damageUIController;
+    engine::Text& number = *damage.txtDamage;
+    ASSERT_GE(FramesUntil([&] { return number.gameObject->activeSelf(); }, 2.0), 0);
+    const engine::Rect card = Battle().enemyCreatureList[1]->transform()->WorldBounds();
+    engine::Transform& holder = *damage.tfTxtHolder;
+    EXPECT_FLOAT_EQ(holder.position().y, card.Center().y) << "it starts on the card";
+    EXPECT_FLOAT_EQ(holder.position().x, card.Center().x);
+    EXPECT_EQ(number.alpha(), 1.f);
+    float lastY = holder.position().y, lastAlpha = number.alpha(), bottom = 0;
+    int shown = 1;
+    while (true) {
+        Frames(1);
+        if (!number.gameObject->activeSelf()) break;
+        ++shown;
+        ASSERT_LE(shown, F(0.55)) << "up no longer than before";
+        EXPECT_GE(holder.position().y, lastY);
+        EXPECT_LE(number.alpha(), lastAlpha);
+        lastY = holder.position().y;
+        lastAlpha = number.alpha();
+        bottom = holder.position().y - number.transform()->sizeDelta.y / 2 * holder.localScale.y;
+    }
+    EXPECT_EQ(shown, F(0.55));
+    EXPECT_GT(bottom, card.yMax()) << "the whole number has left the card by its last frame";
+    EXPECT_LT(lastAlpha, 0.3f) << "faded by then";
 }
 
 }  // namespace
