@@ -12,6 +12,7 @@
 #include "game/base/GameOptions.h"
 #include "game/content/Mix2AnimalAsset.h"
 #include "game/data/DataManager.h"
+#include "game/services/HouseAdStyle.h"
 
 void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
     if (options.headless) return;  // the engine starts with the test doubles
@@ -26,9 +27,10 @@ void InstallGameServices(engine::Engine& engine, const GameOptions& options) {
         const auto& item = list[size_t(engine.random().Range(0, int(list.size())))];
         return {item.Name, item.Icon};
     };
+    desktop.style = HouseAdStyle();
     engine::InstallDesktopServices(engine, desktop);
     auto& services = engine.Get<engine::Services>();
-    services.SetReview(std::make_unique<engine::DesktopInAppReview>(engine));
+    services.SetReview(std::make_unique<engine::DesktopInAppReview>(engine, desktop.style));
     services.SetUrlOpener(std::make_unique<engine::DesktopUrlOpener>(engine.log()));
     engine.Get<engine::HapticsService>().SetHaptics(
         std::make_unique<engine::HapticsDesktopShake>(engine));

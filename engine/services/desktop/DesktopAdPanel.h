@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/services/desktop/DesktopPanelStyle.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ public:
     std::function<void()> onCountdownEnd;
     std::function<void()> onClose;
     Text* txtCountdown = nullptr;
+    // Goes with the number when the count ends (the badge behind it); may be absent.
+    GameObject* goCountdownBadge = nullptr;
     Button* btnClose = nullptr;
 
     void Update() override;
@@ -36,6 +39,14 @@ public:
                                Color color);
     static Text* MakeLabel(GameObject* parent, std::string name, std::string text, Vec2 pos,
                            Vec2 size, float fontSize);
+    // A child image of the sprite, or a box of the colour when the sprite is empty. The
+    // sprite keeps the colour's alpha only.
+    static GameObject* MakeSpriteBox(GameObject* parent, std::string name, Vec2 pos, Vec2 size,
+                                     const std::string& sprite, Color color);
+    // A button: the box as above, its Button and a centred child "label" in the style's ink.
+    static Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2 pos,
+                              Vec2 size, float fontSize, const std::string& sprite, Color color,
+                              const DesktopPanelStyle& style);
 
 private:
     bool done_ = false;

@@ -9,8 +9,11 @@
 
 namespace engine {
 
-DesktopAdUnit::DesktopAdUnit(Engine& engine, AdFormat format, HouseAdSupplier supplier)
-    : SimulatedAdUnit(engine, format, "house"), supplier_(std::move(supplier)) {
+DesktopAdUnit::DesktopAdUnit(Engine& engine, AdFormat format, HouseAdSupplier supplier,
+                             DesktopPanelStyle style)
+    : SimulatedAdUnit(engine, format, "house"),
+      supplier_(std::move(supplier)),
+      style_(std::move(style)) {
     fill = true;
     loadSeconds = 1.0;
     coversInput = false;  // the panel's backdrop takes the pointers, and its button one
@@ -37,12 +40,13 @@ void DesktopAdUnit::RemoveView() {
 
 void DesktopAdUnit::BuildBanner() {
     GameObject* root = DesktopAdPanel::MakeLayer(engine_, "AdBanner", DesktopAdPanel::kBannerOrder);
-    GameObject* strip =
-        DesktopAdPanel::MakeBox(root, "bannerStrip", {0, -900}, {1080, 120}, Color::Hex(0x2b2d42));
+    GameObject* strip = DesktopAdPanel::MakeSpriteBox(root, "bannerStrip", {0, -900}, {1080, 120},
+                                                      style_.strip, Color::Hex(0x2b2d42));
     HouseAd ad = supplier_ ? supplier_() : HouseAd{};
     DesktopAdPanel::MakeLabel(strip, "txtBanner",
                               "Collect " + (ad.title.empty() ? "them all" : ad.title) + "!",
-                              {60, 0}, {900, 100}, 40);
+                              {60, 0}, {900, 100}, 40)
+        ->bold = style_.boldLabels;
     if (!ad.picture.empty()) {
         GameObject* pic =
             DesktopAdPanel::MakeBox(strip, "imgBanner", {-470, 0}, {100, 100}, Color::White());
@@ -57,12 +61,39 @@ void DesktopAdUnit::BuildPanel() {
     GameObject* root = DesktopAdPanel::MakeLayer(engine_, appOpen ? "AdAppOpen" : "AdFullScreen",
                                                  DesktopAdPanel::kPanelOrder);
     // The backdrop takes every pointer event, so the game below cannot be touched.
-    DesktopAdPanel::MakeBox(root, "adBackdrop", {0, 0}, {1080, 1920}, Color::Hex(0x14121f, 0.96f));
+    DesktopAdPanel::MakeSpriteBox(root, "adBackdrop", {0, 0}, {1080, 1920}, style_.cover,
+                                  Color::Hex(0x14121f, 0.96f));
+    // The board holds everything from the heading down to the note; the button stands below.
+    const bool onBoard = !style_.board.empty();
+    if (onBoard)
+        DesktopAdPanel::MakeSpriteBox(root, "adBoard", {0, 90}, {960, 1300}, style_.board,
+                                      Color::White())
+            ->GetComponent<Image>()
+            ->raycastTarget = false;
+    const bool onRibbon = !style_.ribbon.empty();
+    if (onRibbon)
+        DesktopAdPanel::MakeSpriteBox(root, "adRibbon", {0, 700}, {900, 160}, style_.ribbon,
+                                      Color::White())
+            ->GetComponent<Image>()
+            ->raycastTarget = false;
     HouseAd ad = supplier_ ? supplier_() : HouseAd{};
     std::string heading = format() == AdFormat::Rewarded
                               ? "Watch to unlock"
                               : (appOpen ? "Welcome back" : "Meet a new creature");
-    DesktopAdPanel::MakeLabel(root, "txtAdHeading", heading, {0, 700}, {1000, 120}, 60);
+    Text* txtHeading =
+        DesktopAdPanel::MakeLabel(root, "txtAdHeading", heading, {0, 700}, {1000, 120}, 60);
+    txtHeading->bold = style_.boldLabels;
+    if (onRibbon) {
+        // Within the ribbon's face, between its folded ends.
+        txtHeading->color = style_.buttonInk;
+        txtHeading->transform()->sizeDelta = {700, 120};
+        txtHeading->wrap = false;
+        txtHeading->autoSize = true;
+        txtHeading->fontSizeMin = 36;
+        txtHeading->fontSizeMax = 60;
+    } else if (onBoard) {
+        txtHeading->color = style_.titleInk;
+    }
     if (!ad.picture.empty()) {
         GameObject* pic =
             DesktopAdPanel::MakeBox(root, "imgAd", {0, 150}, {720, 720}, Color::White());
@@ -71,22 +102,30 @@ void DesktopAdUnit::BuildPanel() {
         img->preserveAspect = true;
         img->raycastTarget = false;
     }
-    DesktopAdPanel::MakeLabel(root, "txtAdTitle", ad.title.empty() ? "A new creature" : ad.title,
-                              {0, -330}, {1000, 120}, 64);
-    DesktopAdPanel::MakeLabel(root, "txtAdNote", "House advertisement", {0, -430}, {1000, 80}, 36);
+    Text* title = DesktopAdPanel::MakeLabel(
+        root, "txtAdTitle", ad.title.empty() ? "A new creature" : ad.title, {0, -330}, {1000, 120},
+        64);
+    Text* note = DesktopAdPanel::MakeLabel(root, "txtAdNote", "House advertisement", {0, -430},
+                                           {1000, 80}, 36);
+    if (onBoard) {
+        title->color = style_.titleInk;
+        title->bold = style_.boldLabels;
+        note->color = style_.textInk;
+    }
 
     auto* panel = root->AddComponent<DesktopAdPanel>();
     panel->countdown = countdownSeconds;
+    if (!style_.badge.empty())
+        panel->goCountdownBadge = DesktopAdPanel::MakeSpriteBox(
+            root, "adCountdownBadge", {440, 840}, {120, 120}, style_.badge, Color::White());
     panel->txtCountdown =
         DesktopAdPanel::MakeLabel(root, "txtAdCountdown", "", {440, 840}, {120, 120}, 56);
+    panel->txtCountdown->bold = style_.boldLabels;
 
-    GameObject* close =
-        DesktopAdPanel::MakeBox(root, "btnAdClose", {0, -650}, {520, 150}, Color::Hex(0xf2a900));
-    auto* button = close->AddComponent<Button>();
-    button->targetGraphic = close->GetComponent<Image>();
-    DesktopAdPanel::MakeLabel(close, "label", appOpen ? "Continue" : "Close", {0, 0}, {500, 130},
-                              56);
-    close->SetActive(false);
+    Button* button = DesktopAdPanel::MakeButton(
+        root, "btnAdClose", appOpen ? "Continue" : "Close", {0, -650}, {520, 150}, 56,
+        style_.primaryButton, Color::Hex(0xf2a900), style_);
+    button->gameObject->SetActive(false);
     panel->btnClose = button;
 
     std::weak_ptr<char> alive = viewLife_;

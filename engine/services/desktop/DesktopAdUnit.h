@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Handle.h"
+#include "engine/services/desktop/DesktopPanelStyle.h"
 #include "engine/services/simulated/SimulatedAdUnit.h"
 
 namespace engine {
@@ -9,10 +10,11 @@ class GameObject;
 // A simulated unit the player sees: a full-screen house advertisement with a countdown and a
 // close button that appears when it ends (a rewarded one grants its reward then), an
 // app-open panel, or a banner strip along the bottom of the window. Loads always fill after
-// a short delay.
+// a short delay. Drawn in the style it is handed (the game's boards and buttons).
 class DesktopAdUnit : public SimulatedAdUnit {
 public:
-    DesktopAdUnit(Engine& engine, AdFormat format, HouseAdSupplier supplier);
+    DesktopAdUnit(Engine& engine, AdFormat format, HouseAdSupplier supplier,
+                  DesktopPanelStyle style = {});
 
     // Seconds before the close button appears.
     float countdownSeconds = 5.f;
@@ -27,6 +29,7 @@ private:
     void BuildBanner();
     void RemoveView();
     HouseAdSupplier supplier_;
+    DesktopPanelStyle style_;
     Handle<GameObject> view_;
     LifeToken viewLife_ = MakeLifeToken();
 };

@@ -8,19 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-Button* PanelButton(GameObject* parent, const char* name, const char* label, Vec2 pos,
-                    Color color) {
-    GameObject* go = DesktopAdPanel::MakeBox(parent, name, pos, {330, 130}, color);
-    auto* button = go->AddComponent<Button>();
-    button->targetGraphic = go->GetComponent<Image>();
-    DesktopAdPanel::MakeLabel(go, "label", label, {0, 0}, {310, 110}, 50);
-    return button;
-}
-
-}  // namespace
-
 DesktopInAppReview::~DesktopInAppReview() {
     if (GameObject* go = panel_.Get()) engine_.Destroy(go);
 }
@@ -39,23 +26,26 @@ std::shared_ptr<ReviewOperation> DesktopInAppReview::LaunchReviewFlow(const Revi
     GameObject* root =
         DesktopAdPanel::MakeLayer(engine_, "ReviewPanel", DesktopAdPanel::kPanelOrder);
     // The backdrop takes every pointer event, as the store's dialog keeps the game below.
-    DesktopAdPanel::MakeBox(root, "reviewBackdrop", {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.55f});
-    GameObject* box =
-        DesktopAdPanel::MakeBox(root, "reviewBox", {0, 0}, {880, 560}, Color::Hex(0xf7f4ee));
+    DesktopAdPanel::MakeSpriteBox(root, "reviewBackdrop", {0, 0}, {1080, 1920}, style_.cover,
+                                  Color{0, 0, 0, 0.55f});
+    GameObject* box = DesktopAdPanel::MakeSpriteBox(root, "reviewBox", {0, 0}, {880, 560},
+                                                    style_.dialogBoard, Color::Hex(0xf7f4ee));
     Text* title = DesktopAdPanel::MakeLabel(box, "txtReviewTitle", "Review Chimera Lab", {0, 170},
                                             {800, 100}, 60);
-    title->color = Color::Hex(0x2b2d42);
+    title->color = style_.titleInk;
     title->bold = true;
     Text* note = DesktopAdPanel::MakeLabel(box, "txtReviewNote",
                                            "Your review helps other players find the game.",
                                            {0, 40}, {800, 120}, 40);
-    note->color = Color::Hex(0x55586a);
+    note->color = style_.textInk;
     std::weak_ptr<char> alive = life_;
-    PanelButton(box, "btnReviewSubmit", "Submit", {180, -160}, Color::Hex(0x2fa83a))
+    DesktopAdPanel::MakeButton(box, "btnReviewSubmit", "Submit", {180, -160}, {330, 130}, 50,
+                               style_.primaryButton, Color::Hex(0x2fa83a), style_)
         ->onClick.AddListener([this, alive] {
             if (!alive.expired()) Answer(true);
         });
-    PanelButton(box, "btnReviewDismiss", "Not now", {-180, -160}, Color::Hex(0x8d95a5))
+    DesktopAdPanel::MakeButton(box, "btnReviewDismiss", "Not now", {-180, -160}, {330, 130}, 50,
+                               style_.secondaryButton, Color::Hex(0x8d95a5), style_)
         ->onClick.AddListener([this, alive] {
             if (!alive.expired()) Answer(false);
         });

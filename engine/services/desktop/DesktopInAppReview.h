@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/services/InAppReview.h"
+#include "engine/services/desktop/DesktopPanelStyle.h"
 
 namespace engine {
 
@@ -10,10 +12,12 @@ class Engine;
 class GameObject;
 
 // The store's review dialog, drawn over the game: a small panel the player submits or
-// dismisses. Like the store's own, the flow reports success either way.
+// dismisses. Like the store's own, the flow reports success either way. Drawn in the style it
+// is handed (the game's board and buttons).
 class DesktopInAppReview : public InAppReview {
 public:
-    explicit DesktopInAppReview(Engine& engine) : engine_(engine) {}
+    explicit DesktopInAppReview(Engine& engine, DesktopPanelStyle style = {})
+        : engine_(engine), style_(std::move(style)) {}
     ~DesktopInAppReview() override;
 
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override;
@@ -27,6 +31,7 @@ public:
 private:
     void Answer(bool submitted);
     Engine& engine_;
+    DesktopPanelStyle style_;
     Handle<GameObject> panel_;
     std::shared_ptr<ReviewOperation> launch_;
     int nextTicket_ = 1;

@@ -17,7 +17,7 @@ namespace engine {
 void InstallDesktopServices(Engine& engine, const DesktopServiceOptions& options) {
     auto& s = engine.Get<Services>();
     auto unit = [&](AdFormat f) {
-        return std::make_unique<DesktopAdUnit>(engine, f, options.houseAd);
+        return std::make_unique<DesktopAdUnit>(engine, f, options.houseAd, options.style);
     };
     s.SetMediation(std::make_unique<SimulatedMediationAds>(engine, unit(AdFormat::Interstitial),
                                                            unit(AdFormat::Rewarded)));

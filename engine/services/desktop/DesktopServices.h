@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/services/AdTypes.h"
+#include "engine/services/desktop/DesktopPanelStyle.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ struct DesktopServiceOptions {
     std::filesystem::path dataDir;
     // What the house advertisements show.
     HouseAdSupplier houseAd;
+    // How they look: the game's boards and buttons.
+    DesktopPanelStyle style;
 };
 
 // Replaces the test doubles of engine.Get<Services>() with the desktop stand-ins: drawn
