@@ -56,7 +56,7 @@ struct Side {
 template <class OnTap>
 void Row(GameObject* holder, const std::string& field, Side side, OnTap onTap) {
     for (int i = 0; i < 3; ++i) {
-        // The card's back stays in the slot: it is what a dissolved or empty slot shows.
+        // The card's back stays in the slot: it is what an empty slot shows.
         engine::Image* back = ui::Image(holder, "goCardBack#" + std::to_string(i), "card_back",
                                         {kCardX[i], 0}, kCard, Color{1, 1, 1, 0.45f});
         back->raycastTarget = false;
