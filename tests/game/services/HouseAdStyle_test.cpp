@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(sprites().LoadFile(std::string(CHIMERA_BINARY_DIR) +
                                        "/generated/art/sprites.json"))
-            << "the game's art is built with the game";
+            << "build the 'game_art' target (it is part of the default build)";
     }
     engine::SpriteRegistry& sprites() { return e.Get<engine::SpriteRegistry>(); }
     // The sprite of the image at `path` under `root`, checked to be one of the game's own.
