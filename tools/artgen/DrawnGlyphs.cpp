@@ -72,8 +72,8 @@ void Tracks(cairo_t* cr) {
     cairo_fill(cr);
 
     auto wheel = [&](double cx, double cy, double r) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1,
-                                                         cx, cy, r);
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
         cairo_pattern_add_color_stop_rgba(g, 0, kWheelLight.r, kWheelLight.g, kWheelLight.b, 1);
         cairo_pattern_add_color_stop_rgba(g, 1, kWheel.r, kWheel.g, kWheel.b, 1);
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);

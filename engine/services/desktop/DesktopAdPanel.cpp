@@ -54,8 +54,8 @@ Text* DesktopAdPanel::MakeLabel(GameObject* parent, std::string name, std::strin
     return label;
 }
 
-GameObject* DesktopAdPanel::MakeSpriteBox(GameObject* parent, std::string name, Vec2 pos,
-                                          Vec2 size, const std::string& sprite, Color color) {
+GameObject* DesktopAdPanel::MakeSpriteBox(GameObject* parent, std::string name, Vec2 pos, Vec2 size,
+                                          const std::string& sprite, Color color) {
     GameObject* go = MakeBox(parent, std::move(name), pos, size, color);
     if (!sprite.empty()) {
         auto* img = go->GetComponent<Image>();

@@ -102,9 +102,9 @@ void DesktopAdUnit::BuildPanel() {
         img->preserveAspect = true;
         img->raycastTarget = false;
     }
-    Text* title = DesktopAdPanel::MakeLabel(
-        root, "txtAdTitle", ad.title.empty() ? "A new creature" : ad.title, {0, -330}, {1000, 120},
-        64);
+    Text* title = DesktopAdPanel::MakeLabel(root, "txtAdTitle",
+                                            ad.title.empty() ? "A new creature" : ad.title,
+                                            {0, -330}, {1000, 120}, 64);
     Text* note = DesktopAdPanel::MakeLabel(root, "txtAdNote", "House advertisement", {0, -430},
                                            {1000, 80}, 36);
     if (onBoard) {
@@ -122,9 +122,9 @@ void DesktopAdUnit::BuildPanel() {
         DesktopAdPanel::MakeLabel(root, "txtAdCountdown", "", {440, 840}, {120, 120}, 56);
     panel->txtCountdown->bold = style_.boldLabels;
 
-    Button* button = DesktopAdPanel::MakeButton(
-        root, "btnAdClose", appOpen ? "Continue" : "Close", {0, -650}, {520, 150}, 56,
-        style_.primaryButton, Color::Hex(0xf2a900), style_);
+    Button* button = DesktopAdPanel::MakeButton(root, "btnAdClose", appOpen ? "Continue" : "Close",
+                                                {0, -650}, {520, 150}, 56, style_.primaryButton,
+                                                Color::Hex(0xf2a900), style_);
     button->gameObject->SetActive(false);
     panel->btnClose = button;
 

@@ -126,8 +126,8 @@ void BuildSelection(ScreenCollection* self, GameObject* root) {
     self->goBtnDelete->SetActive(false);
     self->goBtnInfo->SetActive(false);
 
-    engine::Button* stats =
-        SmallButton(root, "btnStatistics", "button_purple", "STATS", kInfo + Vec2{0, 2 * kColumnStep});
+    engine::Button* stats = SmallButton(root, "btnStatistics", "button_purple", "STATS",
+                                        kInfo + Vec2{0, 2 * kColumnStep});
     stats->onClick.AddListener([self] { self->OnBtnStatisticsClick(); });
 }
 

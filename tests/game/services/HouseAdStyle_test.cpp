@@ -21,8 +21,8 @@ namespace {
 class HouseAdLook : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(sprites().LoadFile(std::string(CHIMERA_BINARY_DIR) +
-                                       "/generated/art/sprites.json"))
+        ASSERT_TRUE(
+            sprites().LoadFile(std::string(CHIMERA_BINARY_DIR) + "/generated/art/sprites.json"))
             << "build the 'game_art' target (it is part of the default build)";
     }
     engine::SpriteRegistry& sprites() { return e.Get<engine::SpriteRegistry>(); }
@@ -32,7 +32,8 @@ protected:
         auto* img = go ? go->GetComponent<engine::Image>() : nullptr;
         if (!img) return "<nothing at " + std::string(path) + ">";
         const std::string name(img->sprite.name);
-        EXPECT_TRUE(sprites().Has(name)) << path << " draws " << name << ", not a sprite of the game";
+        EXPECT_TRUE(sprites().Has(name))
+            << path << " draws " << name << ", not a sprite of the game";
         return name;
     }
     engine::Engine e;
@@ -41,9 +42,9 @@ protected:
 // A name the art does not draw would leave a panel blank where its board or button should be.
 TEST_F(HouseAdLook, EverySpriteTheStyleNamesIsOneTheGameDraws) {
     const engine::DesktopPanelStyle style = HouseAdStyle();
-    for (const std::string* name : {&style.cover, &style.board, &style.dialogBoard, &style.ribbon,
-                                    &style.primaryButton, &style.secondaryButton, &style.badge,
-                                    &style.strip}) {
+    for (const std::string* name :
+         {&style.cover, &style.board, &style.dialogBoard, &style.ribbon, &style.primaryButton,
+          &style.secondaryButton, &style.badge, &style.strip}) {
         EXPECT_FALSE(name->empty());
         EXPECT_TRUE(sprites().Has(*name)) << *name;
     }

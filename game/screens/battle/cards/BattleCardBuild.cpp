@@ -81,16 +81,16 @@ engine::GameObject* DeadCardLook(engine::GameObject* parent, std::string name, e
     engine::GameObject* cross = Rect(look, "cross", {0, size.y * 0.04f}, {pic, pic});
     const float bar = pic * 1.12f;
     for (int i = 0; i < 2; ++i) {
-        engine::Image* b = Part(cross, "bar#" + std::to_string(i), "", {0, 0},
-                                {bar, size.x * 0.075f});
+        engine::Image* b =
+            Part(cross, "bar#" + std::to_string(i), "", {0, 0}, {bar, size.x * 0.075f});
         b->color = Color::Hex(0xff4a4a, 0.92f);
         b->transform()->localEulerAngles = {0, 0, i == 0 ? 45.f : -45.f};
     }
     engine::Image* plate = Part(look, "namePlate", "card_power_plate", {0, -size.y * 0.36f},
                                 {size.x * 0.86f, size.x * 0.22f});
-    engine::Text* label = Label(plate->gameObject, "txtDeadName", "", {0, 2},
-                                {size.x * 0.8f, size.x * 0.2f}, size.x * 0.1f,
-                                Color{1, 1, 1, 0.9f});
+    engine::Text* label =
+        Label(plate->gameObject, "txtDeadName", "", {0, 2}, {size.x * 0.8f, size.x * 0.2f},
+              size.x * 0.1f, Color{1, 1, 1, 0.9f});
     label->bold = true;
     label->wrap = false;
     label->autoSize = true;

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 
 void DamageUIController::ShowDamage(engine::Transform* at, int value) {
     if (!tfTxtHolder || !txtDamage) {

@@ -76,7 +76,12 @@ void ExpectSamePlaces(GameObject* flat, GameObject* styled) {
 // A full-screen advertisement shown, loaded first; its countdown runs on.
 struct ShownAd {
     ShownAd(Engine& e, AdFormat format, DesktopPanelStyle style)
-        : unit(e, format, [] { return HouseAd{"Night Drake", "creature_pic"}; }, std::move(style)) {
+        : unit(
+              e, format,
+              [] {
+                  return HouseAd{"Night Drake", "creature_pic"};
+              },
+              std::move(style)) {
         unit.countdownSeconds = 1.f;
         unit.Load({});
         Frames(e, 61);
@@ -159,7 +164,8 @@ TEST(DesktopPanelStyle, TheReviewDialogDrawsOnTheGamesBoardAndStillAnswers) {
     EXPECT_EQ(SpriteOf(s, "reviewBox/btnReviewSubmit"), "button_go");
     EXPECT_EQ(SpriteOf(s, "reviewBox/btnReviewDismiss"), "button_quiet");
     EXPECT_EQ(SpriteOf(f, "reviewBox"), "");
-    EXPECT_EQ(s->Find("reviewBox/txtReviewTitle")->GetComponent<Text>()->color, Color::Hex(0x8a3b12));
+    EXPECT_EQ(s->Find("reviewBox/txtReviewTitle")->GetComponent<Text>()->color,
+              Color::Hex(0x8a3b12));
     ExpectSamePlaces(f, s);
     s->Find("reviewBox/btnReviewSubmit")->GetComponent<Button>()->onClick.Invoke();
     EXPECT_TRUE(styled.lastSubmitted);

@@ -1,5 +1,5 @@
-#include "game/screens/battle/FightFlow.h"
 #include "game/content/Mix2AnimalItem.h"
+#include "game/screens/battle/FightFlow.h"
 #include "game/screens/battle/cards/BattleStarController.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/cards/BattleUIItemStatus.h"
