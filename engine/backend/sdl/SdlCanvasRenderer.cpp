@@ -364,6 +364,9 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
     // Bottom-left to bottom-right then to top-left turns the other way on a mirrored quad.
     float cross = (c1.x - c0.x) * (c3.y - c0.y) - (c1.y - c0.y) * (c3.x - c0.x);
     SDL_RendererFlip flip = cross > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // SDL's software turn makes and frees several surfaces per copy; the same turn is made
+    // here into kept ones.
+    if (blits_.BlitRotated(q.texture, src, dst, angle, flip, clipped_ ? &clip_ : nullptr)) return;
     SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, angle, nullptr, flip);
 }
 
