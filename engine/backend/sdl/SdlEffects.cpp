@@ -172,7 +172,7 @@ SurfacePtr SdlEffects::Shine(const SDL_Surface* src, const ShineParams& p) {
 // modulations and clips.
 
 SdlEffects::RotationScratch::~RotationScratch() {
-    for (SDL_Surface* v : views) SDL_FreeSurface(v);
+    SDL_FreeSurface(view);
     SDL_FreeSurface(scaled);
     SDL_FreeSurface(rotated);
 }
@@ -297,25 +297,37 @@ void RotateAny(const SdlEffects::Pixels& src, int isin, int icos, bool flipX, bo
     }
 }
 
-// An ARGB8888 surface of at least w x h, kept in `slot` and grown (never shrunk) as needed.
+// An ARGB8888 surface of at least w x h, kept in `slot` and grown (never shrunk) as needed: by
+// half again at least and to whole 64 pixels, so that a copy growing a little every frame (a
+// picture scaling in) makes a new one now and then, not every frame.
 SDL_Surface* AtLeast(SDL_Surface*& slot, int w, int h) {
     if (slot && slot->w >= w && slot->h >= h) return slot;
-    int nw = std::max(w, slot ? slot->w : 0), nh = std::max(h, slot ? slot->h : 0);
+    auto grown = [](int need, int had) {
+        int n = std::max(need, had + had / 2);
+        return (n + 63) / 64 * 64;
+    };
+    int nw = grown(w, slot ? slot->w : 0), nh = grown(h, slot ? slot->h : 0);
     SDL_FreeSurface(slot);
     slot = SDL_CreateRGBSurfaceWithFormat(0, nw, nh, 32, SDL_PIXELFORMAT_ARGB8888);
     return slot;
 }
 
-// A view of a texture's pixels, one of a few kept so that copies of a handful of pictures in
-// turn make none anew.
+// A view of a texture's pixels for SDL's stretch. One kept surface is pointed at whichever
+// texture is drawn (the stretch reads only its pixels, size and pitch), so that textures
+// changing from frame to frame (a picture cached anew at each size while it scales) make no new
+// surface each time.
 SDL_Surface* ViewOf(SdlEffects::RotationScratch& s, void* pixels, int w, int h, int pitch) {
-    for (SDL_Surface* v : s.views)
-        if (v && v->pixels == pixels && v->w == w && v->h == h && v->pitch == pitch) return v;
-    SDL_Surface*& slot = s.views[s.nextView];
-    s.nextView = (s.nextView + 1) % SdlEffects::RotationScratch::kViews;
-    SDL_FreeSurface(slot);
-    slot = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    return slot;
+    if (!s.view) {
+        static Uint32 none = 0;
+        s.view = SDL_CreateRGBSurfaceWithFormatFrom(&none, 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!s.view) return nullptr;
+    }
+    s.view->pixels = pixels;
+    s.view->w = w;
+    s.view->h = h;
+    s.view->pitch = pitch;
+    SDL_SetClipRect(s.view, nullptr);
+    return s.view;
 }
 
 }  // namespace
@@ -412,15 +424,14 @@ bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     bool ok = true;
-    SDL_Surface* from = ViewOf(scratch, pixels, tw, th, pitch);
-    ok = from != nullptr;
     // Cut and scaled to the drawn size before turning, when it is not that already.
     const bool blitRequired =
         !(src.w == finalRect.w && src.h == finalRect.h && src.x == 0 && src.y == 0) ||
         !(src.w == tw && src.h == th && src.x == 0 && src.y == 0);
-    if (ok && blitRequired) {
+    if (blitRequired) {
+        SDL_Surface* from = ViewOf(scratch, pixels, tw, th, pitch);
         SDL_Surface* scaled = AtLeast(scratch.scaled, finalRect.w, finalRect.h);
-        ok = scaled != nullptr;
+        ok = from && scaled;
         if (ok) {
             SDL_Rect into{0, 0, finalRect.w, finalRect.h};
             if (src.w == finalRect.w && src.h == finalRect.h) {

@@ -13,13 +13,11 @@ namespace engine {
 // renderer, on ARGB8888 surfaces.
 class SdlEffects {
 public:
-    // What RotatedCopy keeps between copies: views of the last textures' pixels, the source cut
-    // and scaled to the drawn size, and the turned copy, each grown as needed and never shrunk,
+    // What RotatedCopy keeps between copies: a view of the drawn texture's pixels, the source
+    // cut and scaled to the drawn size, and the turned copy, grown as needed and never shrunk,
     // so a stream of turned copies allocates nothing once they have grown.
     struct RotationScratch {
-        static constexpr int kViews = 4;
-        SDL_Surface* views[kViews] = {};
-        int nextView = 0;
+        SDL_Surface* view = nullptr;
         SDL_Surface* scaled = nullptr;
         SDL_Surface* rotated = nullptr;
         RotationScratch() = default;
