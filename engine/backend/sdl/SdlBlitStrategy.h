@@ -28,8 +28,8 @@ public:
     // The turned (or mirrored) copy SDL_RenderCopyExF would make, drawn into the frame with
     // SDL's own arithmetic through kept surfaces, as SdlEffects::RotatedCopy makes it; false
     // when SDL draws it (not a software renderer, sdlBlits, a case not done there).
-    bool BlitRotated(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                     double angle, SDL_RendererFlip flip, const SDL_Rect* clip);
+    bool BlitRotated(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                     SDL_RendererFlip flip, const SDL_Rect* clip);
 
     // The SdlBlend cases blended here (none on a renderer that is not a software one).
     unsigned cases() const { return cases_; }

@@ -165,7 +165,6 @@ SurfacePtr SdlEffects::Shine(const SDL_Surface* src, const ShineParams& p) {
     return out;
 }
 
-
 // The turned copy follows SDL's software renderer step for step (its copy-ex path and its
 // rotozoomer), the same integer and double arithmetic in the same order, so that the pixels
 // are the same to the bit; the rotation test compares the two over angles, sizes, flips,

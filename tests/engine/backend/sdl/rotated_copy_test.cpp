@@ -49,8 +49,8 @@ Uint32& At(SDL_Surface* s, int x, int y) {
     char at[64];
     std::snprintf(at, sizeof at, "SDL 0x%08X, ours 0x%08X", unsigned(At(sdl, fx, fy)),
                   unsigned(At(ours, fx, fy)));
-    return ::testing::AssertionFailure() << n << " pixels differ, first at " << fx << "," << fy
-                                         << ": " << at;
+    return ::testing::AssertionFailure()
+           << n << " pixels differ, first at " << fx << "," << fy << ": " << at;
 }
 
 // A software renderer on its own frame, with a streaming picture of its own.
@@ -104,7 +104,7 @@ void Prepare(Side& s, const Look& look) {
 }
 
 TEST(RotatedCopy, LaysDownSdlsPixelsOverAnglesSizesMirrorsAndLooks) {
-    const double angles[] = {0.5,  17.3,  45.0,   90.0,  180.0, 270.0, -90.0,
+    const double angles[] = {0.5,   17.3,  45.0,   90.0,  180.0, 270.0,  -90.0,
                              -33.7, 123.4, 359.99, 720.0, 0.0,   -450.0, 1e-3};
     const SDL_RendererFlip flips[] = {SDL_FLIP_NONE, SDL_FLIP_VERTICAL, SDL_FLIP_HORIZONTAL,
                                       SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)};
@@ -147,14 +147,15 @@ TEST(RotatedCopy, LaysDownSdlsPixelsOverAnglesSizesMirrorsAndLooks) {
                             sdl.Background(salt);
                             ours.Background(salt);
                             SDL_RenderSetClipRect(sdl.renderer.get(), clipped ? &clip : nullptr);
-                            SDL_RenderCopyExF(sdl.renderer.get(), sdl.texture.get(), &p.src,
-                                              &p.dst, angle, nullptr, flip);
+                            SDL_RenderCopyExF(sdl.renderer.get(), sdl.texture.get(), &p.src, &p.dst,
+                                              angle, nullptr, flip);
                             SDL_RenderFlush(sdl.renderer.get());
                             const bool here = SdlEffects::RotatedCopy(
-                                ours.renderer.get(), ours.texture.get(), p.src, p.dst, angle,
-                                flip, ours.frame.get(), clip, scratch);
+                                ours.renderer.get(), ours.texture.get(), p.src, p.dst, angle, flip,
+                                ours.frame.get(), clip, scratch);
                             // Only a copy with neither turn nor mirror is SDL's plain one.
-                            const bool plain = flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360;
+                            const bool plain =
+                                flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360;
                             ASSERT_EQ(here, !plain);
                             if (!here) continue;
                             ++drawn;
