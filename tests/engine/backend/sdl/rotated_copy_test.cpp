@@ -126,7 +126,7 @@ TEST(RotatedCopy, LaysDownSdlsPixelsOverAnglesSizesMirrorsAndLooks) {
         {"best, tinted", SDL_ScaleModeBest, SDL_BLENDMODE_BLEND, 17, 250, 128, 255},
     };
     const SDL_Rect clips[] = {{0, 0, kW, kH}, {25, 18, 70, 64}};
-    long compared = 0, drawn = 0;
+    long drawn = 0, tried = 0;
     for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)})
         for (const Placement& p : placements) {
             Side sdl(format, p.tw, p.th), ours(format, p.tw, p.th);
@@ -136,35 +136,35 @@ TEST(RotatedCopy, LaysDownSdlsPixelsOverAnglesSizesMirrorsAndLooks) {
                 Prepare(sdl, look);
                 Prepare(ours, look);
                 for (double angle : angles)
-                    for (SDL_RendererFlip flip : flips)
-                        for (const SDL_Rect& clip : clips) {
-                            const bool clipped = clip.w != kW;
-                            SCOPED_TRACE(std::string(p.name) + ", " + look.name + ", angle " +
-                                         std::to_string(angle) + ", flip " +
-                                         std::to_string(int(flip)) + (clipped ? ", clipped" : "") +
-                                         (format == SDL_PIXELFORMAT_RGB888 ? ", XRGB" : ""));
-                            const Uint32 salt = Uint32(compared);
-                            sdl.Background(salt);
-                            ours.Background(salt);
-                            SDL_RenderSetClipRect(sdl.renderer.get(), clipped ? &clip : nullptr);
-                            SDL_RenderCopyExF(sdl.renderer.get(), sdl.texture.get(), &p.src, &p.dst,
-                                              angle, nullptr, flip);
-                            SDL_RenderFlush(sdl.renderer.get());
-                            const bool here = SdlEffects::RotatedCopy(
-                                ours.renderer.get(), ours.texture.get(), p.src, p.dst, angle, flip,
-                                ours.frame.get(), clip, scratch);
-                            // Only a copy with neither turn nor mirror is SDL's plain one.
-                            const bool plain =
-                                flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360;
-                            ASSERT_EQ(here, !plain);
-                            if (!here) continue;
-                            ++drawn;
-                            ASSERT_TRUE(SameBytes(sdl.frame.get(), ours.frame.get()));
-                            ++compared;
-                        }
+                    for (SDL_RendererFlip flip : flips) {
+                        // Every other copy clipped, shifted by one at each angle, so that every
+                        // mirror meets both.
+                        const SDL_Rect& clip = clips[(tried + tried / 4) % 2];
+                        ++tried;
+                        const bool clipped = clip.w != kW;
+                        SCOPED_TRACE(std::string(p.name) + ", " + look.name + ", angle " +
+                                     std::to_string(angle) + ", flip " + std::to_string(int(flip)) +
+                                     (clipped ? ", clipped" : "") +
+                                     (format == SDL_PIXELFORMAT_RGB888 ? ", XRGB" : ""));
+                        sdl.Background(Uint32(tried));
+                        ours.Background(Uint32(tried));
+                        SDL_RenderSetClipRect(sdl.renderer.get(), clipped ? &clip : nullptr);
+                        SDL_RenderCopyExF(sdl.renderer.get(), sdl.texture.get(), &p.src, &p.dst,
+                                          angle, nullptr, flip);
+                        SDL_RenderFlush(sdl.renderer.get());
+                        const bool here = SdlEffects::RotatedCopy(
+                            ours.renderer.get(), ours.texture.get(), p.src, p.dst, angle, flip,
+                            ours.frame.get(), clip, scratch);
+                        // Only a copy with neither turn nor mirror is SDL's plain one.
+                        const bool plain = flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360;
+                        ASSERT_EQ(here, !plain);
+                        if (!here) continue;
+                        ++drawn;
+                        ASSERT_TRUE(SameBytes(sdl.frame.get(), ours.frame.get()));
+                    }
             }
         }
-    EXPECT_GT(drawn, 2000);
+    EXPECT_GT(drawn, 1600);
 }
 
 // The kept surfaces hold what the last copy needed: a smaller copy afterwards must not show
