@@ -78,8 +78,9 @@ public:
     // The copy SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, flip) makes on
     // SDL's software renderer, drawn here onto `target` (the renderer's frame, its queue
     // flushed) within `clip`, to the same pixels, through surfaces kept in `scratch`. Only a
-    // lockable ARGB8888 texture with blend or add blending, a renderer at scale 1, and a copy
-    // that turns or flips; false otherwise, and the caller draws through SDL.
+    // lockable ARGB8888 texture with blend or add blending, a renderer at scale 1 with its
+    // viewport at the frame's corner, and a copy that turns or flips; false otherwise, and the
+    // caller draws through SDL.
     static bool RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
                             const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                             SDL_Surface* target, const SDL_Rect& clip, RotationScratch& scratch);
