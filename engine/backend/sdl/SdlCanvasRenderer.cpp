@@ -352,6 +352,11 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
             (dst.w != src.w || dst.h != src.h) && BlendHere(q.texture, src, dst, color))
             return;
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        // A mirrored copy (a picture turned half round lands here too) is SDL's turned copy.
+        const SDL_FRect at{float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
+        if (flip && blits_.BlitRotated(q.texture, src, at, 0, SDL_RendererFlip(flip),
+                                       clipped_ ? &clip_ : nullptr))
+            return;
         if (flip)
             SDL_RenderCopyEx(renderer_, q.texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         else

@@ -172,6 +172,7 @@ SurfacePtr SdlEffects::Shine(const SDL_Surface* src, const ShineParams& p) {
 
 SdlEffects::RotationScratch::~RotationScratch() {
     SDL_FreeSurface(view);
+    for (SDL_Surface* b : blits) SDL_FreeSurface(b);
     SDL_FreeSurface(scaled);
     SDL_FreeSurface(rotated);
 }
@@ -329,6 +330,21 @@ SDL_Surface* ViewOf(SdlEffects::RotationScratch& s, void* pixels, int w, int h, 
     return s.view;
 }
 
+// The turned copy as blitted one way (see RotationScratch), made again when the copy's pixels
+// have moved (grown).
+SDL_Surface* BlitView(SdlEffects::RotationScratch& s, SDL_BlendMode blend, bool tinted,
+                      bool faded) {
+    SDL_Surface*& v =
+        s.blits[(blend == SDL_BLENDMODE_ADD ? 4 : 0) | (tinted ? 2 : 0) | (faded ? 1 : 0)];
+    if (v && v->pixels == s.rotated->pixels && v->w == s.rotated->w && v->h == s.rotated->h)
+        return v;
+    SDL_FreeSurface(v);
+    v = SDL_CreateRGBSurfaceWithFormatFrom(s.rotated->pixels, s.rotated->w, s.rotated->h, 32,
+                                           s.rotated->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (v) SDL_SetSurfaceBlendMode(v, blend);
+    return v;
+}
+
 }  // namespace
 
 SdlEffects::RotationBox SdlEffects::RotatedBox(int width, int height, double angle,
@@ -452,7 +468,12 @@ bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
         source = {static_cast<const Uint8*>(scratch.scaled->pixels), finalRect.w, finalRect.h,
                   scratch.scaled->pitch};
     RotationBox box = RotatedBox(finalRect.w, finalRect.h, angle, centre);
-    SDL_Surface* rotated = ok ? AtLeast(scratch.rotated, box.rect.w, box.rect.h) : nullptr;
+    // Room for the picture turned any way at this size (its diagonal), so that a turning
+    // picture does not grow what is kept again on its way to 45 degrees.
+    const int reach = int(std::ceil(std::hypot(double(finalRect.w), double(finalRect.h)))) + 2;
+    SDL_Surface* rotated =
+        ok ? AtLeast(scratch.rotated, std::max(box.rect.w, reach), std::max(box.rect.h, reach))
+           : nullptr;
     ok = ok && rotated != nullptr && box.rect.w > 0 && box.rect.h > 0;
     if (ok) {
         // A new surface in SDL: clear, so what the turn leaves out stays transparent.
@@ -466,15 +487,16 @@ bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
     SDL_UnlockTexture(texture);
     if (!ok) return false;
     // SDL's own blit of the turned copy, with the texture's blending and modulation.
-    SDL_SetSurfaceBlendMode(rotated, blend);
-    SDL_SetSurfaceColorMod(rotated, r, g, b);
-    SDL_SetSurfaceAlphaMod(rotated, a);
+    SDL_Surface* blit = BlitView(scratch, blend, (r & g & b) != 255, a != 255);
+    if (!blit) return false;
+    SDL_SetSurfaceColorMod(blit, r, g, b);
+    SDL_SetSurfaceAlphaMod(blit, a);
     SDL_Rect kept;
     SDL_GetClipRect(target, &kept);
     SDL_SetClipRect(target, &clip);
     SDL_Rect part{0, 0, box.rect.w, box.rect.h};
     SDL_Rect at{finalRect.x + box.rect.x, finalRect.y + box.rect.y, box.rect.w, box.rect.h};
-    SDL_BlitSurface(rotated, &part, target, &at);
+    SDL_BlitSurface(blit, &part, target, &at);
     SDL_SetClipRect(target, &kept);
     return true;
 }

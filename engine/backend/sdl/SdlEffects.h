@@ -15,11 +15,15 @@ class SdlEffects {
 public:
     // What RotatedCopy keeps between copies: a view of the drawn texture's pixels, the source
     // cut and scaled to the drawn size, and the turned copy, grown as needed and never shrunk,
-    // so a stream of turned copies allocates nothing once they have grown.
+    // with a view of the turned copy for each way it is blitted (blended or added, tinted or
+    // not, faded or not: SDL maps a surface's blit anew, allocating, whenever those change), so
+    // a stream of turned copies allocates nothing once they have grown.
     struct RotationScratch {
+        static constexpr int kBlits = 8;
         SDL_Surface* view = nullptr;
         SDL_Surface* scaled = nullptr;
         SDL_Surface* rotated = nullptr;
+        SDL_Surface* blits[kBlits] = {};
         RotationScratch() = default;
         RotationScratch(const RotationScratch&) = delete;
         RotationScratch& operator=(const RotationScratch&) = delete;
