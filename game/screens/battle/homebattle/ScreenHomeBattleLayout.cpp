@@ -174,6 +174,8 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     engine::GameObject* view = scroll->gameObject;
     engine::GameObject* content = scroll->content->gameObject;
     self->scrollInventory = scroll;
+    // The cards follow the rows in view.
+    scroll->onValueChanged.AddListener([self](engine::Vec2) { self->OnInventoryScroll(); });
     Rim(panelImg->gameObject, "rimTop", true, {1080, panel.height});
     Rim(panelImg->gameObject, "rimBottom", false, {1080, panel.height});
     self->gridShape = {4, kInventoryCard, {24, 24}, 24};
