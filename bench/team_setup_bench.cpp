@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -75,10 +77,18 @@ struct Game {
         renderer->Render(e);  // the home screen's own pictures, out of the figures
         ok = renderer->ok();
     }
+    // The last frame's update and drawing, apart, in milliseconds.
+    double stepMs = 0, drawMs = 0;
     void Frame() {
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
         e.StepFrame();
+        const auto t1 = Clock::now();
         renderer->Render(e);
         benchmark::DoNotOptimize(renderer->PixelAt(540, 960));
+        const auto t2 = Clock::now();
+        stepMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        drawMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
     template <class Screen>
     Screen* Open() {
@@ -106,9 +116,19 @@ std::vector<BattleUIItem*> CardPerCreature(ScreenHomeBattle* screen, int n) {
     return cards;
 }
 
-void Report(benchmark::State& state, double cards, double before) {
+// The open frame's update and drawing, then the worst frame of the next half second, as the
+// grid finishes showing its cells.
+void Report(benchmark::State& state, Game& game, double cards, double before) {
     state.counters["cards"] = cards;
     state.counters["open_MiB"] = ResidentMiB() - before;
+    state.counters["step_ms"] = game.stepMs;
+    state.counters["draw_ms"] = game.drawMs;
+    double worst = 0;
+    for (int i = 0; i < 30; ++i) {
+        game.Frame();
+        worst = std::max(worst, game.stepMs + game.drawMs);
+    }
+    state.counters["next_worst_ms"] = worst;
 }
 
 // Each open on a fresh game: the first open's decoding is part of it, as for a player.
@@ -124,7 +144,7 @@ void BM_TeamSetupOpen(benchmark::State& state) {
         state.ResumeTiming();
         auto* screen = game.Open<ScreenHomeBattle>();
         state.PauseTiming();
-        Report(state, double(screen->battleUIItemList.size()), before);
+        Report(state, game, double(screen->battleUIItemList.size()), before);
         state.ResumeTiming();
     }
 }
@@ -145,7 +165,7 @@ void BM_CardPerCreatureOpen(benchmark::State& state) {
         auto cards = CardPerCreature(screen, int(state.range(0)));
         game.Frame();
         state.PauseTiming();
-        Report(state, double(cards.size()), before);
+        Report(state, game, double(cards.size()), before);
         state.ResumeTiming();
     }
 }
@@ -162,7 +182,7 @@ void BM_CollectionOpen(benchmark::State& state) {
         state.ResumeTiming();
         auto* screen = game.Open<ScreenCollection>();
         state.PauseTiming();
-        Report(state, double(screen->creatureUIItemList.size()), before);
+        Report(state, game, double(screen->creatureUIItemList.size()), before);
         state.ResumeTiming();
     }
 }

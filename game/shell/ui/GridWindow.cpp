@@ -22,6 +22,7 @@ GridWindow GridWindow::At(const CellGrid& shape, int count, float scrolled, floa
     if (stepY > 0 && std::isfinite(scrolled))
         top = int(std::floor(std::max(scrolled - shape.padding, 0.f) / stepY));
     GridWindow w;
+    w.viewRow = std::clamp(top, 0, std::max(rows - 1, 0));
     w.firstRow = std::clamp(top - std::max(margin, 0), 0, std::max(rows - span, 0));
     w.first = std::min(w.firstRow * cols, std::max(count, 0));
     w.end = std::min((w.firstRow + span) * cols, std::max(count, 0));

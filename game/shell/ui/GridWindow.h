@@ -11,8 +11,9 @@ class ScrollRect;
 // the same few cells.
 struct GridWindow {
     int firstRow = 0;
-    int first = 0;  // the first place
-    int end = 0;    // one past the last place
+    int viewRow = 0;  // the first row reaching into the view
+    int first = 0;    // the first place
+    int end = 0;      // one past the last place
 
     bool Contains(int place) const { return place >= first && place < end; }
     int Size() const { return end - first; }

@@ -15,29 +15,30 @@ struct WindowCase {
     int count;
     float scrolled, view;
     int margin;
-    GridWindow want;
+    int firstRow, viewRow, first, end;
 };
 
 TEST(GridWindow, KeepsTheRowsAroundTheViewAndNoMore) {
     // A view of 300 shows parts of four rows at most: a window of 4 rows, 6 with a margin each way.
     const WindowCase cases[] = {
-        {"at the top", 1000, 0, 300, 1, {0, 0, 24}},
-        {"within the padding", 1000, 9, 300, 1, {0, 0, 24}},
-        {"one row down, margin kept above", 1000, 130, 300, 1, {0, 0, 24}},
-        {"two rows down", 1000, 250, 300, 1, {1, 4, 28}},
-        {"far down", 1000, 120 * 100 + 10, 300, 1, {99, 396, 420}},
-        {"at the bottom: the window stays full", 1000, 1e6f, 300, 1, {244, 976, 1000}},
-        {"a short list", 6, 0, 300, 1, {0, 0, 6}},
-        {"an empty list", 0, 50, 300, 1, {0, 0, 0}},
-        {"no margin", 1000, 250, 300, 0, {2, 8, 24}},
-        {"scrolled above the top", 1000, -80, 300, 1, {0, 0, 24}},
-        {"not a number", 1000, std::numeric_limits<float>::quiet_NaN(), 300, 1, {0, 0, 24}},
+        {"at the top", 1000, 0, 300, 1, 0, 0, 0, 24},
+        {"within the padding", 1000, 9, 300, 1, 0, 0, 0, 24},
+        {"one row down, margin kept above", 1000, 130, 300, 1, 0, 1, 0, 24},
+        {"two rows down", 1000, 250, 300, 1, 1, 2, 4, 28},
+        {"far down", 1000, 120 * 100 + 10, 300, 1, 99, 100, 396, 420},
+        {"at the bottom: the window stays full", 1000, 1e6f, 300, 1, 244, 249, 976, 1000},
+        {"a short list", 6, 0, 300, 1, 0, 0, 0, 6},
+        {"an empty list", 0, 50, 300, 1, 0, 0, 0, 0},
+        {"no margin", 1000, 250, 300, 0, 2, 2, 8, 24},
+        {"scrolled above the top", 1000, -80, 300, 1, 0, 0, 0, 24},
+        {"not a number", 1000, std::numeric_limits<float>::quiet_NaN(), 300, 1, 0, 0, 0, 24},
     };
     for (const WindowCase& c : cases) {
         const GridWindow w = GridWindow::At(kShape, c.count, c.scrolled, c.view, c.margin);
-        EXPECT_EQ(w.firstRow, c.want.firstRow) << c.name;
-        EXPECT_EQ(w.first, c.want.first) << c.name;
-        EXPECT_EQ(w.end, c.want.end) << c.name;
+        EXPECT_EQ(w.firstRow, c.firstRow) << c.name;
+        EXPECT_EQ(w.viewRow, c.viewRow) << c.name;
+        EXPECT_EQ(w.first, c.first) << c.name;
+        EXPECT_EQ(w.end, c.end) << c.name;
     }
 }
 

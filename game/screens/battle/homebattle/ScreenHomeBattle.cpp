@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
@@ -144,7 +145,10 @@ void ScreenHomeBattle::RemoveCreature(BattleUIItem* item) {
 }
 
 void ScreenHomeBattle::OnCardPickedUp(BattleUIItem* card, bool /*fromInventory*/) {
-    if (card) card->Disable();
+    if (!card) return;
+    // The floating card is drawn under the card's handle: the card must show.
+    reveal.ShowNow(card->gameObject->GetComponent<engine::CanvasGroup>());
+    card->Disable();
 }
 
 void ScreenHomeBattle::OnCardDropped(BattleUIItem* card, bool fromInventory, engine::Vec2 at) {

@@ -11,6 +11,7 @@
 #include "game/shell/ScreenBase.h"
 #include "game/shell/ui/CellGrid.h"
 #include "game/shell/ui/GridWindow.h"
+#include "game/shell/ui/StaggeredReveal.h"
 
 class BattleUIItem;
 class DragableBattleUIItem;
@@ -66,10 +67,13 @@ public:
     // The inventory's scroll view and its grid, row by row from the top of the content.
     engine::ScrollRect* scrollInventory = nullptr;
     CellGrid gridShape{4, {220, 293}, {24, 24}, 24.f};
+    // Newly bound cards show a row a frame, the rows in view first.
+    StaggeredReveal reveal;
 
     void OnInit() override;
     void OnShow() override;
     void OnHide() override;
+    void Update() override;
 
     void LoadData();
     void OnUsingItemClick(int slotIndex);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
@@ -18,6 +19,10 @@ namespace {
 
 // A spare card stands for no creature: no path of a creature finds it.
 constexpr const char* kSpareName = "cellItem#spare";
+
+engine::CanvasGroup* LookOf(BattleUIItem* card) {
+    return card->gameObject->GetComponent<engine::CanvasGroup>();
+}
 
 long long CreatureKey(int index, MixType type) {
     return (static_cast<long long>(index) << 2) | static_cast<long long>(type);
@@ -46,6 +51,7 @@ void ScreenHomeBattle::LoadData() {
     ArrangeInventory();
     if (scrollInventory) scrollInventory->SetVerticalNormalizedPosition(1.f);
     BindWindow();
+    reveal.HoldNextStep();
 }
 
 void ScreenHomeBattle::BuildEntries() {
@@ -90,6 +96,11 @@ void ScreenHomeBattle::ArrangeInventory() {
     BindWindow();
 }
 
+void ScreenHomeBattle::Update() {
+    ScreenBase::Update();
+    reveal.Step();
+}
+
 void ScreenHomeBattle::OnInventoryScroll() {
     if (!scrollInventory) return;
     if (GridWindow::Of(gridShape, *scrollInventory, int(shown_.size()), kMarginRows) == window_)
@@ -115,6 +126,7 @@ void ScreenHomeBattle::FreeCard(size_t k) {
         boundTo_[k] = -1;
     }
     BattleUIItem* card = battleUIItemList[k];
+    reveal.Drop(LookOf(card));
     card->Clear();
     card->gameObject->name = kSpareName;
 }
@@ -141,8 +153,12 @@ void ScreenHomeBattle::BindWindow() {
         if (s < 0 || Pinned(battleUIItemList[k])) continue;
         if (!window_.Contains(placeOf_[size_t(s)])) FreeCard(k);
     }
-    // The creatures coming in take the spare cards.
-    for (int place = window_.first; place < window_.end; ++place) {
+    // The creatures coming in take the spare cards, those of the rows in view first.
+    const int cols = gridShape.Columns();
+    const int fromView = std::clamp(window_.viewRow * cols, window_.first, window_.end);
+    for (int n = 0; n < window_.Size(); ++n) {
+        const int place = fromView + n < window_.end ? fromView + n
+                                                     : window_.first + (fromView + n - window_.end);
         const int s = shown_[size_t(place)];
         if (cardOf_[size_t(s)] >= 0) continue;
         const int spare = TakeSpareCard();
@@ -158,6 +174,7 @@ void ScreenHomeBattle::BindWindow() {
         card->SetDragging(false);
         card->Enable();
         card->SetData(&entries_[size_t(s)].info, &entries_[size_t(s)].power);
+        reveal.Queue(LookOf(card));
     }
     // Every bound card at its place; a slot's card hidden until it comes back.
     const float top = scrollInventory && scrollInventory->content

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/CanvasGroup.h"
@@ -599,6 +601,69 @@ TEST_F(LongInventory, TheArrowsBringInTheRowsBelowTheView) {
               0)
         << world->Output();
     EXPECT_EQ(SlotCard(0)->InfoData().Index, list[57].creatureIndex);
+}
+
+}  // namespace
+
+namespace {
+
+float LookAlpha(const BattleUIItem* card) {
+    return card->gameObject->GetComponent<engine::CanvasGroup>()->alpha;
+}
+
+// The cards of a newly opened inventory show a row a frame from the frame after the opening,
+// the rows in view first; one picked up before its turn shows at once.
+TEST_F(LongInventory, TheCardsShowARowAFrameAndAPickedUpOneAtOnce) {
+    OpenMany(200);
+    UIManager::Instance()->SwitchScreen<ScreenHome>(screen);
+    Frames(1);
+    UIManager::Instance()->SwitchScreen<ScreenHomeBattle>(
+        UIManager::Instance()->GetScreen<ScreenHome>());
+    auto shown = [&] {
+        std::vector<int> out;
+        for (BattleUIItem* c : screen->battleUIItemList)
+            if (screen->SavedIndexOf(c) >= 0 && LookAlpha(c) == 1.f)
+                out.push_back(screen->SavedIndexOf(c));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    Frames(1);
+    EXPECT_EQ(shown(), std::vector<int>{}) << "the opening frame draws the screen's own parts";
+    Frames(1);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    Frames(1);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    const GridWindow w = screen->Window();
+    Frames(w.Size() / 4);
+    EXPECT_EQ(int(shown().size()), w.Size());
+
+    // Scrolled into the middle: the rows in view come before the margin above them.
+    ScrollToPlace(101);
+    Frames(1);
+    const GridWindow mid = screen->Window();
+    ASSERT_GT(mid.viewRow, mid.firstRow);
+    for (int s = mid.viewRow * 4; s < mid.viewRow * 4 + 4; ++s)
+        EXPECT_EQ(LookAlpha(Inv(s)), 1.f) << s;
+    EXPECT_EQ(LookAlpha(Inv(mid.first)), 0.f) << "the margin row waits";
+
+    // A card still waiting, picked up: it and its floating copy show.
+    UIManager::Instance()->SwitchScreen<ScreenHome>(screen);
+    Frames(1);
+    UIManager::Instance()->SwitchScreen<ScreenHomeBattle>(
+        UIManager::Instance()->GetScreen<ScreenHome>());
+    BattleUIItem* late = Inv(5);  // the second row's: its turn is the third frame
+    ASSERT_TRUE(InView(late));
+    ASSERT_EQ(LookAlpha(late), 0.f);
+    const engine::Vec2 at = Center(late->gameObject);
+    Press(at);
+    Events().PointerMove(at + engine::Vec2{0, 40});
+    Frames(1);
+    EXPECT_EQ(LookAlpha(late), 1.f);
+    EXPECT_EQ(LookAlpha(Inv(6)), 0.f) << "its neighbour still waits its turn";
+    EXPECT_TRUE(world->engine.FindObject("holdingItem")->activeSelf());
+    MoveTo(at, SlotPoint(0));
+    Release(SlotPoint(0));
+    EXPECT_EQ(SlotCard(0)->InfoData().Index, list[5].creatureIndex);
 }
 
 }  // namespace
