@@ -118,13 +118,13 @@ std::vector<BattleUIItem*> CardPerCreature(ScreenHomeBattle* screen, int n) {
 
 // The open frame's update and drawing, then the worst frame of the next half second, as the
 // grid finishes showing its cells.
-void Report(benchmark::State& state, Game& game, double cards, double before) {
+void Report(benchmark::State& state, Game& game, double cards, double before, int follow = 30) {
     state.counters["cards"] = cards;
     state.counters["open_MiB"] = ResidentMiB() - before;
     state.counters["step_ms"] = game.stepMs;
     state.counters["draw_ms"] = game.drawMs;
     double worst = 0;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < follow; ++i) {
         game.Frame();
         worst = std::max(worst, game.stepMs + game.drawMs);
     }
@@ -165,7 +165,8 @@ void BM_CardPerCreatureOpen(benchmark::State& state) {
         auto cards = CardPerCreature(screen, int(state.range(0)));
         game.Frame();
         state.PauseTiming();
-        Report(state, game, double(cards.size()), before);
+        // Its frames cost as much as its opening: one is enough.
+        Report(state, game, double(cards.size()), before, 1);
         state.ResumeTiming();
     }
 }
@@ -187,6 +188,19 @@ void BM_CollectionOpen(benchmark::State& state) {
     }
 }
 
+// Frames stepped and drawn, with the update's and the drawing's shares apart.
+void Frames(benchmark::State& state, Game& game) {
+    double step = 0, draw = 0;
+    for (auto _ : state) {
+        game.Frame();
+        step += game.stepMs;
+        draw += game.drawMs;
+    }
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["step_ms"] = step / n;
+    state.counters["draw_ms"] = draw / n;
+}
+
 // A frame of the open screen, scrolled half way so the cards in view are not the first ones.
 void BM_TeamSetupFrame(benchmark::State& state) {
     Game game(int(state.range(0)));
@@ -196,8 +210,8 @@ void BM_TeamSetupFrame(benchmark::State& state) {
     }
     auto* screen = game.Open<ScreenHomeBattle>();
     screen->scrollInventory->SetVerticalNormalizedPosition(0.5f);
-    for (int i = 0; i < 5; ++i) game.Frame();
-    for (auto _ : state) game.Frame();
+    for (int i = 0; i < 10; ++i) game.Frame();
+    Frames(state, game);
     state.counters["cards"] = double(screen->battleUIItemList.size());
 }
 
@@ -210,8 +224,8 @@ void BM_CardPerCreatureFrame(benchmark::State& state) {
     auto* screen = game.Open<ScreenHomeBattle>();
     auto cards = CardPerCreature(screen, int(state.range(0)));
     screen->scrollInventory->SetVerticalNormalizedPosition(0.5f);
-    for (int i = 0; i < 5; ++i) game.Frame();
-    for (auto _ : state) game.Frame();
+    game.Frame();
+    Frames(state, game);
     state.counters["cards"] = double(cards.size() + screen->battleUIItemList.size());
 }
 
@@ -223,8 +237,8 @@ void BM_CollectionFrame(benchmark::State& state) {
     }
     auto* screen = game.Open<ScreenCollection>();
     screen->scrollContent->SetVerticalNormalizedPosition(0.5f);
-    for (int i = 0; i < 5; ++i) game.Frame();
-    for (auto _ : state) game.Frame();
+    for (int i = 0; i < 10; ++i) game.Frame();
+    Frames(state, game);
     state.counters["cards"] = double(screen->creatureUIItemList.size());
 }
 
@@ -232,11 +246,12 @@ void Counts(benchmark::internal::Benchmark* b) {
     b->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_TeamSetupOpen)->Apply(Counts)->Iterations(3);
+// With no creature saved: the screen's own first drawing, what the open frame costs at least.
+BENCHMARK(BM_TeamSetupOpen)->Arg(0)->Apply(Counts)->Iterations(3);
 BENCHMARK(BM_CollectionOpen)->Apply(Counts)->Iterations(3);
 BENCHMARK(BM_CardPerCreatureOpen)->Apply(Counts)->Iterations(1);
 BENCHMARK(BM_TeamSetupFrame)->Apply(Counts);
 BENCHMARK(BM_CollectionFrame)->Apply(Counts);
-BENCHMARK(BM_CardPerCreatureFrame)->Apply(Counts);
+BENCHMARK(BM_CardPerCreatureFrame)->Apply(Counts)->Iterations(3);
 
 }  // namespace
