@@ -135,6 +135,7 @@ private:
     void ArrangeInventory();
     void BuildEntries();
     void ListShown();
+    void SizeContent();
     void BindWindow();
     // A pool card bound to nothing (a new one when all are bound), or -1.
     int TakeSpareCard();

@@ -48,10 +48,18 @@ const CreaturePowerGroup* ScreenHomeBattle::PowerGroupOf(const CreatureDataInfo&
 void ScreenHomeBattle::LoadData() {
     for (size_t k = 0; k < battleUIItemList.size(); ++k) FreeCard(k);
     BuildEntries();
-    ArrangeInventory();
+    ListShown();
+    SizeContent();
+    // Back at the top before any card binds: the last visit's rows need none.
     if (scrollInventory) scrollInventory->SetVerticalNormalizedPosition(1.f);
     BindWindow();
     reveal.HoldNextStep();
+}
+
+void ScreenHomeBattle::SizeContent() {
+    if (scrollInventory && scrollInventory->content)
+        scrollInventory->content->sizeDelta.y =
+            gridShape.ContentHeight(gridShape.RowsOf(int(shown_.size())));
 }
 
 void ScreenHomeBattle::BuildEntries() {
@@ -90,9 +98,7 @@ void ScreenHomeBattle::ListShown() {
 
 void ScreenHomeBattle::ArrangeInventory() {
     ListShown();
-    if (scrollInventory && scrollInventory->content)
-        scrollInventory->content->sizeDelta.y =
-            gridShape.ContentHeight(gridShape.RowsOf(int(shown_.size())));
+    SizeContent();
     BindWindow();
 }
 
