@@ -168,7 +168,7 @@ SurfacePtr SdlEffects::Shine(const SDL_Surface* src, const ShineParams& p) {
 // The turned copy follows SDL's software renderer step for step (its copy-ex path and its
 // rotozoomer), the same integer and double arithmetic in the same order, so that the pixels
 // are the same to the bit; the rotation test compares the two over angles, sizes, flips,
-// modulations and clips.
+// modulations and clips. SDL is under the zlib licence (see the README's credits).
 
 SdlEffects::RotationScratch::~RotationScratch() {
     SDL_FreeSurface(view);
