@@ -1,6 +1,5 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
@@ -64,7 +63,6 @@ bool SdlBackend::Init(Engine& engine) {
     pads_.Start(log);
     if (TTF_Init() != 0)
         log.Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
 
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, options_.windowWidth,

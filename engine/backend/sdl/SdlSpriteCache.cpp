@@ -1,9 +1,8 @@
 #include "engine/backend/sdl/SdlSpriteCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
+#include "engine/backend/sdl/PngDecode.h"
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/Log.h"
 
@@ -102,7 +101,7 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
         if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
     } else {
-        SurfacePtr decoded(IMG_Load(path_.c_str()));
+        SurfacePtr decoded = DecodePng(path_.c_str(), decodeError_);
         // A palette or a colour key is left to SDL_ConvertSurfaceFormat, which knows them.
         if (decoded && readable_ && !PlainPixels(decoded.get()))
             decoded = ToArgb(decoded.release());

@@ -124,6 +124,7 @@ private:
     LruCache<Key, char, KeyHash> seen_;
     // Names already warned about, so an evicted missing picture does not warn again.
     std::unordered_set<std::string> missing_;
+    std::string decodeError_;  // why the last picture could not be decoded
     int scaleCount_ = 0;
     Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
     // A software renderer: the pictures that keep their alpha are streaming textures, whose

@@ -1,0 +1,92 @@
+#include "engine/backend/sdl/PngDecode.h"
+
+#if defined(CHIMERA_HAVE_SPNG)
+#include <spng.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#else
+#include <SDL_image.h>
+#endif
+
+namespace engine {
+
+#if defined(CHIMERA_HAVE_SPNG)
+
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+struct ContextFreer {
+    void operator()(spng_ctx* c) const { spng_ctx_free(c); }
+};
+
+}  // namespace
+
+SurfacePtr DecodePng(const char* path, std::string& error) {
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path, "rb"));
+    if (!file) {
+        error = std::string("cannot be opened: ") + std::strerror(errno);
+        return nullptr;
+    }
+    std::unique_ptr<spng_ctx, ContextFreer> ctx(spng_ctx_new(0));
+    if (!ctx) {
+        error = "no memory for the decoder";
+        return nullptr;
+    }
+    // Sizes a broken or hostile file claims are checked before anything is made for them.
+    spng_set_image_limits(ctx.get(), kMaxPngSide, kMaxPngSide);
+    spng_set_chunk_limits(ctx.get(), size_t(16) << 20, size_t(64) << 20);
+    int rc = spng_set_png_file(ctx.get(), file.get());
+    spng_ihdr ihdr{};
+    if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
+    size_t bytes = 0;
+    if (rc == 0) rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &bytes);
+    if (rc != 0) {
+        error = std::string("is not a PNG it can read: ") + spng_strerror(rc);
+        return nullptr;
+    }
+    // RGBA32 is R, G, B, A in memory on any byte order: the layout libspng writes.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, int(ihdr.width), int(ihdr.height), 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
+    if (!surface || size_t(surface->pitch) * size_t(surface->h) != bytes) {
+        error = surface ? "has rows of an unexpected size" : std::string(SDL_GetError());
+        return nullptr;
+    }
+    rc = spng_decode_image(ctx.get(), surface->pixels, bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (rc != 0) {
+        error = std::string("cannot be decoded: ") + spng_strerror(rc);
+        return nullptr;
+    }
+    return surface;
+}
+
+const char* PngDecoderName() {
+    return "libspng";
+}
+
+#else
+
+SurfacePtr DecodePng(const char* path, std::string& error) {
+    SurfacePtr surface(IMG_Load(path));
+    if (!surface) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    if (surface->w > kMaxPngSide || surface->h > kMaxPngSide) {
+        error = "is larger than the largest picture drawn";
+        return nullptr;
+    }
+    return surface;
+}
+
+const char* PngDecoderName() {
+    return "SDL_image";
+}
+
+#endif
+
+}  // namespace engine
