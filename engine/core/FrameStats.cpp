@@ -124,7 +124,7 @@ std::string FrameStats::Report(double wallSeconds) const {
                   "frames: %lld\n"
                   "frame interval ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n"
                   "frame work ms:     p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n"
-                  "frame work after the first frame: max %.2f\n"
+                  "frame work past frame 1: max %.2f\n"
                   "cpu: %.2f s over %.2f s (%.1f %% of a core)\n"
                   "memory: peak %.1f MiB, now %.1f MiB\n",
                   frames_, IntervalPercentile(0.5), IntervalPercentile(0.9),

@@ -91,7 +91,7 @@ TEST(FrameStatsSections, LaterVisitsKeepTheirOwnWorstFrame) {
     EXPECT_DOUBLE_EQ(stats.maxWorkAfterFirstMs(), 80.0);
     const std::string report = stats.Report(1.0);
     EXPECT_NE(report.find("visits   3  later max   12.00"), std::string::npos) << report;
-    EXPECT_NE(report.find("frame work after the first frame: max 80.00"), std::string::npos)
+    EXPECT_NE(report.find("frame work past frame 1: max 80.00"), std::string::npos)
         << report;
 }
 
