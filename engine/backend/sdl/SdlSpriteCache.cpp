@@ -59,6 +59,7 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
       path_(artDir.string()),
       sources_(maxSourceBytes, CacheBudgets::kSourceEntries),
       scaled_(maxScaledBytes, CacheBudgets::kScaledEntries),
+      passing_(CacheBudgets::kPassingPictures, CacheBudgets::kPassingEntries),
       seen_(CacheBudgets::kSeenSizes, CacheBudgets::kSeenEntries) {
     if (!path_.empty() && path_.back() != '/') path_.push_back('/');
     dirLength_ = path_.size();
@@ -167,22 +168,61 @@ bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
     return false;
 }
 
+bool SdlSpriteCache::HasCopy(std::string_view name, int w, int h) const {
+    const KeyView key{name, std::max(w, 1), std::max(h, 1)};
+    return scaled_.Peek(key) != nullptr || passing_.Peek(key) != nullptr;
+}
+
 SDL_Texture* SdlSpriteCache::Source(std::string_view name) {
     Source_& src = Load(name);
     src.drawnScaling = true;
     return src.texture.get();
 }
 
+void SdlSpriteCache::SetNow(uint64_t now) {
+    sources_.SetNow(now);
+    scaled_.SetNow(now);
+    passing_.SetNow(now);
+}
+
+void SdlSpriteCache::Touch(std::string_view name, int w, int h, bool fromSource) {
+    if (w > 0 && h > 0) {
+        const KeyView key{name, w, h};
+        if (!scaled_.Find(key)) passing_.Find(key);
+    }
+    if (fromSource) sources_.Find(name);
+}
+
+void SdlSpriteCache::DropUnused() {
+    const uint64_t now = scaled_.now();
+    if (now > CacheBudgets::kPassingFrames)
+        passing_.DropUnusedBefore(now - CacheBudgets::kPassingFrames);
+    if (now > CacheBudgets::kUnusedFrames) {
+        scaled_.DropUnusedBefore(now - CacheBudgets::kUnusedFrames, CacheBudgets::kKeptScaled);
+        sources_.DropUnusedBefore(now - CacheBudgets::kUnusedFrames, CacheBudgets::kKeptSources);
+    }
+}
+
 SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h,
-                                               bool keepSurface, bool native) {
+                                               bool keepSurface, bool native, bool atRest) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     const KeyView key{name, w, h};
-    if (Scaled_* hit = scaled_.Find(key)) {
+    bool passing = false;
+    Scaled_* hit = scaled_.Find(key);
+    if (!hit && (hit = passing_.Find(key))) passing = true;
+    if (hit) {
         // Made without its pixels, or in the output's format for a use that needs ARGB8888:
         // make it again.
-        if ((!keepSurface || hit->surface) && (native || !hit->native)) return *hit;
-        scaled_.Erase(key);
+        if ((!keepSurface || hit->surface) && (native || !hit->native)) {
+            if (!passing || !atRest) return *hit;
+            // A passing size came to rest: the copy joins the settled ones.
+            const size_t cost = size_t(w) * size_t(h) * (hit->surface ? 8 : 4);
+            Scaled_ moved;
+            passing_.Take(key, moved);
+            return scaled_.Insert(key, std::move(moved), cost);
+        }
+        (passing ? passing_ : scaled_).Erase(key);
     }
 
     Source_& src = Load(name);
@@ -239,18 +279,18 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
     }
     size_t cost = size_t(w) * size_t(h) * (entry.surface ? 8 : 4);
     if (dropSource) sources_.Erase(name);
-    return scaled_.Insert(key, std::move(entry), cost);
+    return (atRest ? scaled_ : passing_).Insert(key, std::move(entry), cost);
 }
 
 SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts,
-                                    bool native) {
-    Scaled_& e = Entry(name, w, h, false, native);
+                                    bool native, bool atRest) {
+    Scaled_& e = Entry(name, w, h, false, native, atRest);
     if (facts) *facts = e.facts;
     return e.texture.get();
 }
 
-SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h) {
-    return Entry(name, w, h, true, false).surface.get();
+SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h, bool atRest) {
+    return Entry(name, w, h, true, false, atRest).surface.get();
 }
 
 }  // namespace engine

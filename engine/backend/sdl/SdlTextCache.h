@@ -53,6 +53,14 @@ public:
     // none does).
     float FitSize(const Request& request);
 
+    // The clock labels are marked with when drawn (the renderer's frame), and letting go of
+    // those left undrawn long enough (CacheBudgets::kUnusedFrames, keeping kKeptTexts of them).
+    void SetNow(uint64_t now) { cache_.SetNow(now); }
+    void DropUnused() {
+        if (cache_.now() > CacheBudgets::kUnusedFrames)
+            cache_.DropUnusedBefore(cache_.now() - CacheBudgets::kUnusedFrames,
+                                    CacheBudgets::kKeptTexts);
+    }
     size_t count() const { return cache_.size(); }
     size_t bytes() const { return cache_.cost(); }
     int renderCount() const { return renderCount_; }
