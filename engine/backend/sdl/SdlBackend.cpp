@@ -375,8 +375,9 @@ void SdlBackend::Present() {
     ++stats_.drawn[int(outcome)];
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
-    engine_->Get<FrameStats>().AddFrame(ms(lastInterval_), ms(end - frameStart_),
-                                        ms(end - drawStart));
+    FrameStats& frameStats = engine_->Get<FrameStats>();
+    if (heapTrim_.Frame(frameStats.section())) end = Now();
+    frameStats.AddFrame(ms(lastInterval_), ms(end - frameStart_), ms(end - drawStart));
     Pace();
 }
 
