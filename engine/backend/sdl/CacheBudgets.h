@@ -48,9 +48,10 @@ struct CacheBudgets {
     static constexpr uint64_t kUnusedFrames = 120;
     // A passing size's copy goes sooner: its size rarely comes back once the animation ends.
     static constexpr uint64_t kPassingFrames = 60;
-    static constexpr size_t kKeptScaled = 4 * kMiB;
+    static constexpr size_t kKeptScaled = 2 * kMiB;
     static constexpr size_t kKeptSources = 2 * kMiB;
     static constexpr size_t kKeptTexts = 1 * kMiB;
+    static constexpr size_t kKeptFonts = 8;  // faces, counted
 
     // Entries each cache makes room for up front (LruCache's node pool), so that filling it
     // up to its budget allocates nothing: a weighed cache what its budget holds of entries of

@@ -29,6 +29,8 @@ public:
     // Copies of these cases taken so far rather than SDL; of those, the scaled ones.
     long blendedHere(unsigned cases) const;
     long stretchedHere() const { return stretchedHere_; }
+    // Lets go of the picture scaled copies are stretched into, until the next one.
+    void ReleaseScratch() { stretch_.Release(); }
 
 private:
     // The frame to blend into for a copy with these modulations and the clip there, or

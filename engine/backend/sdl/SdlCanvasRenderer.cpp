@@ -524,6 +524,14 @@ void SdlCanvasRenderer::DropUnused() {
         effects_.DropUnusedBefore(frame_ - CacheBudgets::kUnusedFrames);
         noise_.DropUnusedBefore(frame_ - CacheBudgets::kUnusedFrames);
     }
+    // The picture stretched copies are made in is as large as the largest one (a board popping
+    // in): let go once no copy was stretched for as long.
+    if (long n = blits_.stretchedHere(); n != lastStretched_) {
+        lastStretched_ = n;
+        stretchedAt_ = frame_;
+    } else if (frame_ - stretchedAt_ == CacheBudgets::kUnusedFrames) {
+        blits_.ReleaseScratch();
+    }
 }
 
 void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize, bool atRest) {

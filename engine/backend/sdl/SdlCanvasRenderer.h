@@ -165,6 +165,8 @@ private:
     static constexpr char kRepeated = 1, kAtRest = 2;
     std::vector<char> steady_;
     uint64_t frame_ = 0;  // the caches' clock: one tick a prepared frame
+    long lastStretched_ = 0;
+    uint64_t stretchedAt_ = 0;  // the frame a copy was last stretched
     bool prepared_ = false;
     SdlBlitStrategy blits_;
 };
