@@ -24,7 +24,7 @@ struct CacheBudgets {
     // Copies made while a picture's drawn size still changes (a pop-in, a pulse, a row of
     // stars growing together), kept apart from the copies drawn at rest, so that an animation's
     // passing sizes never push a screen's settled pictures out.
-    static constexpr size_t kPassingPictures = 6 * kMiB;
+    static constexpr size_t kPassingPictures = 4 * kMiB;
     // Rendered text labels.
     static constexpr size_t kTexts = 8 * kMiB;
     // Dissolve and shine frames.
@@ -48,7 +48,7 @@ struct CacheBudgets {
     static constexpr uint64_t kUnusedFrames = 120;
     // A passing size's copy goes sooner: its size rarely comes back once the animation ends.
     static constexpr uint64_t kPassingFrames = 60;
-    static constexpr size_t kKeptScaled = 2 * kMiB;
+    static constexpr size_t kKeptScaled = 4 * kMiB;
     static constexpr size_t kKeptSources = 2 * kMiB;
     static constexpr size_t kKeptTexts = 1 * kMiB;
     static constexpr size_t kKeptFonts = 8;  // faces, counted
@@ -60,7 +60,7 @@ struct CacheBudgets {
     // smaller things grows its pool once past these, and reuses it from then on.
     static constexpr size_t kSourceEntries = kSourcePictures / (96 * 96 * 8);    // 170
     static constexpr size_t kScaledEntries = kScaledPictures / (128 * 128 * 4);  // 192
-    static constexpr size_t kPassingEntries = kPassingPictures / (96 * 96 * 4);  // 170
+    static constexpr size_t kPassingEntries = kPassingPictures / (96 * 96 * 4);  // 113
     static constexpr size_t kTextEntries = kTexts / (256 * 32 * 8);              // 128
     static constexpr size_t kEffectEntries = kEffects / (256 * 256 * 4);         // 64
     static constexpr size_t kNoiseEntries = kNoise / (256 * 256);                // 64
