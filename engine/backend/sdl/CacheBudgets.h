@@ -43,8 +43,9 @@ struct CacheBudgets {
 
     // What the frame no longer draws is let go after a while, so memory comes back down when a
     // screen or popup goes: every entry the draw list uses is marked each frame, and one left
-    // unmarked this many frames (2 s at 60 frames a second) goes, except that the most recently
-    // used of them are kept up to the amounts below (a screen's pictures for its next visit).
+    // unmarked for more than this many frames (2 s at 60 a second) goes, except that the most
+    // recently used of them are kept up to the amounts below (a screen's pictures for its next
+    // visit).
     static constexpr uint64_t kUnusedFrames = 120;
     // A passing size's copy goes sooner: its size rarely comes back once the animation ends.
     static constexpr uint64_t kPassingFrames = 60;
