@@ -64,6 +64,59 @@ SurfacePtr DecodePng(const char* path, std::string& error) {
     return surface;
 }
 
+bool DecodePngArgb(const char* path, const std::function<void*(int w, int h, int& pitch)>& into,
+                   std::string& error) {
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path, "rb"));
+    if (!file) {
+        error = std::string("cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    std::unique_ptr<spng_ctx, ContextFreer> ctx(spng_ctx_new(0));
+    if (!ctx) {
+        error = "no memory for the decoder";
+        return false;
+    }
+    spng_set_image_limits(ctx.get(), kMaxPngSide, kMaxPngSide);
+    spng_set_chunk_limits(ctx.get(), size_t(16) << 20, size_t(64) << 20);
+    int rc = spng_set_png_file(ctx.get(), file.get());
+    spng_ihdr ihdr{};
+    if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
+    if (rc == 0)
+        rc = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8,
+                               SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    if (rc != 0) {
+        error = std::string("is not a PNG it can read: ") + spng_strerror(rc);
+        return false;
+    }
+    const int w = int(ihdr.width), h = int(ihdr.height);
+    int pitch = 0;
+    auto* pixels = static_cast<uint8_t*>(into(w, h, pitch));
+    if (!pixels || pitch < w * 4) {
+        error = "has no room to be decoded into";
+        return false;
+    }
+    // Row by row into place (an interlaced picture's passes fill the rows in turns).
+    spng_row_info row{};
+    do {
+        rc = spng_get_row_info(ctx.get(), &row);
+        if (rc != 0) break;
+        rc = spng_decode_row(ctx.get(), pixels + size_t(row.row_num) * size_t(pitch),
+                             size_t(w) * 4);
+    } while (rc == 0);
+    if (rc != SPNG_EOI) {
+        error = std::string("cannot be decoded: ") + spng_strerror(rc);
+        return false;
+    }
+    // R, G, B, A bytes to ARGB8888 words: the reordering SDL_ConvertPixels makes.
+    for (int y = 0; y < h; ++y) {
+        uint8_t* p = pixels + size_t(y) * size_t(pitch);
+        auto* out = reinterpret_cast<uint32_t*>(p);
+        for (int x = 0; x < w; ++x, p += 4)
+            out[x] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    return true;
+}
+
 const char* PngDecoderName() {
     return "libspng";
 }
@@ -81,6 +134,11 @@ SurfacePtr DecodePng(const char* path, std::string& error) {
         return nullptr;
     }
     return surface;
+}
+
+bool DecodePngArgb(const char*, const std::function<void*(int, int, int&)>&, std::string& error) {
+    error = "decoding in place needs libspng";
+    return false;
 }
 
 const char* PngDecoderName() {

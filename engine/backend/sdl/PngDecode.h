@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/backend/sdl/SdlHandles.h"
@@ -13,6 +14,14 @@ namespace engine {
 // browser's, goes through SDL_image. The surface's format is whatever the decoder gives: convert
 // it before reading its pixels.
 SurfacePtr DecodePng(const char* path, std::string& error);
+
+// Decodes the PNG file at `path` straight into ARGB8888 pixels that `into(w, h, pitch)` provides
+// once the size is known (w * h pixels, rows `pitch` bytes apart; null refuses), so a picture
+// kept in a streaming texture is never held twice while it loads. The same pixels DecodePng
+// gives, converted. False, with `error` set, when it cannot; a build without libspng always
+// says so, and the caller decodes with DecodePng instead.
+bool DecodePngArgb(const char* path, const std::function<void*(int w, int h, int& pitch)>& into,
+                   std::string& error);
 
 // The decoder DecodePng uses: "libspng" or "SDL_image".
 const char* PngDecoderName();

@@ -101,6 +101,8 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         // No sprite: the image is its colour alone.
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
         if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
+    } else if (readable_ && DecodeIntoTexture(src)) {
+        // Decoded straight into its streaming texture: held once, even while it loads.
     } else {
         SurfacePtr decoded = DecodePng(path_.c_str(), decodeError_);
         // A palette or a colour key is left to SDL_ConvertSurfaceFormat, which knows them.
@@ -129,6 +131,38 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     }
     if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
     return sources_.Insert(name, std::move(src), cost);
+}
+
+bool SdlSpriteCache::DecodeIntoTexture(Source_& src) {
+    TexturePtr texture;
+    bool locked = false;
+    void* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    const bool decoded = DecodePngArgb(
+        path_.c_str(),
+        [&](int width, int height, int& rowBytes) -> void* {
+            texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, width, height));
+            if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0)
+                return nullptr;
+            locked = true;
+            w = width;
+            h = height;
+            rowBytes = pitch;
+            return pixels;
+        },
+        decodeError_);
+    if (locked) SDL_UnlockTexture(texture.get());
+    if (!decoded) return false;
+    SurfacePtr view(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    if (!view) return false;
+    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    src.surface = std::move(view);
+    src.texture = std::move(texture);
+    return true;
 }
 
 bool SdlSpriteCache::ShareWithTexture(const SDL_Surface* decoded, Source_& src) {

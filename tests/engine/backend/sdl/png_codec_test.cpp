@@ -42,6 +42,30 @@ std::string FirstDifference(const SDL_Surface* a, const SDL_Surface* b) {
     return "";
 }
 
+// The picture decoded in place into ARGB8888 rows of a pitch wider than the picture, as a
+// texture's may be, as a surface to compare; null when it cannot be decoded.
+SurfacePtr DecodedInPlace(const fs::path& file, std::string& error) {
+    std::vector<Uint32> pixels;
+    int width = 0, height = 0;
+    const int pad = 3;  // pixels of padding after each row
+    const bool ok = DecodePngArgb(
+        file.string().c_str(),
+        [&](int w, int h, int& pitch) -> void* {
+            width = w;
+            height = h;
+            pitch = (w + pad) * 4;
+            pixels.assign(size_t(w + pad) * size_t(h), 0xDEADBEEFu);
+            return pixels.data();
+        },
+        error);
+    if (!ok) return nullptr;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                    pixels.data() + size_t(y) * size_t(width + pad), size_t(width) * 4);
+    return s;
+}
+
 std::vector<fs::path> PicturesUnder(const fs::path& dir) {
     std::vector<fs::path> found;
     std::error_code ec;
@@ -94,6 +118,9 @@ TEST(PngDecode, EveryShippedPictureMatchesSdlImage) {
         SurfacePtr theirs = Argb(SurfacePtr(IMG_Load(p.string().c_str())));
         ASSERT_TRUE(theirs) << p << ": " << IMG_GetError();
         EXPECT_EQ(FirstDifference(ours.get(), theirs.get()), "") << p;
+        SurfacePtr inPlace = DecodedInPlace(p, error);
+        ASSERT_TRUE(inPlace) << p << ": " << error;
+        EXPECT_EQ(FirstDifference(inPlace.get(), theirs.get()), "") << p << ", in place";
     }
 }
 
@@ -139,6 +166,11 @@ TEST(PngDecode, EachKindOfFileMatchesSdlImage) {
         SurfacePtr theirs = Argb(SurfacePtr(IMG_Load(file.string().c_str())));
         ASSERT_TRUE(theirs) << c.name;
         EXPECT_EQ(FirstDifference(ours.get(), theirs.get()), "") << c.name;
+#if defined(CHIMERA_HAVE_SPNG)
+        SurfacePtr inPlace = DecodedInPlace(file, error);
+        ASSERT_TRUE(inPlace) << c.name << ": " << error;
+        EXPECT_EQ(FirstDifference(inPlace.get(), theirs.get()), "") << c.name << ", in place";
+#endif
     }
 }
 
@@ -180,6 +212,9 @@ TEST(PngDecode, BrokenFilesAreRefusedWithAReason) {
         WriteBytes(file, c.bytes);
         error.clear();
         EXPECT_EQ(DecodePng(file.string().c_str(), error), nullptr) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+        error.clear();
+        EXPECT_EQ(DecodedInPlace(file, error), nullptr) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
     error.clear();
