@@ -64,8 +64,7 @@ SurfacePtr DecodePng(const char* path, std::string& error) {
     return surface;
 }
 
-bool DecodePngArgb(const char* path, const std::function<void*(int w, int h, int& pitch)>& into,
-                   std::string& error) {
+bool DecodePngArgb(const char* path, PixelsFor into, void* context, std::string& error) {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path, "rb"));
     if (!file) {
         error = std::string("cannot be opened: ") + std::strerror(errno);
@@ -90,7 +89,7 @@ bool DecodePngArgb(const char* path, const std::function<void*(int w, int h, int
     }
     const int w = int(ihdr.width), h = int(ihdr.height);
     int pitch = 0;
-    auto* pixels = static_cast<uint8_t*>(into(w, h, pitch));
+    auto* pixels = static_cast<uint8_t*>(into(context, w, h, pitch));
     if (!pixels || pitch < w * 4) {
         error = "has no room to be decoded into";
         return false;
@@ -136,7 +135,7 @@ SurfacePtr DecodePng(const char* path, std::string& error) {
     return surface;
 }
 
-bool DecodePngArgb(const char*, const std::function<void*(int, int, int&)>&, std::string& error) {
+bool DecodePngArgb(const char*, PixelsFor, void*, std::string& error) {
     error = "decoding in place needs libspng";
     return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/backend/sdl/SdlHandles.h"
@@ -15,13 +14,14 @@ namespace engine {
 // it before reading its pixels.
 SurfacePtr DecodePng(const char* path, std::string& error);
 
-// Decodes the PNG file at `path` straight into ARGB8888 pixels that `into(w, h, pitch)` provides
-// once the size is known (w * h pixels, rows `pitch` bytes apart; null refuses), so a picture
+// Decodes the PNG file at `path` straight into ARGB8888 pixels that `into(context, w, h, pitch)`
+// provides once the size is known (w * h pixels, rows `pitch` bytes apart; null refuses; a plain
+// function and its context, so that loading a picture allocates nothing of ours), so a picture
 // kept in a streaming texture is never held twice while it loads. The same pixels DecodePng
 // gives, converted. False, with `error` set, when it cannot; a build without libspng always
 // says so, and the caller decodes with DecodePng instead.
-bool DecodePngArgb(const char* path, const std::function<void*(int w, int h, int& pitch)>& into,
-                   std::string& error);
+using PixelsFor = void* (*)(void* context, int w, int h, int& pitch);
+bool DecodePngArgb(const char* path, PixelsFor into, void* context, std::string& error);
 
 // The decoder DecodePng uses: "libspng" or "SDL_image".
 const char* PngDecoderName();

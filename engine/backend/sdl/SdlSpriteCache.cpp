@@ -134,24 +134,32 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
 }
 
 bool SdlSpriteCache::DecodeIntoTexture(Source_& src) {
-    TexturePtr texture;
-    bool locked = false;
-    void* pixels = nullptr;
-    int pitch = 0, w = 0, h = 0;
+    struct Into {
+        SDL_Renderer* renderer;
+        TexturePtr texture;
+        bool locked = false;
+        void* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;
+    } into{renderer_};
     const bool decoded = DecodePngArgb(
         path_.c_str(),
-        [&](int width, int height, int& rowBytes) -> void* {
-            texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STREAMING, width, height));
-            if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0)
+        [](void* context, int width, int height, int& rowBytes) -> void* {
+            auto& to = *static_cast<Into*>(context);
+            to.texture.reset(SDL_CreateTexture(to.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, width, height));
+            if (!to.texture || SDL_LockTexture(to.texture.get(), nullptr, &to.pixels, &to.pitch))
                 return nullptr;
-            locked = true;
-            w = width;
-            h = height;
-            rowBytes = pitch;
-            return pixels;
+            to.locked = true;
+            to.w = width;
+            to.h = height;
+            rowBytes = to.pitch;
+            return to.pixels;
         },
-        decodeError_);
+        &into, decodeError_);
+    TexturePtr& texture = into.texture;
+    void* pixels = into.pixels;
+    const int pitch = into.pitch, w = into.w, h = into.h;
+    const bool locked = into.locked;
     if (locked) SDL_UnlockTexture(texture.get());
     if (!decoded) return false;
     SurfacePtr view(

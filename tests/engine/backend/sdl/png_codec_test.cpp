@@ -45,19 +45,24 @@ std::string FirstDifference(const SDL_Surface* a, const SDL_Surface* b) {
 // The picture decoded in place into ARGB8888 rows of a pitch wider than the picture, as a
 // texture's may be, as a surface to compare; null when it cannot be decoded.
 SurfacePtr DecodedInPlace(const fs::path& file, std::string& error) {
-    std::vector<Uint32> pixels;
-    int width = 0, height = 0;
+    struct Into {
+        std::vector<Uint32> pixels;
+        int width = 0, height = 0;
+    } into;
     const int pad = 3;  // pixels of padding after each row
     const bool ok = DecodePngArgb(
         file.string().c_str(),
-        [&](int w, int h, int& pitch) -> void* {
-            width = w;
-            height = h;
-            pitch = (w + pad) * 4;
-            pixels.assign(size_t(w + pad) * size_t(h), 0xDEADBEEFu);
-            return pixels.data();
+        [](void* context, int w, int h, int& pitch) -> void* {
+            auto& to = *static_cast<Into*>(context);
+            to.width = w;
+            to.height = h;
+            pitch = (w + 3) * 4;
+            to.pixels.assign(size_t(w + 3) * size_t(h), 0xDEADBEEFu);
+            return to.pixels.data();
         },
-        error);
+        &into, error);
+    std::vector<Uint32>& pixels = into.pixels;
+    const int width = into.width, height = into.height;
     if (!ok) return nullptr;
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < height; ++y)
