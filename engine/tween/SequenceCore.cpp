@@ -10,7 +10,7 @@
 namespace engine {
 
 SequenceCore::SequenceCore(Engine& engine) : TweenCore(engine, 0) {
-    ease = Ease::Linear;
+    ease_ = Ease::Linear;
 }
 
 SequenceCore::~SequenceCore() {
@@ -34,7 +34,7 @@ void SequenceCore::Add(Item item) {
     if (item.tween) {
         item.tween->nested_ = true;
         // An endless loop inside a timeline would never let it end.
-        if (item.tween->loops < 0) item.tween->loops = 1;
+        if (item.tween->loops_ < 0) item.tween->SetLoops(1, item.tween->loopType_);
     }
     items_.push_back(std::move(item));
     resolved_ = false;
@@ -162,7 +162,7 @@ Ticks SequenceCore::LoopTicks() const {
 
 void SequenceCore::Drive(Item& item, Ticks delta) {
     TweenCore* child = item.tween;
-    if (child->killed_ || !child->TargetAlive()) {
+    if (child->killed() || !child->TargetAlive()) {
         item.state = State::Done;
         return;
     }
@@ -221,7 +221,7 @@ void SequenceCore::Forward(Ticks to) {
             if (it.state != State::Running) continue;
             Ticks end = EndOf(it);
             // A speed-based child learns its length when its delay is over.
-            if (end == kUnknownTicks) end = it.start + it.tween->delay;
+            if (end == kUnknownTicks) end = it.start + it.tween->delay_;
             if (end > pos_) next = std::min(next, end);
         }
         Ticks delta = next - pos_;
@@ -235,7 +235,7 @@ void SequenceCore::Forward(Ticks to) {
 void SequenceCore::RewindItems() {
     for (size_t k = items_.size(); k-- > 0;) {
         Item& it = items_[k];
-        if (it.kind == Kind::Tween && it.state != State::Waiting && !it.tween->killed_ &&
+        if (it.kind == Kind::Tween && it.state != State::Waiting && !it.tween->killed() &&
             it.tween->TargetAlive())
             it.tween->Rewind();
         it.state = State::Waiting;
@@ -255,25 +255,25 @@ bool SequenceCore::Step(Ticks& remaining) {
         Ticks before = pos_;
         Forward(pos_ + remaining);
         remaining -= pos_ - before;
-        elapsed_ += pos_ - before;
+        hot_->elapsed += pos_ - before;
         Ticks len = LoopTicks();
         if (len == kUnknownTicks || pos_ < len) break;
         ++loopsDone_;
-        if (loops >= 0 && loopsDone_ >= std::max(loops, 1)) {
-            Fire(onUpdate, "OnUpdate");
+        if (loops_ >= 0 && loopsDone_ >= std::max(loops_, 1)) {
+            Fire(onUpdate_, "OnUpdate");
             return true;
         }
         rewindPending_ = true;
         // An empty loop takes no time: count one per step rather than spin.
         if (len == 0) break;
     }
-    Fire(onUpdate, "OnUpdate");
+    Fire(onUpdate_, "OnUpdate");
     return false;
 }
 
 void SequenceCore::Rewind() {
     RewindItems();
-    elapsed_ = 0;
+    hot_->elapsed = 0;
     begun_ = false;
     loopsDone_ = 0;
     rewindPending_ = false;

@@ -15,19 +15,18 @@ TweenCore* Tween::core() const {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (TweenCore* c = core()) c->ease = ease;
+    if (TweenCore* c = core()) c->SetEase(ease);
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenCore* c = core()) c->delay = seconds > 0 ? SecondsToTicks(seconds) : 0;
+    if (TweenCore* c = core()) c->SetDelayTicks(seconds > 0 ? SecondsToTicks(seconds) : 0);
     return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
     if (TweenCore* c = core()) {
-        c->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
-        c->loopType = type;
+        c->SetLoops(count < 0 ? -1 : (count == 0 ? 1 : count), type);
     }
     return *this;
 }
@@ -53,7 +52,7 @@ Tween& Tween::OnStart(std::function<void()> fn) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (TweenCore* c = core()) c->onUpdate = std::move(fn);
+    if (TweenCore* c = core()) c->SetOnUpdate(std::move(fn));
     return *this;
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 
 TweenCore::TweenCore(Engine& engine, float durationSeconds) : engine_(engine) {
     SetDurationSeconds(durationSeconds);
-    lastClock_ = engine.time().gameTicks();
+    home_.lastClock = engine.time().gameTicks();
 }
 
 TweenCore::~TweenCore() = default;
@@ -23,19 +24,40 @@ void ReleaseTween(TweenCore* tween) {
 void TweenCore::SetDurationSeconds(float seconds) {
     durationArg_ = seconds > 0 ? seconds : 0;
     if (!speedBased) duration_ = SecondsToTicks(durationArg_);
-    plainUntil_ = loopStart_;
+    hot_->EndPlainRun();
 }
 
 void TweenCore::SetSpeedBased(bool on) {
     speedBased = on;
     if (!on) duration_ = SecondsToTicks(durationArg_);
-    plainUntil_ = loopStart_;
+    hot_->EndPlainRun();
+}
+
+void TweenCore::SetEase(Ease ease) {
+    ease_ = ease;
+    hot_->EndPlainRun();
+}
+
+void TweenCore::SetDelayTicks(Ticks delay) {
+    delay_ = delay;
+    hot_->EndPlainRun();
+}
+
+void TweenCore::SetLoops(int loops, LoopType type) {
+    loops_ = loops;
+    loopType_ = type;
+    hot_->EndPlainRun();
+}
+
+void TweenCore::SetOnUpdate(std::function<void()> fn) {
+    onUpdate_ = std::move(fn);
+    hot_->hasOnUpdate = bool(onUpdate_);
 }
 
 void TweenCore::SetRealTime(bool realTime) {
-    realTime_ = realTime;
+    hot_->realTime = realTime;
     // Measure from now on the chosen clock, so the switch costs or adds no time.
-    lastClock_ = realTime ? engine_.time().realTicks() : engine_.time().gameTicks();
+    hot_->lastClock = realTime ? engine_.time().realTicks() : engine_.time().gameTicks();
 }
 
 void TweenCore::SetTarget(const void* key, const LifeToken& life) {
@@ -43,6 +65,7 @@ void TweenCore::SetTarget(const void* key, const LifeToken& life) {
     life_target_ = life;
     hasLife_ = bool(life);
     hasObject_ = false;
+    hot_->checksTarget = hasLife_;
     object_.Reset();
 }
 
@@ -51,6 +74,7 @@ void TweenCore::SetTargetObject(const void* key, GameObject* object) {
     hasLife_ = false;
     life_target_.reset();
     hasObject_ = object != nullptr;
+    hot_->checksTarget = hasObject_;
     object_ = object ? object->GetHandle() : Handle<GameObject>();
 }
 
@@ -67,14 +91,14 @@ Ticks TweenCore::LoopTicks() const {
 Ticks TweenCore::TotalTicks() const {
     Ticks loop = LoopTicks();
     if (loop == kUnknownTicks) return kUnknownTicks;
-    if (loops < 0) return kEndlessTicks;
-    return delay + loop * Ticks(std::max(loops, 1));
+    if (loops_ < 0) return kEndlessTicks;
+    return delay_ + loop * Ticks(std::max(loops_, 1));
 }
 
 void TweenCore::ResolveSpeed(double distance) {
     if (!speedBased) return;
     duration_ = durationArg_ > 0 ? SecondsToTicks(distance / durationArg_) : 0;
-    plainUntil_ = loopStart_;
+    hot_->EndPlainRun();
 }
 
 void TweenCore::FireNow(const std::function<void()>& fn, const char* what) {
@@ -101,13 +125,13 @@ void TweenCore::BeginPlay() {
 
 bool TweenCore::StepDelay(Ticks& remaining) {
     if (begun_) return true;
-    Ticks toStart = delay - elapsed_;
+    Ticks toStart = delay_ - hot_->elapsed;
     if (remaining < toStart) {
-        elapsed_ += remaining;
+        hot_->elapsed += remaining;
         remaining = 0;
         return false;
     }
-    elapsed_ = delay;
+    hot_->elapsed = delay_;
     remaining -= toStart;
     BeginPlay();
     return true;
@@ -115,14 +139,14 @@ bool TweenCore::StepDelay(Ticks& remaining) {
 
 Ticks TweenCore::OwnTotalTicks() const {
     if (speedBased && !captured_) return kUnknownTicks;
-    if (loops < 0) return kEndlessTicks;
-    return delay + duration_ * Ticks(std::max(loops, 1));
+    if (loops_ < 0) return kEndlessTicks;
+    return delay_ + duration_ * Ticks(std::max(loops_, 1));
 }
 
 void TweenCore::LoopAtSlow(Ticks play, Ticks& loop, Ticks& pos) {
     loop = play / duration_;
     pos = play % duration_;
-    if (cachedDuration_ != duration_) inverseDuration_ = 1.0 / double(duration_);
+    if (cachedDuration_ != duration_) hot_->inverseDuration = 1.0 / double(duration_);
     cachedDuration_ = duration_;
 }
 
@@ -135,21 +159,21 @@ void TweenCore::Render() {
 }
 
 void TweenCore::Rewind() {
-    if (captured_) Apply(Evaluate(ease, 0));
-    elapsed_ = 0;
+    if (captured_) Apply(Evaluate(ease_, 0));
+    hot_->elapsed = 0;
     begun_ = false;
-    plainUntil_ = loopStart_;
+    hot_->EndPlainRun();
 }
 
 int TweenCore::LoopsThroughCurrent() const {
     if (!begun_ || duration_ <= 0) return 1;
-    Ticks play = elapsed_ - delay;
+    Ticks play = hot_->elapsed - delay_;
     Ticks done = play / duration_;
     return int(play % duration_ == 0 && done > 0 ? done : done + 1);
 }
 
 void TweenCore::RunToEnd() {
-    if (loops < 0) loops = LoopsThroughCurrent();
+    if (loops_ < 0) SetLoops(LoopsThroughCurrent(), loopType_);
     Ticks remaining = std::numeric_limits<Ticks>::max() / 4;
     Step(remaining);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenHot.h"
 #include "engine/tween/TweenPool.h"
 
 namespace engine {
@@ -63,19 +64,36 @@ public:
     // The duration argument is then a speed; the length is known once the tween starts.
     void SetSpeedBased(bool on);
     void SetRealTime(bool realTime);
-    bool realTime() const { return realTime_; }
+    bool realTime() const { return hot_->realTime; }
     void SetTarget(const void* key, const LifeToken& life);
     void SetTargetObject(const void* key, GameObject* object);
     const void* target() const { return target_; }
 
-    bool killed() const { return killed_; }
-    bool paused() const { return paused_; }
-    void SetPaused(bool paused) { paused_ = paused; }
+    // The settings a step depends on; setting one ends the plain run it set up.
+    Ease ease() const { return ease_; }
+    void SetEase(Ease ease);
+    Ticks delay() const { return delay_; }
+    void SetDelayTicks(Ticks delay);
+    // -1 loops forever.
+    int loops() const { return loops_; }
+    LoopType loopType() const { return loopType_; }
+    void SetLoops(int loops, LoopType type);
+    // Rounds every value a value tween writes to whole units.
+    bool snapping() const { return hot_->snapping; }
+    void SetSnapping(bool on) { hot_->snapping = on; }
+    void SetOnUpdate(std::function<void()> fn);
+
+    bool killed() const { return hot_->killed; }
+    bool paused() const { return hot_->paused; }
+    void SetPaused(bool paused) { hot_->paused = paused; }
     bool nested() const { return nested_; }
     // Whether it has passed its delay once (OnStart fired).
     bool hasStarted() const { return started_; }
     // Played time in ticks, the delay excluded.
-    Ticks PlayedTicks() const { return elapsed_ > delay ? elapsed_ - delay : 0; }
+    Ticks PlayedTicks() const {
+        const Ticks elapsed = hot_->elapsed;
+        return elapsed > delay_ ? elapsed - delay_ : 0;
+    }
     TweenRef GetHandle() { return slot_ ? TweenRef(this, slot_) : TweenRef(); }
 
     // Runs a callback, logging instead of throwing.
@@ -106,6 +124,11 @@ protected:
 
     // What the manager steps without a virtual call: the value tweens' own Step is final.
     enum class Kind : unsigned char { Other, Float, Vec3 };
+
+    TweenHot& hot() { return *hot_; }
+    const TweenHot& hot() const { return *hot_; }
+    // A float tween's setter, wherever it is held now.
+    std::function<void(float)>& floatSetter() { return *setFloat_; }
 
 private:
     friend class TweenManager;
@@ -138,11 +161,12 @@ private:
     }
     void LoopAtSlow(Ticks play, Ticks& loop, Ticks& pos);
 
-    // The fields a step reads come first, together, so stepping a tween touches few cache
-    // lines; what only kill, pause and the callbacks need comes after.
-    bool realTime_ = false;
-    bool paused_ = false;
-    bool killed_ = false;
+    // The manager's copy of the hot record and setter, or this tween's own (home_): the
+    // manager moves them in while the tween runs at the top level and back when it leaves.
+    TweenHot* hot_ = &home_;
+    std::function<void(float)>* setFloat_ = &setFloatHome_;
+    TweenHot home_;
+
     bool hasLife_ = false;
     bool hasObject_ = false;
     bool nested_ = false;
@@ -150,57 +174,29 @@ private:
 
 protected:
     Kind kind_ = Kind::Other;
-
-private:
-    Ticks lastClock_ = 0;
-
-protected:
-    Ticks elapsed_ = 0;  // since creation, delay included
-
-private:
-    // The plain run: a step that ends strictly inside the current loop (after loopStart_, before
-    // plainUntil_) is only a position times the reciprocal, eased and applied. The slow step
-    // sets it up and notes the settings it holds for; an empty range (plainUntil_ <=
-    // loopStart_) sends every step the slow way.
-    Ticks loopStart_ = 0, plainUntil_ = 0;
-    double inverseDuration_ = 0;
-    EaseFunction easeFn_ = nullptr;
-    Ticks plainDelay_ = 0;
-    int plainLoops_ = 0;
-    LoopType plainLoopType_ = LoopType::Restart;
-    Ease cachedEase_ = Ease::Count;
-    bool reversed_ = false;  // the plain run's loop plays backwards (yoyo)
-
-public:
-    // Rounds every value a value tween writes to whole units.
-    bool snapping = false;
-
-protected:
     bool begun_ = false;     // past the delay in the current run
     bool captured_ = false;  // start values read (kept across rewinds)
     bool started_ = false;   // OnStart fired
 
+    Ease ease_ = Ease::OutQuad;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    Ticks delay_ = 0;
+
+private:
+    Ease cachedEase_ = Ease::Count;
+
 public:
-    // Settings; the Tween handle exposes them fluently.
+    // Settings read when the tween starts; the Tween handle exposes them fluently.
     bool speedBased = false;
     bool relative = false;
-    Ease ease = Ease::OutQuad;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ticks delay = 0;
 
 protected:
-    // A value tween's ends and setter live here, beside the rest of what a step reads, so a
-    // float step touches three cache lines and not the cold ones below (only one setter is
-    // used).
+    // A Vec3 tween's ends (a float tween's are in the hot record).
     Vec3 valueStart_{}, valueTo_{};
-    std::function<void(float)> setFloat_;
-
-public:
-    std::function<void()> onUpdate;
-
-protected:
+    std::function<void(float)> setFloatHome_;
     std::function<void(Vec3)> setVec3_;
+    std::function<void()> onUpdate_;
 
 private:
     Ticks cachedPlay_ = -1, cachedLoop_ = 0, cachedPos_ = 0, cachedDuration_ = 0;
@@ -233,17 +229,13 @@ template <class ApplyFn>
 [[gnu::always_inline]] inline bool TweenCore::PlainStepWith(Ticks& remaining, ApplyFn&& apply) {
     // Nearly every step lands inside the loop it started in: no delay, no boundary, no end.
     // It then does what the full step does for such a step, to the bit.
-    const Ticks next = elapsed_ + remaining;
-    if (!(next > loopStart_ && next < plainUntil_ && delay == plainDelay_ && loops == plainLoops_ &&
-          loopType == plainLoopType_ && ease == cachedEase_))
-        return false;
-    elapsed_ = next;
+    TweenHot& h = *hot_;
+    const Ticks next = h.elapsed + remaining;
+    if (!h.OnPlainRun(next)) return false;
+    h.elapsed = next;
     remaining = 0;
-    double fraction = double(next - loopStart_) * inverseDuration_;
-    if (reversed_) fraction = 1 - fraction;
-    float t = float(fraction);
-    apply(t <= 0 ? 0.f : t >= 1 ? 1.f : easeFn_(t));
-    Fire(onUpdate, "OnUpdate");
+    apply(h.PlainEased(next));
+    if (hot_->hasOnUpdate) Fire(onUpdate_, "OnUpdate");
     return true;
 }
 
@@ -252,21 +244,22 @@ template <class ApplyFn>
     if (PlainStepWith(remaining, apply)) return false;
     if (!begun_ && !StepDelay(remaining)) return false;
     Ticks total = OwnTotalTicks();
-    Ticks to =
-        total == kEndlessTicks ? elapsed_ + remaining : std::min(total, elapsed_ + remaining);
-    remaining -= to - elapsed_;
-    elapsed_ = to;
+    Ticks& elapsed = hot_->elapsed;
+    Ticks to = total == kEndlessTicks ? elapsed + remaining : std::min(total, elapsed + remaining);
+    remaining -= to - elapsed;
+    elapsed = to;
     RenderWith(apply);
-    Fire(onUpdate, "OnUpdate");
-    return total != kEndlessTicks && elapsed_ >= total;
+    Fire(onUpdate_, "OnUpdate");
+    return total != kEndlessTicks && hot_->elapsed >= total;
 }
 
 template <class ApplyFn>
 [[gnu::always_inline]] inline void TweenCore::RenderWith(ApplyFn&& apply) {
-    Ticks play = elapsed_ - delay;
+    TweenHot& h = *hot_;
+    Ticks play = h.elapsed - delay_;
     Ticks loop = 0;
     double fraction = 1;
-    plainUntil_ = loopStart_;
+    h.EndPlainRun();
     if (duration_ > 0) {
         Ticks pos = 0;
         LoopAt(play, loop, pos);
@@ -275,34 +268,32 @@ template <class ApplyFn>
             --loop;
             pos = duration_;
         }
-        if (loops >= 0 && loop >= std::max(loops, 1)) {
-            loop = std::max(loops, 1) - 1;
+        if (loops_ >= 0 && loop >= std::max(loops_, 1)) {
+            loop = std::max(loops_, 1) - 1;
             pos = duration_;
         }
         // A multiply by the reciprocal kept with the loop cache, not a divide every step: the
         // division's latency was a third of a step. Checked over 1.8 million positions of
         // 0.02-10 s loops, the float handed to the ease is the same; the end stays exact.
-        fraction = pos >= duration_ ? 1.0 : double(pos) * inverseDuration_;
-        // Strictly inside a loop that plays: the following steps in it can take the plain run.
+        fraction = pos >= duration_ ? 1.0 : double(pos) * h.inverseDuration;
+        // Strictly inside a loop that plays: the following steps in it can take the plain run
+        // (until a setting changes, which ends it).
         if (begun_ && pos > 0 && pos < duration_) {
-            loopStart_ = elapsed_ - pos;
-            plainUntil_ = loopStart_ + duration_;
-            plainDelay_ = delay;
-            plainLoops_ = loops;
-            plainLoopType_ = loopType;
-            reversed_ = loopType == LoopType::Yoyo && loop % 2 == 1;
+            h.loopStart = h.elapsed - pos;
+            h.plainUntil = h.loopStart + duration_;
+            h.reversed = loopType_ == LoopType::Yoyo && loop % 2 == 1;
         }
-    } else if (loops > 0) {
-        loop = loops - 1;
+    } else if (loops_ > 0) {
+        loop = loops_ - 1;
     }
-    if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-    if (ease != cachedEase_) {
-        cachedEase_ = ease;
-        easeFn_ = EaseFunctionOf(ease);
+    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    if (ease_ != cachedEase_) {
+        cachedEase_ = ease_;
+        h.easeFn = EaseFunctionOf(ease_);
     }
     // As Evaluate does, without looking the ease up every step.
     float t = float(fraction);
-    apply(t <= 0 ? 0.f : t >= 1 ? 1.f : easeFn_(t));
+    apply(t <= 0 ? 0.f : t >= 1 ? 1.f : h.easeFn(t));
 }
 
 }  // namespace engine

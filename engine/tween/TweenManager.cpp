@@ -12,6 +12,8 @@ namespace engine {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     active_.reserve(256);
+    records_.reserve(256);
+    setters_.reserve(256);
     pending_.reserve(64);
     finished_.reserve(256);
 }
@@ -21,7 +23,10 @@ TweenManager::~TweenManager() {
     life_.reset();
     for (auto* list : {&active_, &pending_})
         for (TweenCore* t : *list)
-            if (t) ReleaseTween(t);
+            if (t) {
+                MoveHome(t);
+                ReleaseTween(t);
+            }
     active_.clear();
     pending_.clear();
 }
@@ -42,7 +47,7 @@ Sequence TweenManager::CreateSequence() {
 
 Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool realTime) {
     TweenCore* call = Make<TweenCore>(engine_, seconds);
-    call->ease = Ease::Linear;
+    call->SetEase(Ease::Linear);
     call->onComplete = std::move(fn);
     Tween t = Add(call);
     t.SetUpdate(realTime);
@@ -50,7 +55,7 @@ Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool re
 }
 
 void TweenManager::Index(TweenCore* t) {
-    if (t->indexed_ || !t->target_ || t->nested_ || t->killed_) return;
+    if (t->indexed_ || !t->target_ || t->nested_ || t->killed()) return;
     TweenCore*& head = byTarget_.At(t->target_);
     if (head) {
         // Appended at the head: the order within a target does not matter to any caller.
@@ -79,10 +84,10 @@ void TweenManager::Unindex(TweenCore* t) {
 }
 
 void TweenManager::KillTween(TweenCore* t, bool complete) {
-    if (!t || t->killed_) return;
+    if (!t || t->killed()) return;
     if (complete) {
         // Marked first so that a callback killing its own target does not come back here.
-        t->killed_ = true;
+        t->hot_->killed = true;
         sweep_ = true;
         Unindex(t);
         try {
@@ -92,7 +97,7 @@ void TweenManager::KillTween(TweenCore* t, bool complete) {
         }
         t->Fire(t->onComplete, "OnComplete");
     } else {
-        t->killed_ = true;
+        t->hot_->killed = true;
         sweep_ = true;
         Unindex(t);
     }
@@ -100,7 +105,7 @@ void TweenManager::KillTween(TweenCore* t, bool complete) {
 }
 
 void TweenManager::Finish(TweenCore* t) {
-    t->killed_ = true;
+    t->hot_->killed = true;
     sweep_ = true;
     Unindex(t);
     t->Fire(t->onComplete, "OnComplete");
@@ -108,17 +113,22 @@ void TweenManager::Finish(TweenCore* t) {
 }
 
 TweenCore* TweenManager::Detach(TweenCore* t) {
-    if (!t || t->manager_ != this || t->nested_ || t->killed_) return nullptr;
+    if (!t || t->manager_ != this || t->nested_ || t->killed()) return nullptr;
     Unindex(t);
     for (auto* list : {&pending_, &active_}) {
         auto it = std::find(list->begin(), list->end(), t);
         if (it == list->end()) continue;
         // The place in the active list stays (empty) so that an update in progress keeps its
         // indices.
-        if (list == &pending_)
+        if (list == &pending_) {
             pending_.erase(it);
-        else
+        } else {
+            const size_t i = size_t(it - active_.begin());
+            MoveHome(t);
+            // The place stays in the pass as a killed one.
+            records_[i].killed = true;
             *it = nullptr;
+        }
         t->manager_ = nullptr;
         sweep_ = true;
         return t;
@@ -141,7 +151,7 @@ int TweenManager::Kill(const void* target, bool complete) {
     for (TweenCore* t = head; t;) {
         TweenCore* next = t->killNext_;
         t->killNext_ = nullptr;
-        if (!t->killed_) {
+        if (!t->killed()) {
             KillTween(t, complete);
             ++n;
         }
@@ -174,7 +184,7 @@ void TweenManager::KillAll(bool complete) {
     all.reserve(active_.size() + pending_.size());
     for (auto* list : {&active_, &pending_})
         for (TweenCore* p : *list)
-            if (p && !p->killed_) all.push_back(p);
+            if (p && !p->killed()) all.push_back(p);
     for (TweenCore* t : all) KillTween(t, complete);
 }
 
@@ -188,22 +198,18 @@ int TweenManager::activeCount() const {
     int n = 0;
     for (auto* list : {&active_, &pending_})
         for (TweenCore* p : *list)
-            if (p && !p->killed_) ++n;
+            if (p && !p->killed()) ++n;
     return n;
 }
 
-[[gnu::always_inline]] inline void TweenManager::StepOne(TweenCore* t, Ticks game, Ticks real) {
-    Ticks now = t->realTime_ ? real : game;
-    Ticks delta = now - t->lastClock_;
-    t->lastClock_ = now;
-    if (t->paused_) return;
-    if (!t->TargetAlive()) {
-        // The target is gone: end without a word, and without calling back into it.
-        t->killed_ = true;
-        sweep_ = true;
-        Unindex(t);
-        return;
-    }
+void TweenManager::Fail(TweenCore* t, const char* what) {
+    engine_.log().Error(std::string("Exception in tween: ") + what);
+    t->hot_->killed = true;
+    sweep_ = true;
+    Unindex(t);
+}
+
+void TweenManager::StepOne(TweenCore* t, Ticks delta) {
     bool finished = false;
     try {
         // The value tweens (nearly all of them) by their concrete kind: a direct call with
@@ -224,34 +230,89 @@ int TweenManager::activeCount() const {
                 break;
         }
     } catch (const std::exception& ex) {
-        engine_.log().Error(std::string("Exception in tween: ") + ex.what());
-        t->killed_ = true;
-        sweep_ = true;
-        Unindex(t);
+        Fail(t, ex.what());
         return;
     }
-    if (finished && !t->killed_) Finish(t);
+    if (finished && !t->killed()) Finish(t);
+}
+
+void TweenManager::MoveIn(TweenCore* t, size_t i) {
+    t->hot_ = &records_[i];
+    t->setFloat_ = &setters_[i];
+}
+
+void TweenManager::MoveHome(TweenCore* t) {
+    if (t->hot_ == &t->home_) return;
+    t->home_ = *t->hot_;
+    t->setFloatHome_ = std::move(*t->setFloat_);
+    *t->setFloat_ = nullptr;
+    t->hot_ = &t->home_;
+    t->setFloat_ = &t->setFloatHome_;
+}
+
+void TweenManager::Admit() {
+    if (pending_.empty()) return;
+    const size_t n = active_.size() + pending_.size();
+    if (n > std::min(records_.capacity(), setters_.capacity())) {
+        // The arrays move: every tween in them is pointed at its new place.
+        const size_t capacity = std::max(n, records_.capacity() * 2);
+        records_.reserve(capacity);
+        setters_.reserve(capacity);
+        for (size_t i = 0; i < active_.size(); ++i)
+            if (active_[i]) MoveIn(active_[i], i);
+    }
+    for (TweenCore* p : pending_) {
+        if (!p) continue;
+        active_.push_back(p);
+        records_.push_back(p->home_);
+        setters_.push_back(std::move(p->setFloatHome_));
+        p->setFloatHome_ = nullptr;
+        MoveIn(p, active_.size() - 1);
+    }
+    pending_.clear();
 }
 
 void TweenManager::Update() {
     const Ticks game = engine_.time().gameTicks();
     const Ticks real = engine_.time().realTicks();
-    for (TweenCore* p : pending_)
-        if (p) active_.push_back(p);
-    pending_.clear();
+    Admit();
 
     updating_ = true;
+    // Nothing moves the arrays during the pass: tweens made in callbacks wait in pending_.
     const size_t n = active_.size();
+    TweenHot* const hot = records_.data();
+    std::function<void(float)>* const setters = setters_.data();
     for (size_t i = 0; i < n; ++i) {
-        // The tweens live apart on the heap: ask for one a few places ahead while this one steps.
-        if (i + 4 < n)
-            if (const TweenCore* ahead = active_[i + 4]) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+        TweenHot& h = hot[i];
+        if (h.killed) continue;
+        const Ticks now = h.realTime ? real : game;
+        const Ticks delta = now - h.lastClock;
+        h.lastClock = now;
+        if (h.paused) continue;
+        if (h.checksTarget && !active_[i]->TargetAlive()) {
+            // The target is gone: end without a word, and without calling back into it.
+            TweenCore* t = active_[i];
+            t->hot_->killed = true;
+            sweep_ = true;
+            Unindex(t);
+            continue;
+        }
+        // A float tween on its plain run, stepped here from the array alone: what
+        // ValueTween<float>'s own plain step does, to the bit.
+        if (h.isFloat && !h.hasOnUpdate) {
+            const Ticks next = h.elapsed + delta;
+            if (h.OnPlainRun(next)) {
+                h.elapsed = next;
+                const float v = h.FloatAt(h.PlainEased(next));
+                try {
+                    setters[i](v);
+                } catch (const std::exception& ex) {
+                    Fail(active_[i], ex.what());
+                }
+                continue;
             }
-        TweenCore* t = active_[i];
-        if (t && !t->killed_) StepOne(t, game, real);
+        }
+        StepOne(active_[i], delta);
     }
     updating_ = false;
 
@@ -262,13 +323,30 @@ void TweenManager::Update() {
 
 void TweenManager::Sweep() {
     // Taken out first and given back after: a tween's destructor may run code (the captures of
-    // its callbacks) that kills or makes tweens.
+    // its callbacks) that kills or makes tweens. The ones that stay close up, in order.
     finished_.clear();
-    std::erase_if(active_, [this](TweenCore* p) {
-        if (p && !p->killed_) return false;
-        if (p) finished_.push_back(p);
-        return true;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        TweenCore* p = active_[i];
+        if (p && !p->killed()) {
+            if (kept != i) {
+                active_[kept] = p;
+                records_[kept] = records_[i];
+                setters_[kept] = std::move(setters_[i]);
+                setters_[i] = nullptr;
+                MoveIn(p, kept);
+            }
+            ++kept;
+            continue;
+        }
+        if (p) {
+            MoveHome(p);
+            finished_.push_back(p);
+        }
+    }
+    active_.resize(kept);
+    records_.resize(kept);
+    setters_.resize(kept);
     for (TweenCore* t : finished_) ReleaseTween(t);
     finished_.clear();
 }

@@ -80,9 +80,21 @@ public:
     void Index(TweenCore* tween);
     void Unindex(TweenCore* tween);
 
+    // Hot records held so far (the capacity of the array the frame walks), for the tests.
+    size_t hotCapacity() const { return records_.capacity(); }
+
 private:
     void Finish(TweenCore* tween);
-    void StepOne(TweenCore* tween, Ticks game, Ticks real);
+    // A step that left the plain run (or a kind the frame does not step itself).
+    void StepOne(TweenCore* tween, Ticks delta);
+    // Ends a tween whose step threw, with its message logged.
+    void Fail(TweenCore* tween, const char* what);
+    // The pending tweens join the active ones, their hot records and setters moved in.
+    void Admit();
+    // Points the tween at the place i of the arrays.
+    void MoveIn(TweenCore* tween, size_t i);
+    // Gives the tween its hot record and setter back.
+    static void MoveHome(TweenCore* tween);
     void Sweep();
 
     Engine& engine_;
@@ -93,6 +105,11 @@ private:
         pools_{life_, life_, life_, life_, life_, life_};
     // Null where a tween left for a sequence during an update.
     std::vector<TweenCore*> active_;
+    // Beside active_, place for place: the hot records the frame walks in one pass and the
+    // float tweens' setters (empty for the other kinds). They only move before the pass (new
+    // tweens joining) and after it (the sweep), never while callbacks run.
+    std::vector<TweenHot> records_;
+    std::vector<std::function<void(float)>> setters_;
     std::vector<TweenCore*> pending_;
     // The finished tweens of a sweep, given back once the active list is whole again.
     std::vector<TweenCore*> finished_;

@@ -37,7 +37,7 @@ Tween MakeValue(Transform* t, std::function<T()> get, std::function<void(T)> set
                 float duration, bool snapping = false) {
     auto* core = ManagerOf(t).Make<ValueTween<T>>(t->gameObject->engine(), std::move(get),
                                                   std::move(set), end, duration);
-    core->snapping = snapping;
+    core->SetSnapping(snapping);
     return AddFor(t, core);
 }
 
@@ -175,7 +175,7 @@ Tween DoPunchScale(Transform* t, Vec3 punch, float duration, int vibrato, float 
             if (p >= 1) t->localScale = *base;
         }),
         1.f, duration);
-    core->ease = Ease::Linear;
+    core->SetEase(Ease::Linear);
     return AddFor(t, core);
 }
 

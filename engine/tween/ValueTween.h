@@ -20,10 +20,12 @@ public:
     ValueTween(Engine& engine, Getter get, Setter set, T end, float duration)
         : TweenCore(engine, duration), get_(std::move(get)), end_(end) {
         kind_ = std::is_same_v<T, float> ? Kind::Float : Kind::Vec3;
-        if constexpr (std::is_same_v<T, float>)
-            setFloat_ = std::move(set);
-        else
+        if constexpr (std::is_same_v<T, float>) {
+            floatSetter() = std::move(set);
+            hot().isFloat = true;
+        } else {
             setVec3_ = std::move(set);
+        }
     }
 
     // Final, with the apply inlined: the manager calls it without a virtual call.
@@ -44,13 +46,15 @@ protected:
     void Apply(float e) final { ApplyValue(e); }
     void ApplyValue(float e) {
         // The ends are written as given, never as a sum that rounds off them.
-        const T& from = Start();
-        const T& to = To();
-        T v = e == 0 ? from : (e == 1 ? to : Mix(from, to, e));
-        if constexpr (std::is_same_v<T, float>)
-            setFloat_(snapping ? Snap(v) : v);
-        else
-            setVec3_(snapping ? Snap(v) : v);
+        if constexpr (std::is_same_v<T, float>) {
+            // The same sum the manager's own float step makes.
+            floatSetter()(hot().FloatAt(e));
+        } else {
+            const T& from = Start();
+            const T& to = To();
+            T v = e == 0 ? from : (e == 1 ? to : Mix(from, to, e));
+            setVec3_(snapping() ? Snap(v) : v);
+        }
     }
 
     static float Mix(float a, float b, float e) { return a + (b - a) * e; }
@@ -64,13 +68,13 @@ protected:
 
     T& Start() {
         if constexpr (std::is_same_v<T, float>)
-            return valueStart_.x;
+            return hot().from;
         else
             return valueStart_;
     }
     T& To() {
         if constexpr (std::is_same_v<T, float>)
-            return valueTo_.x;
+            return hot().to;
         else
             return valueTo_;
     }

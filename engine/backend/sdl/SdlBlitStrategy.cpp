@@ -40,7 +40,13 @@ SDL_Surface* SdlBlitStrategy::FrameToBlend(SdlBlend::Mods mods, const SDL_Rect* 
     unsigned either = mods.any() ? SdlBlend::kModulatedXrgb | SdlBlend::kModulatedArgb
                                  : SdlBlend::kPlainXrgb | SdlBlend::kPlainArgb;
     empty = false;
-    if (!(cases_ & either) || (!target_ && !softwareWindow_)) return nullptr;
+    if (!(cases_ & either)) return nullptr;
+    return Frame(rendererClip, clip, empty);
+}
+
+SDL_Surface* SdlBlitStrategy::Frame(const SDL_Rect* rendererClip, SDL_Rect& clip, bool& empty) {
+    empty = false;
+    if (!cases_ || (!target_ && !softwareWindow_)) return nullptr;
     SDL_Rect view{0, 0, 0, 0};
     SDL_RenderGetViewport(renderer_, &view);
     if (view.x != 0 || view.y != 0) return nullptr;
@@ -74,6 +80,20 @@ bool SdlBlitStrategy::Blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_
         return false;
     CountBlended(frame, mods);
     if (scaled) ++stretchedHere_;
+    return true;
+}
+
+bool SdlBlitStrategy::BlitRotated(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                  double angle, SDL_RendererFlip flip,
+                                  const SDL_Rect* rendererClip) {
+    SDL_Rect clip;
+    bool empty = false;
+    SDL_Surface* frame = Frame(rendererClip, clip, empty);
+    if (!frame) return false;
+    if (empty) return true;
+    if (!SdlEffects::RotatedCopy(renderer_, texture, src, dst, angle, flip, frame, clip, rotation_))
+        return false;
+    ++rotatedHere_;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/SdlBlend.h"
+#include "engine/backend/sdl/SdlEffects.h"
 
 namespace engine {
 
@@ -24,11 +25,18 @@ public:
     bool Blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color color,
               const SDL_Rect* clip);
 
+    // The turned (or mirrored) copy SDL_RenderCopyExF would make, drawn into the frame with
+    // SDL's own arithmetic through kept surfaces, as SdlEffects::RotatedCopy makes it; false
+    // when SDL draws it (not a software renderer, sdlBlits, a case not done there).
+    bool BlitRotated(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                     SDL_RendererFlip flip, const SDL_Rect* clip);
+
     // The SdlBlend cases blended here (none on a renderer that is not a software one).
     unsigned cases() const { return cases_; }
     // Copies of these cases taken so far rather than SDL; of those, the scaled ones.
     long blendedHere(unsigned cases) const;
     long stretchedHere() const { return stretchedHere_; }
+    long rotatedHere() const { return rotatedHere_; }
     // Lets go of the picture scaled copies are stretched into, until the next one.
     void ReleaseScratch() { stretch_.Release(); }
 
@@ -37,6 +45,8 @@ private:
     // nullptr when SDL draws it; `empty` when the clip leaves nothing to draw.
     SDL_Surface* FrameToBlend(SdlBlend::Mods mods, const SDL_Rect* rendererClip, SDL_Rect& clip,
                               bool& empty);
+    // The frame and the clip there, whatever the modulation; nullptr when SDL draws.
+    SDL_Surface* Frame(const SDL_Rect* rendererClip, SDL_Rect& clip, bool& empty);
     void CountBlended(const SDL_Surface* frame, SdlBlend::Mods mods);
 
     SDL_Renderer* renderer_;
@@ -45,7 +55,9 @@ private:
     unsigned cases_ = 0;
     long blendedHere_[4] = {0, 0, 0, 0};  // per case, by its bit
     long stretchedHere_ = 0;
+    long rotatedHere_ = 0;
     SdlBlend::StretchScratch stretch_;
+    SdlEffects::RotationScratch rotation_;
 };
 
 }  // namespace engine

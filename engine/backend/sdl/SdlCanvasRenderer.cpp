@@ -371,6 +371,11 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
             (dst.w != src.w || dst.h != src.h) && BlendHere(q.texture, src, dst, color))
             return;
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        // A mirrored copy (a picture turned half round lands here too) is SDL's turned copy.
+        const SDL_FRect at{float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
+        if (flip && blits_.BlitRotated(q.texture, src, at, 0, SDL_RendererFlip(flip),
+                                       clipped_ ? &clip_ : nullptr))
+            return;
         if (flip)
             SDL_RenderCopyEx(renderer_, q.texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
         else
@@ -383,6 +388,9 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
     // Bottom-left to bottom-right then to top-left turns the other way on a mirrored quad.
     float cross = (c1.x - c0.x) * (c3.y - c0.y) - (c1.y - c0.y) * (c3.x - c0.x);
     SDL_RendererFlip flip = cross > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // SDL's software turn makes and frees several surfaces per copy; the same turn is made
+    // here into kept ones.
+    if (blits_.BlitRotated(q.texture, src, dst, angle, flip, clipped_ ? &clip_ : nullptr)) return;
     SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, angle, nullptr, flip);
 }
 

@@ -72,6 +72,8 @@ public:
     long blendedHere(unsigned cases) const { return blits_.blendedHere(cases); }
     // Of those, the scaled copies.
     long stretchedHere() const { return blits_.stretchedHere(); }
+    // Turned or mirrored copies drawn here rather than by SDL (SdlBlitStrategy::BlitRotated).
+    long rotatedHere() const { return blits_.rotatedHere(); }
 
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }

@@ -9,9 +9,37 @@
 
 namespace engine {
 
-// The pixel work behind the dissolve and shine effects, on ARGB8888 surfaces.
+// The pixel work behind the dissolve and shine effects and the turned copies of the software
+// renderer, on ARGB8888 surfaces.
 class SdlEffects {
 public:
+    // What RotatedCopy keeps between copies: a view of the drawn texture's pixels, the source
+    // cut and scaled to the drawn size, and the turned copy, grown as needed and never shrunk,
+    // with a view of the turned copy for each way it is blitted (blended or added, tinted or
+    // not, faded or not: SDL maps a surface's blit anew, allocating, whenever those change), so
+    // a stream of turned copies allocates nothing once they have grown.
+    struct RotationScratch {
+        static constexpr int kBlits = 8;
+        SDL_Surface* view = nullptr;
+        SDL_Surface* scaled = nullptr;
+        SDL_Surface* rotated = nullptr;
+        SDL_Surface* blits[kBlits] = {};
+        RotationScratch() = default;
+        RotationScratch(const RotationScratch&) = delete;
+        RotationScratch& operator=(const RotationScratch&) = delete;
+        ~RotationScratch();
+    };
+    // ARGB8888 pixels read in place.
+    struct Pixels {
+        const Uint8* pixels = nullptr;
+        int w = 0, h = 0, pitch = 0;
+    };
+    // Where a turned copy lands and the trigonometry it is made with.
+    struct RotationBox {
+        SDL_Rect rect{0, 0, 0, 0};  // relative to the unturned copy's top-left corner
+        double cosine = 1, sine = 0;
+    };
+
     struct DissolveParams {
         float factor = 0.f;      // 0 whole, 1 gone
         float edgeWidth = 0.5f;  // of the noise range
@@ -41,6 +69,25 @@ public:
     // crosses opaque pixels, with alpha for additive blending; nullptr when the band is off
     // the picture.
     static SurfacePtr Shine(const SDL_Surface* src, const ShineParams& p);
+
+    // The box a w x h picture turned by `angle` degrees (clockwise on screen) about `centre`
+    // covers, computed as SDL's software renderer computes it.
+    static RotationBox RotatedBox(int w, int h, double angle, SDL_FPoint centre);
+    // Turns `from` (ARGB8888) as SDL's software renderer does, bilinear when `smooth`, mirrored
+    // first as asked: into `to` (`toPitch` bytes a row, room for box.rect's size), whose pixels
+    // outside the turned picture are left as they are.
+    static void RotatePixels(const Pixels& from, double angle, const RotationBox& box,
+                             SDL_FPoint centre, bool smooth, bool flipX, bool flipY, Uint32* to,
+                             int toPitch);
+    // The copy SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, flip) makes on
+    // SDL's software renderer, drawn here onto `target` (the renderer's frame, its queue
+    // flushed) within `clip`, to the same pixels, through surfaces kept in `scratch`. Only a
+    // lockable ARGB8888 texture with blend or add blending, a renderer at scale 1 with its
+    // viewport at the frame's corner, and a copy that turns or flips; false otherwise, and the
+    // caller draws through SDL.
+    static bool RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
+                            const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                            SDL_Surface* target, const SDL_Rect& clip, RotationScratch& scratch);
 };
 
 }  // namespace engine

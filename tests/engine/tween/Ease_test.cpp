@@ -61,7 +61,7 @@ TEST_F(TweenEase, TweenValueAtHalfTimeFollowsTheEase) {
 TEST_F(TweenEase, DefaultEaseIsOutQuad) {
     tf->localScale = {1, 1, 1};
     Tween t = DoScale(tf, 2.f, 1.0f);
-    ASSERT_EQ(t.core()->ease, Ease::OutQuad);
+    ASSERT_EQ(t.core()->ease(), Ease::OutQuad);
     Seconds(0.5);
     EXPECT_FLOAT_EQ(tf->localScale.x, 1.75f);
     EXPECT_FLOAT_EQ(tf->localScale.z, 1.75f);
