@@ -135,12 +135,13 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
 
 bool SdlSpriteCache::DecodeIntoTexture(Source_& src) {
     struct Into {
-        SDL_Renderer* renderer;
+        SDL_Renderer* renderer = nullptr;
         TexturePtr texture;
         bool locked = false;
         void* pixels = nullptr;
         int pitch = 0, w = 0, h = 0;
-    } into{renderer_};
+    } into;
+    into.renderer = renderer_;
     const bool decoded = DecodePngArgb(
         path_.c_str(),
         [](void* context, int width, int height, int& rowBytes) -> void* {
