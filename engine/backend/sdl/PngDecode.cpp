@@ -80,8 +80,13 @@ bool DecodePngArgb(const char* path, PixelsFor into, void* context, std::string&
     int rc = spng_set_png_file(ctx.get(), file.get());
     spng_ihdr ihdr{};
     if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
+    // An opaque 8-bit RGB picture (a background) is read as it is stored and widened here,
+    // which costs less than the decoder's own conversion to RGBA.
+    spng_trns trns{};
+    const bool rgb = rc == 0 && ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR &&
+                     ihdr.bit_depth == 8 && spng_get_trns(ctx.get(), &trns) != 0;
     if (rc == 0)
-        rc = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8,
+        rc = spng_decode_image(ctx.get(), nullptr, 0, rgb ? SPNG_FMT_RGB8 : SPNG_FMT_RGBA8,
                                SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
     if (rc != 0) {
         error = std::string("is not a PNG it can read: ") + spng_strerror(rc);
@@ -100,16 +105,24 @@ bool DecodePngArgb(const char* path, PixelsFor into, void* context, std::string&
         rc = spng_get_row_info(ctx.get(), &row);
         if (rc != 0) break;
         rc = spng_decode_row(ctx.get(), pixels + size_t(row.row_num) * size_t(pitch),
-                             size_t(w) * 4);
+                             size_t(w) * (rgb ? 3 : 4));
     } while (rc == 0);
     if (rc != SPNG_EOI) {
         error = std::string("cannot be decoded: ") + spng_strerror(rc);
         return false;
     }
-    // R, G, B, A bytes to ARGB8888 words: the reordering SDL_ConvertPixels makes.
+    // R, G, B(, A) bytes to ARGB8888 words: the reordering SDL_ConvertPixels makes.
     for (int y = 0; y < h; ++y) {
         uint8_t* p = pixels + size_t(y) * size_t(pitch);
         auto* out = reinterpret_cast<uint32_t*>(p);
+        if (rgb) {
+            // Widened from the row's end, so no pixel is overwritten before it is read.
+            for (int x = w - 1; x >= 0; --x) {
+                const uint8_t* q = p + size_t(x) * 3;
+                out[x] = 0xFF000000u | uint32_t(q[0]) << 16 | uint32_t(q[1]) << 8 | q[2];
+            }
+            continue;
+        }
         for (int x = 0; x < w; ++x, p += 4)
             out[x] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
