@@ -170,15 +170,22 @@ PY
         "${pick_visits:-?}" "${pick_later:-?}" "${pick_first:-?}")" "$pick_later" 16.7
     worst=0
     p99=0
+    per_leg=""
     for l in road thousand; do
         w=$(awk '/^frame work past frame 1:/ {print $NF}' "$work/$l.stats")
         q=$(awk '/^frame work ms:/ {for (i = 1; i < NF; ++i) if ($i == "p99") print $(i + 1)}' \
             "$work/$l.stats")
+        # The screen that frame was on: the section whose maximum it is (the first frame's own
+        # section may hold a larger one).
+        where=$(awk -v w="${w:-0}" '$1 == "section" { for (i = 3; i < NF; ++i)
+            if ($i == "max" && $(i + 1) + 0 == w + 0) { print $2; exit } }' "$work/$l.stats")
+        per_leg="$per_leg${per_leg:+, }$l ${w:-?} ms${where:+ on $where}"
         worst=$(awk -v a="$worst" -v b="${w:-0}" 'BEGIN { print (b + 0 > a + 0 ? b : a) }')
         p99=$(awk -v a="$p99" -v b="${q:-0}" 'BEGIN { print (b + 0 > a + 0 ? b : a) }')
     done
-    goal "$(printf "road, worst frame after the first: %s ms (goal <= 33)" "$worst")" "$worst" 33
-    goal "$(printf "road, frame work p99: %s ms (goal <= 16.7)" "$p99")" "$p99" 16.7
+    goal "$(printf "both legs, worst frame after the first: %s ms (%s; goal <= 33)" "$worst" "$per_leg")" \
+        "$worst" 33
+    goal "$(printf "both legs, frame work p99: %s ms (goal <= 16.7)" "$p99")" "$p99" 16.7
     for l in road thousand; do
         back=$(now_mib "$work/$l.stats")
         ratio=$(awk -v b="$back" -v f="$fresh" 'BEGIN { printf "%.3f", b / f }')
