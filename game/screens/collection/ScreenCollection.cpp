@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,11 @@ void ScreenCollection::OnInit() {
     creatureUIItemList.clear();
     shownCreatureList.clear();
     CloseDeletePanel();
+}
+
+void ScreenCollection::Update() {
+    ScreenBase::Update();
+    reveal.Step();
 }
 
 void ScreenCollection::IndexCatalogues() {
@@ -129,6 +135,12 @@ void ScreenCollection::FillGrid(const std::vector<CreatureDataItem>& list) {
             gridShape.ContentHeight(gridShape.RowsOf(int(shownCreatureList.size())));
     ShowCells();
     if (scrollContent) scrollContent->SetVerticalNormalizedPosition(1.f);
+    // A new fill starts the line again, from the first cell.
+    reveal.ShowAll();
+    for (CreatureUIItem* cell : creatureUIItemList)
+        if (cell->dataIndex >= 0)
+            reveal.Queue(cell->gameObject->GetComponent<engine::CanvasGroup>());
+    reveal.HoldNextStep();
     SetActive(goBtnInfo, false);
     SetActive(goBtnDelete, false);
     if (txtPickHint) txtPickHint->gameObject->SetActive(!shownCreatureList.empty());
@@ -183,6 +195,7 @@ void ScreenCollection::OnItemClick(CreatureUIItem* item) {
     if (!item || item->IsDestroyed() || !item->Item()) return;
     if (auto* audio = AudioManager::Instance()) audio->PlayRandomAnimalClick();
     const Mix2AnimalItem* creature = item->Item();
+    reveal.ShowNow(item->gameObject->GetComponent<engine::CanvasGroup>());
     if (txtName) txtName->text = creature->Name;
     if (imgCreature) imgCreature->SetSprite(creature->Icon);
     currentCreature = creature;

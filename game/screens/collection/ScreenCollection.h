@@ -10,6 +10,7 @@
 #include "game/data/CreatureDataItem.h"
 #include "game/shell/ScreenBase.h"
 #include "game/shell/ui/CellGrid.h"
+#include "game/shell/ui/StaggeredReveal.h"
 
 class CreatureUIItem;
 struct Mix2AnimalItem;
@@ -57,6 +58,8 @@ public:
     // button bound to OnItemClick; the scene supplies it with the template.
     std::function<CreatureUIItem*(engine::GameObject* parent, const std::string& name)> cloneCell;
     CellGrid gridShape;
+    // A grid filled anew (the screen shown, a tab, a deletion) shows its cells a row a frame.
+    StaggeredReveal reveal;
 
     // The pool of cloned cells, in grid order; it only grows, up to a screenful and a row.
     std::vector<CreatureUIItem*> creatureUIItemList;
@@ -72,6 +75,7 @@ public:
 
     void OnInit() override;
     void OnShow() override;
+    void Update() override;
 
     void ShowSavedContent();
     void ShowFavoriteContent();

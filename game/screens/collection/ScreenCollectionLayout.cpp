@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/screens/collection/CreatureUIItem.h"
@@ -26,6 +27,8 @@ CreatureUIItem* BuildCell(ScreenCollection* screen, GameObject* parent, const st
     auto* cell =
         ui::GridCell<CreatureUIItem>(parent, name, "cell_bg_common", kCellSize, {190, 190});
     cell->button->onClick.AddListener([screen, cell] { screen->OnItemClick(cell); });
+    // Its look, which the screen holds back for a frame or two while a screenful binds.
+    cell->gameObject->AddComponent<engine::CanvasGroup>();
     // Stars across the top, the rarity's word on a strip at the foot.
     constexpr int kStars = 5;
     constexpr float kStar = 34.f;

@@ -5,11 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/content/CreaturePowerAsset.h"
 #include "game/data/DataManager.h"
-#include "game/data/DataUser.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
 #include "game/screens/battle/homebattle/DragableBattleUIItem.h"
 #include "game/screens/battle/homebattle/TutorialHomeBattle.h"
@@ -23,11 +22,6 @@ constexpr float kPanelBottomMargin = 150.f;  // under the inventory, above the b
 
 void SetActive(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
-}
-
-const CreaturePowerAsset* PowerTable() {
-    auto* dm = DataManager::Instance();
-    return dm ? dm->GetAsset<CreaturePowerAsset>() : nullptr;
 }
 
 }  // namespace
@@ -94,34 +88,6 @@ void ScreenHomeBattle::CancelDrags() {
     for (BattleUIItem* card : usingCreatureList) cancel(card);
 }
 
-void ScreenHomeBattle::LoadData() {
-    DataUser* user = shell::User();
-    const std::vector<CreatureDataItem> saved =
-        user ? user->DataSave().savedCreatureList : std::vector<CreatureDataItem>{};
-    if (!CellGrid::GrowPool(battleUIItemList, cellItem, cloneCell, saved.size()))
-        engine().log().Error("ScreenHomeBattle: the inventory card cannot be copied");
-    const CreaturePowerAsset* table = PowerTable();
-    for (size_t i = 0; i < battleUIItemList.size(); ++i) {
-        BattleUIItem* card = battleUIItemList[i];
-        const CreaturePowerGroup* group =
-            i < saved.size() && table
-                ? table->GetCreaturePowerByIndex(saved[i].creatureIndex, saved[i].type)
-                : nullptr;
-        if (!group) {
-            card->Clear();
-            continue;
-        }
-        const CreatureDataInfo info{saved[i].creatureIndex, saved[i].type};
-        card->SetData(&info, &group->PowerInfo);
-    }
-    ArrangeInventory();
-    if (scrollInventory) scrollInventory->SetVerticalNormalizedPosition(1.f);
-}
-
-void ScreenHomeBattle::ArrangeInventory() {
-    gridShape.Arrange(scrollInventory, battleUIItemList);
-}
-
 bool ScreenHomeBattle::SlotRefused(int slotIndex) const {
     if (slotIndex < 0 || slotIndex >= kSlotCount) return true;
     if (slotIndex == 2 && isLockSlot3) {
@@ -179,7 +145,10 @@ void ScreenHomeBattle::RemoveCreature(BattleUIItem* item) {
 }
 
 void ScreenHomeBattle::OnCardPickedUp(BattleUIItem* card, bool /*fromInventory*/) {
-    if (card) card->Disable();
+    if (!card) return;
+    // The floating card is drawn under the card's handle: the card must show.
+    reveal.ShowNow(card->gameObject->GetComponent<engine::CanvasGroup>());
+    card->Disable();
 }
 
 void ScreenHomeBattle::OnCardDropped(BattleUIItem* card, bool fromInventory, engine::Vec2 at) {
@@ -193,6 +162,8 @@ void ScreenHomeBattle::OnCardDropped(BattleUIItem* card, bool fromInventory, eng
     } else if (rectScrollview && rectScrollview->ContainsWorldPoint(at)) {
         RemoveCreature(card);
     }
+    // The card was kept while it was carried, even out of the window; now it may go.
+    BindWindow();
 }
 
 void ScreenHomeBattle::RefreshSlotCards() {
@@ -207,7 +178,7 @@ void ScreenHomeBattle::RefreshSlotCards() {
 }
 
 void ScreenHomeBattle::Refresh() {
-    for (BattleUIItem* card : battleUIItemList) card->Refresh();
+    // A card into or out of a slot: the grid closes up or opens a place for it.
     ArrangeInventory();
     for (size_t i = 0; i < usingCreatureList.size() && i < size_t(kSlotCount); ++i)
         if (usingCreatureList[i])

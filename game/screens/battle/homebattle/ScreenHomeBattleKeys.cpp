@@ -27,9 +27,13 @@ DragableBattleUIItem* ScreenHomeBattle::KeyCarry() const {
 }
 
 void ScreenHomeBattle::UseKeys(engine::FocusScope& scope) {
+    // The cards that exist, in grid order.
     scope.mainActionsFrom = [this](std::vector<engine::GameObject*>& out) {
-        for (BattleUIItem* card : battleUIItemList)
+        const GridWindow w = Window();
+        for (int place = w.first; place < w.end; ++place) {
+            BattleUIItem* card = CardOf(shown_[size_t(place)]);
             if (card && card->CanShow()) out.push_back(card->gameObject);
+        }
     };
 
     // While a card is carried, focus goes only to where it can be dropped.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/screens/battle/cards/BattleCardBuild.h"
 #include "game/screens/battle/cards/BattleUIItem.h"
@@ -46,6 +47,8 @@ void Handle(const Shared& s, BattleUIItem* card, engine::Vec2 size, bool invento
 
 BattleUIItem* InventoryCard(const Shared& s, engine::GameObject* parent, const std::string& name) {
     BattleUIItem* card = ui::BattleCard(parent, name, {0, 0}, kInventoryCard).card;
+    // Its look, which the screen holds back for a frame or two while a screenful binds.
+    card->gameObject->AddComponent<engine::CanvasGroup>();
     auto* button = card->gameObject->AddComponent<engine::Button>();
     button->targetGraphic = card->imgCreatureBG;
     ScreenHomeBattle* screen = s.screen;
@@ -174,6 +177,8 @@ void Layout(ScreenHomeBattle* self, const SceneRefs& /*refs*/) {
     engine::GameObject* view = scroll->gameObject;
     engine::GameObject* content = scroll->content->gameObject;
     self->scrollInventory = scroll;
+    // The cards follow the rows in view.
+    scroll->onValueChanged.AddListener([self](engine::Vec2) { self->OnInventoryScroll(); });
     Rim(panelImg->gameObject, "rimTop", true, {1080, panel.height});
     Rim(panelImg->gameObject, "rimBottom", false, {1080, panel.height});
     self->gridShape = {4, kInventoryCard, {24, 24}, 24};

@@ -53,7 +53,8 @@ TEST(GameInventoryFrame, ScrolledCardsStayInsideThePanelsFrame) {
     for (int i = 0; i < 60; ++i) e.StepFrame();
     ASSERT_NE(setup->scrollInventory, nullptr);
     setup->scrollInventory->SetVerticalNormalizedPosition(0.5f);
-    e.StepFrame();
+    // The cards coming into view show a row a frame: all of them drawn.
+    for (int i = 0; i < 10; ++i) e.StepFrame();
 
     // Everything of the panel's height beyond the view's: its frame, its see-through margins,
     // and the background just beyond them.

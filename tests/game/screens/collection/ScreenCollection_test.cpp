@@ -1,9 +1,11 @@
 #include <string>
 
 #include "engine/prefs/Base64.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/screens/collection/CollectionFlow.h"
+#include "game/screens/creation/home/ScreenHome.h"
 #include "game/screens/creation/information/PopupInformation.h"
 
 namespace {
@@ -369,6 +371,41 @@ TEST_F(Collection, ConfirmSaysSoWhenThePickedEntryIsNoLongerStored) {
                                              " (Mix2) is not among the saved creatures"));
     EXPECT_FALSE(world->engine.log().Contains("removed " + name + " (Mix2) from"));
     Run(R"(expect user savedCreatureList '[{"creatureIndex":5,"type":1}]')");
+}
+
+}  // namespace
+
+namespace {
+
+float LookAlpha(const CreatureUIItem* cell) {
+    return cell->gameObject->GetComponent<engine::CanvasGroup>()->alpha;
+}
+
+// A grid filled anew shows its cells a row a frame from the frame after, so the opening frame
+// is not the one that decodes every picture; a tapped cell shows at once.
+TEST_F(CollectionScroll, ANewlyFilledGridShowsARowAFrame) {
+    ScreenCollection& s = Screen();
+    Run("click ScreenCollection/btnHome\nwait-until 2 shown ScreenHome\n");
+    UIManager::Instance()->SwitchScreen<ScreenCollection>(
+        UIManager::Instance()->GetScreen<ScreenHome>());
+    auto shown = [&] {
+        int n = 0;
+        for (CreatureUIItem* c : s.creatureUIItemList) n += LookAlpha(c) == 1.f;
+        return n;
+    };
+    Frames(1);
+    EXPECT_EQ(shown(), 0);
+    Frames(1);
+    EXPECT_EQ(shown(), 4);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(LookAlpha(s.creatureUIItemList[size_t(k)]), 1.f) << k;
+    // A tap on a cell still waiting selects it and shows it.
+    CreatureUIItem* late = s.creatureUIItemList[9];
+    ASSERT_EQ(LookAlpha(late), 0.f);
+    Run("click " + Cell(9));
+    EXPECT_EQ(LookAlpha(late), 1.f);
+    EXPECT_TRUE(late->goSelected->activeSelf());
+    Frames(int(s.creatureUIItemList.size()) / 4 + 1);
+    EXPECT_EQ(shown(), int(s.creatureUIItemList.size()));
 }
 
 }  // namespace

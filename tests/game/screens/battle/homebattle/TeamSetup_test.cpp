@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/services/Services.h"
 #include "engine/services/simulated/SimulatedMediationAds.h"
 #include "engine/ui/CanvasGroup.h"
@@ -67,7 +69,8 @@ protected:
     engine::Vec2 InventoryPoint() {
         return screen->scrollInventory->transform()->WorldCenter() + engine::Vec2{0, -150};
     }
-    BattleUIItem* Inv(int i) { return screen->battleUIItemList[size_t(i)]; }
+    // The card of the i-th saved creature (the inventory keeps cards only near its view).
+    BattleUIItem* Inv(int i) { return screen->CardOf(i); }
     BattleUIItem* SlotCard(int i) { return screen->usingCreatureList[size_t(i)]; }
 
     void Press(engine::Vec2 p, int id = 0) {
@@ -110,6 +113,7 @@ protected:
 
 TEST_F(TeamSetup, AnEmptyCollectionShowsNoCardsAndNoFight) {
     Open({});
+    EXPECT_EQ(screen->GridCount(), 0);
     for (BattleUIItem* card : screen->battleUIItemList)
         EXPECT_FALSE(card->gameObject->activeSelf());
     EXPECT_EQ(Total(), "0");
@@ -119,11 +123,12 @@ TEST_F(TeamSetup, AnEmptyCollectionShowsNoCardsAndNoFight) {
 
 TEST_F(TeamSetup, TheInventoryListsTheSavedCreaturesThatHaveAPower) {
     Open({300, 0, 150});
-    ASSERT_GE(screen->battleUIItemList.size(), 3u);
+    ASSERT_TRUE(Inv(0) && Inv(2));
     EXPECT_TRUE(Inv(0)->gameObject->activeSelf());
     EXPECT_EQ(Inv(0)->txtPower->text, "300");
-    EXPECT_FALSE(Inv(1)->gameObject->activeSelf()) << "a creature without power stays out";
-    EXPECT_FALSE(Inv(1)->CanShow());
+    EXPECT_EQ(Inv(1), nullptr) << "a creature without power stays out";
+    EXPECT_EQ(screen->GridPlaceOf(1), -1);
+    EXPECT_EQ(world->engine.FindObject("ScreenHomeBattle/cellItem#1"), nullptr);
     EXPECT_EQ(Inv(2)->PowerData().Power, 150);
     EXPECT_EQ(Inv(2)->gameObject->name, "cellItem#2");
     // Laid out in rows: the hidden card leaves no gap.
@@ -410,6 +415,255 @@ TEST_F(TeamSetup, SlotThreesRewardOpensOnlyTheVisitItWasEarnedIn) {
         << world->Output();
     EXPECT_TRUE(screen->isLockSlot3);
     EXPECT_TRUE(screen->goLockSlot3->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Team setup over a long saved list: the table's creatures over and over, so neighbours differ.
+class LongInventory : public TeamSetup {
+protected:
+    void OpenMany(int n) {
+        auto& saved = User().DataSave().savedCreatureList;
+        saved.clear();
+        std::vector<CreatureDataItem> every;
+        for (const CreaturePowerGroup& g : Table().GetCreaturePowerGroupList())
+            for (const auto& c : g.CreatureList) every.push_back({c.Index, c.Type});
+        ASSERT_GT(every.size(), 8u);
+        for (int i = 0; i < n; ++i) saved.push_back(every[size_t(i) % every.size()]);
+        list = saved;
+        auto* ui = UIManager::Instance();
+        screen = ui->SwitchScreen<ScreenHomeBattle>(ui->GetScreen<ScreenHome>());
+        ASSERT_NE(screen, nullptr);
+        Frames(2);
+    }
+    engine::ScrollRect& Scroll() { return *screen->scrollInventory; }
+    // Scrolled so the grid place's row stands in the middle of the view.
+    void ScrollToPlace(int place) {
+        const CellGrid& g = screen->gridShape;
+        const float stepY = g.cellSize.y + g.spacing.y;
+        const float view = Scroll().transform()->sizeDelta.y;
+        const float hidden = Scroll().content->sizeDelta.y - view;
+        const float rowMiddle = g.padding + float(place / g.Columns()) * stepY + g.cellSize.y / 2;
+        Scroll().SetVerticalNormalizedPosition(1.f - (rowMiddle - view / 2) / hidden);
+        Frames(1);
+    }
+    bool InView(const BattleUIItem* card) {
+        return card && card->gameObject->activeInHierarchy() &&
+               Scroll().transform()->ContainsWorldPoint(Center(card->gameObject));
+    }
+    // Every card shows the creature it is named after, at that creature's place, and every
+    // place in view has its card.
+    void ExpectCardsMatchTheList() {
+        const CellGrid& g = screen->gridShape;
+        const float top = CellGrid::TopOf(*Scroll().content);
+        for (BattleUIItem* card : screen->battleUIItemList) {
+            const int s = screen->SavedIndexOf(card);
+            if (s < 0) {
+                EXPECT_FALSE(card->gameObject->activeSelf()) << "a spare card shows";
+                continue;
+            }
+            EXPECT_EQ(card->gameObject->name, "cellItem#" + std::to_string(s));
+            EXPECT_EQ(card->InfoData().Index, list[size_t(s)].creatureIndex) << s;
+            const CreaturePowerGroup* group = Table().GetCreaturePowerByIndex(
+                list[size_t(s)].creatureIndex, list[size_t(s)].type);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(card->PowerData().Power, group->PowerInfo.Power) << s;
+            const int place = screen->GridPlaceOf(s);
+            if (place >= 0) EXPECT_EQ(card->transform()->localPosition, g.CellPosition(place, top));
+        }
+        const GridWindow w = screen->Window();
+        for (int place = 0; place < screen->GridCount(); ++place) {
+            // A place whose card would stand in view must have its card.
+            const engine::Vec3 at = g.CellPosition(place, top);
+            const engine::Vec2 world = Scroll().content->TransformPoint(engine::Vec2{at.x, at.y});
+            if (!Scroll().transform()->ContainsWorldPoint(world)) continue;
+            EXPECT_TRUE(w.Contains(place)) << place;
+        }
+    }
+    std::vector<CreatureDataItem> list;
+};
+
+TEST_F(LongInventory, ScrollingFarDownAndDraggingThe900thCreatureIntoASlotPutsItThere) {
+    OpenMany(1000);
+    ASSERT_EQ(screen->GridCount(), 1000);
+    EXPECT_EQ(Inv(899), nullptr) << "no card so far from the view";
+    ScrollToPlace(899);
+    BattleUIItem* card = Inv(899);
+    ASSERT_TRUE(InView(card));
+    ExpectCardsMatchTheList();
+    DragCard(card, SlotPoint(0));
+    EXPECT_EQ(screen->cachedCreatureList[0], card);
+    EXPECT_EQ(SlotCard(0)->InfoData().Index, list[899].creatureIndex);
+    EXPECT_EQ(SlotCard(0)->InfoData().Type, list[899].type);
+    EXPECT_EQ(screen->GridPlaceOf(899), -1) << "it leaves the grid";
+    EXPECT_EQ(screen->GridPlaceOf(900), 899) << "the next one closes up";
+    ExpectCardsMatchTheList();
+
+    // Through the script's short path too, and Fight hands both over.
+    ScrollToPlace(500);
+    ASSERT_TRUE(InView(Inv(500)));
+    ASSERT_EQ(world->Run("drag ScreenHomeBattle/cellItem#500 ScreenHomeBattle/creatureSlotList#1\n"
+                         "expect text ScreenHomeBattle/usingCreatureList#1/txtPower " +
+                         std::to_string(Inv(500)->PowerData().Power) +
+                         "\n"
+                         "click ScreenHomeBattle/goBtnFight\nframes 1\n"),
+              0)
+        << world->Output();
+    const auto& team = DataManager::Instance()->creatureInBattleList;
+    ASSERT_EQ(team.size(), 3u);
+    ASSERT_TRUE(team[0] && team[1]);
+    EXPECT_EQ(team[0]->Index, list[899].creatureIndex);
+    EXPECT_EQ(team[1]->Index, list[500].creatureIndex);
+}
+
+TEST_F(LongInventory, ACardScrolledOutAndBackKeepsItsState) {
+    OpenMany(200);
+    DragCard(Inv(1), SlotPoint(0));
+    ASSERT_EQ(screen->GridPlaceOf(1), -1);
+    const BattleUIItem* slotted = Inv(1);
+    Scroll().SetVerticalNormalizedPosition(0.f);
+    Frames(1);
+    EXPECT_EQ(Inv(0), nullptr) << "the first card went to the rows at the bottom";
+    EXPECT_EQ(Inv(1), slotted) << "the slot's creature keeps its card";
+    EXPECT_FALSE(slotted->gameObject->activeSelf());
+    ExpectCardsMatchTheList();
+
+    // Back into the inventory while its row is far away: no card until it comes into view.
+    DragCard(SlotCard(0), InventoryPoint());
+    EXPECT_EQ(Total(), "0");
+    EXPECT_EQ(screen->GridPlaceOf(1), 1);
+    EXPECT_EQ(Inv(1), nullptr);
+
+    Scroll().SetVerticalNormalizedPosition(1.f);
+    Frames(1);
+    for (int s : {0, 1, 2}) {
+        ASSERT_TRUE(InView(Inv(s))) << s;
+        EXPECT_EQ(screen->GridPlaceOf(s), s);
+        EXPECT_TRUE(Inv(s)->CanShow());
+        for (engine::Image* img : Inv(s)->allImageList) EXPECT_EQ(img->alpha(), 1.f) << s;
+    }
+    EXPECT_EQ(Inv(1)->InfoData().Index, list[1].creatureIndex);
+    ExpectCardsMatchTheList();
+    EXPECT_EQ(world->Run("drag ScreenHomeBattle/cellItem#1 ScreenHomeBattle/creatureSlotList#1\n"
+                         "expect inactive ScreenHomeBattle/cellItem#1\n"),
+              0)
+        << world->Output();
+    EXPECT_EQ(SlotCard(1)->InfoData().Index, list[1].creatureIndex);
+}
+
+TEST_F(LongInventory, TheCardObjectsStayBoundedAsTheSavedListGrows) {
+    size_t most = 0;
+    for (int n : {50, 1000, 10000}) {
+        OpenMany(n);
+        DragCard(Inv(2), SlotPoint(1));
+        const engine::GameObject* content = Scroll().content->gameObject;
+        size_t cards = 0;
+        // The whole length, a few rows at a time, both ways.
+        for (int step = 0; step <= 40; ++step) {
+            Scroll().SetVerticalNormalizedPosition(1.f - float(step % 21) / 20.f);
+            Frames(1);
+            cards = std::max(cards, content->children().size());
+        }
+        ExpectCardsMatchTheList();
+        const int cols = screen->gridShape.Columns();
+        const size_t bound =
+            size_t(GridWindow::Rows(screen->gridShape, Scroll().transform()->sizeDelta.y,
+                                    ScreenHomeBattle::kMarginRows) *
+                   cols) +
+            ScreenHomeBattle::kSlotCount + 1;  // the slots' cards and the template
+        EXPECT_LE(cards, bound) << n;
+        EXPECT_LE(screen->battleUIItemList.size(), bound) << n;
+        if (n > 50) EXPECT_EQ(screen->battleUIItemList.size(), most) << n;
+        most = std::max(most, screen->battleUIItemList.size());
+        UIManager::Instance()->SwitchScreen<ScreenHome>(screen);
+        Frames(1);
+    }
+}
+
+// The arrows walk down the whole grid: each row comes into view and takes focus.
+TEST_F(LongInventory, TheArrowsBringInTheRowsBelowTheView) {
+    OpenMany(60);
+    ASSERT_EQ(world->Run("frames 2\nkey tab\nexpect focused ScreenHomeBattle/cellItem#0\n"), 0)
+        << world->Output();
+    std::string keys;
+    for (int row = 1; row < 15; ++row)
+        keys +=
+            "key down\nexpect focused ScreenHomeBattle/cellItem#" + std::to_string(row * 4) + "\n";
+    ASSERT_EQ(world->Run(keys + "key right\nexpect focused ScreenHomeBattle/cellItem#57\n"), 0)
+        << world->Output();
+    EXPECT_TRUE(InView(Inv(57)));
+    ExpectCardsMatchTheList();
+    // Picked up by Enter and dropped on the first slot.
+    ASSERT_EQ(world->Run("key enter\nexpect focused ScreenHomeBattle/creatureSlotList#0\n"
+                         "key enter\n"),
+              0)
+        << world->Output();
+    EXPECT_EQ(SlotCard(0)->InfoData().Index, list[57].creatureIndex);
+}
+
+}  // namespace
+
+namespace {
+
+float LookAlpha(const BattleUIItem* card) {
+    return card->gameObject->GetComponent<engine::CanvasGroup>()->alpha;
+}
+
+// The cards of a newly opened inventory show a row a frame from the frame after the opening,
+// the rows in view first; one picked up before its turn shows at once.
+TEST_F(LongInventory, TheCardsShowARowAFrameAndAPickedUpOneAtOnce) {
+    OpenMany(200);
+    UIManager::Instance()->SwitchScreen<ScreenHome>(screen);
+    Frames(1);
+    UIManager::Instance()->SwitchScreen<ScreenHomeBattle>(
+        UIManager::Instance()->GetScreen<ScreenHome>());
+    auto shown = [&] {
+        std::vector<int> out;
+        for (BattleUIItem* c : screen->battleUIItemList)
+            if (screen->SavedIndexOf(c) >= 0 && LookAlpha(c) == 1.f)
+                out.push_back(screen->SavedIndexOf(c));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    Frames(1);
+    EXPECT_EQ(shown(), std::vector<int>{}) << "the opening frame draws the screen's own parts";
+    Frames(1);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    Frames(1);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    const GridWindow w = screen->Window();
+    Frames(w.Size() / 4);
+    EXPECT_EQ(int(shown().size()), w.Size());
+
+    // Scrolled into the middle: the rows in view come before the margin above them.
+    ScrollToPlace(101);
+    Frames(1);
+    const GridWindow mid = screen->Window();
+    ASSERT_GT(mid.viewRow, mid.firstRow);
+    for (int s = mid.viewRow * 4; s < mid.viewRow * 4 + 4; ++s)
+        EXPECT_EQ(LookAlpha(Inv(s)), 1.f) << s;
+    EXPECT_EQ(LookAlpha(Inv(mid.first)), 0.f) << "the margin row waits";
+
+    // A card still waiting, picked up: it and its floating copy show.
+    UIManager::Instance()->SwitchScreen<ScreenHome>(screen);
+    Frames(1);
+    UIManager::Instance()->SwitchScreen<ScreenHomeBattle>(
+        UIManager::Instance()->GetScreen<ScreenHome>());
+    BattleUIItem* late = Inv(5);  // the second row's: its turn is the third frame
+    ASSERT_TRUE(InView(late));
+    ASSERT_EQ(LookAlpha(late), 0.f);
+    const engine::Vec2 at = Center(late->gameObject);
+    Press(at);
+    Events().PointerMove(at + engine::Vec2{0, 40});
+    Frames(1);
+    EXPECT_EQ(LookAlpha(late), 1.f);
+    EXPECT_EQ(LookAlpha(Inv(6)), 0.f) << "its neighbour still waits its turn";
+    EXPECT_TRUE(world->engine.FindObject("holdingItem")->activeSelf());
+    MoveTo(at, SlotPoint(0));
+    Release(SlotPoint(0));
+    EXPECT_EQ(SlotCard(0)->InfoData().Index, list[5].creatureIndex);
 }
 
 }  // namespace
