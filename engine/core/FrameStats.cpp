@@ -129,9 +129,8 @@ std::string FrameStats::Report(double wallSeconds) const {
                   "memory: peak %.1f MiB, now %.1f MiB\n",
                   frames_, IntervalPercentile(0.5), IntervalPercentile(0.9),
                   IntervalPercentile(0.99), IntervalPercentile(1.0), WorkPercentile(0.5),
-                  WorkPercentile(0.9), WorkPercentile(0.99), WorkPercentile(1.0), maxAfterFirst_, cpu,
-                  wallSeconds,
-                  wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
+                  WorkPercentile(0.9), WorkPercentile(0.99), WorkPercentile(1.0), maxAfterFirst_,
+                  cpu, wallSeconds, wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
                   double(PeakResidentBytes()) / 1048576.0, double(ResidentBytes()) / 1048576.0);
     std::string out = buf;
     for (const SectionFigures& s : Sections()) {

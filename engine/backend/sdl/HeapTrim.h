@@ -24,7 +24,7 @@ public:
 private:
     std::function<void()> trim_;
     std::string_view section_;
-    uint32_t since_ = 0;   // frames since the last change
+    uint32_t since_ = 0;    // frames since the last change
     bool pending_ = false;  // a change not trimmed after yet
 };
 

@@ -32,7 +32,8 @@ bool EncodePng(SDL_Surface* surface, std::string& out, std::string& error) {
         return false;
     }
     // A picture with alpha keeps it; one without is written as RGB, as SDL_image writes it.
-    const bool alpha = surface->format->Amask != 0 || SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
+    const bool alpha =
+        surface->format->Amask != 0 || SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
     const int channels = alpha ? 4 : 3;
     SurfacePtr rows(SDL_ConvertSurfaceFormat(
         surface, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
@@ -78,7 +79,6 @@ bool EncodePng(SDL_Surface* surface, std::string& out, std::string& error) {
 }
 
 #else
-
 
 namespace {
 

@@ -325,8 +325,8 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
     return (atRest ? scaled_ : passing_).Insert(key, std::move(entry), cost);
 }
 
-SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts,
-                                    bool native, bool atRest) {
+SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts, bool native,
+                                    bool atRest) {
     Scaled_& e = Entry(name, w, h, false, native, atRest);
     if (facts) *facts = e.facts;
     return e.texture.get();

@@ -126,8 +126,7 @@ private:
     // Decodes the picture at path_ straight into a streaming texture and makes `src` that
     // texture and a view of its pixels; false (changing nothing) when it cannot.
     bool DecodeIntoTexture(Source_& src);
-    Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native,
-                   bool atRest);
+    Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native, bool atRest);
     // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
     // the same colour masks, no alpha); 0 when they cannot or need not.
     Uint32 NativeOpaqueFormat() const;

@@ -65,7 +65,7 @@ TEST(FrameStatsSections, LaterVisitsKeepTheirOwnWorstFrame) {
     engine::FrameStats stats(e);
     stats.AddFrame(16.7, 300.0, 1.0);  // the first frame, before any name
     stats.SetSection("ScreenInGame");
-    stats.AddFrame(16.7, 80.0, 1.0);  // the first visit's slow first frame
+    stats.AddFrame(16.7, 80.0, 1.0);   // the first visit's slow first frame
     stats.SetSection("ScreenInGame");  // named again on the same visit: not a new one
     stats.AddFrame(16.7, 2.0, 1.0);
     stats.SetSection("ScreenHome");
@@ -91,8 +91,7 @@ TEST(FrameStatsSections, LaterVisitsKeepTheirOwnWorstFrame) {
     EXPECT_DOUBLE_EQ(stats.maxWorkAfterFirstMs(), 80.0);
     const std::string report = stats.Report(1.0);
     EXPECT_NE(report.find("visits   3  later max   12.00"), std::string::npos) << report;
-    EXPECT_NE(report.find("frame work past frame 1: max 80.00"), std::string::npos)
-        << report;
+    EXPECT_NE(report.find("frame work past frame 1: max 80.00"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ SurfacePtr Argb(SurfacePtr s) {
 // The first pixel where two ARGB8888 surfaces differ, as "x,y: a != b"; empty when they agree.
 std::string FirstDifference(const SDL_Surface* a, const SDL_Surface* b) {
     if (a->w != b->w || a->h != b->h)
-        return "size " + std::to_string(a->w) + "x" + std::to_string(a->h) + " != " +
-               std::to_string(b->w) + "x" + std::to_string(b->h);
+        return "size " + std::to_string(a->w) + "x" + std::to_string(a->h) +
+               " != " + std::to_string(b->w) + "x" + std::to_string(b->h);
     for (int y = 0; y < a->h; ++y) {
-        const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) +
-                                                         y * a->pitch);
-        const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) +
-                                                         y * b->pitch);
+        const auto* ra =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        const auto* rb =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
         for (int x = 0; x < a->w; ++x)
             if (ra[x] != rb[x]) {
                 char text[96];
@@ -145,8 +145,8 @@ TEST(PngDecode, EachKindOfFileMatchesSdlImage) {
         {"palette-key", SDL_PIXELFORMAT_INDEX8, true},
     };
     for (const Case& c : cases) {
-        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 37, 23, SDL_BITSPERPIXEL(c.format),
-                                                    c.format));
+        SurfacePtr s(
+            SDL_CreateRGBSurfaceWithFormat(0, 37, 23, SDL_BITSPERPIXEL(c.format), c.format));
         ASSERT_TRUE(s) << c.name;
         if (SDL_ISPIXELFORMAT_INDEXED(c.format)) {
             SDL_Color colours[256];

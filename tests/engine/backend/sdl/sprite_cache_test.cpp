@@ -124,7 +124,7 @@ TEST(SdlSpriteCacheUnused, WhatNoFrameUsesGoesAfterAWhile) {
         }
     };
     cache.SetNow(now);
-    ASSERT_NE(cache.Scaled("cell", 40, 40), nullptr);                          // at rest
+    ASSERT_NE(cache.Scaled("cell", 40, 40), nullptr);                         // at rest
     ASSERT_NE(cache.Scaled("star", 30, 30, nullptr, false, false), nullptr);  // passing
     ASSERT_NE(cache.Scaled("star", 31, 31, nullptr, false, false), nullptr);  // passing
     ASSERT_NE(cache.Scaled("board", 1150, 950), nullptr);                     // at rest, large
