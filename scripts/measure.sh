@@ -12,7 +12,11 @@
 # max) of every screen and popup on the way and the memory once back home, beside a fresh
 # launch's idle home in the same run: first launch through the tutorial, two creations, team
 # setup, a fight, the win popup and its log, a replay and home (tests/scripts/battle_road.chs),
-# then a launch with 1,000 saved creatures through the collection and team setup and home.
+# then a launch with 1,000 saved creatures through the collection and team setup and home;
+# then launch to the first frame as --first-frame does, and each goal of the smooth road beside
+# its comparison, with whether it is met: the pick screen's worst frame from its second visit on,
+# the worst frame after the first and the p99 of both legs, the memory back home beside the
+# fresh idle home and the peak, and launch time and memory beside the empty SDL2 window.
 #
 # --first-frame: launch to the first drawn frame and the memory then, the game beside an empty
 # SDL2 window in the same run (build/bench/first_frame, medians of RUNS launches each).
@@ -134,6 +138,70 @@ PY
         grep "^section" "$work/$l.stats" | sed 's/^section /    /'
         grep "^frame work" "$work/$l.stats" | sed 's/^/    all: /'
     done
+    # Launch to the first frame in the same run, beside the empty SDL2 window on the software
+    # renderer (the one the game takes here).
+    bench=${CHIMERA_FIRST_FRAME:-build/bench/first_frame}
+    launch=""
+    if [[ -x $bench ]]; then
+        DISPLAY=$display "$bench" "$game" "$first_runs" > "$work/first.txt" 2> /dev/null || true
+        sed 's/^/  /' "$work/first.txt"
+        launch=$(grep "^game / empty software" "$work/first.txt" || true)
+    fi
+
+    # Each goal beside what it is measured against, and whether it is met.
+    echo "goals:"
+    goal() {  # TEXT MEASURED LIMIT (met when MEASURED <= LIMIT)
+        awk -v t="$1" -v m="$2" -v g="$3" 'BEGIN {
+            printf "  %-86s %s\n", t, (m + 0 <= 0 ? "not measured" : (m + 0 <= g + 0 ? "met" : "NOT met")) }'
+    }
+    # A section's figure from one leg: the word after LABEL on its line ("max", "visits"; the
+    # first "max" is every visit's, "later max" the later visits').
+    section_figure() {  # LEG SECTION LABEL
+        awk -v n="$2" -v k="$3" '$1 == "section" && $2 == n {
+            for (i = 3; i < NF; ++i) {
+                if (k == "later" && $i == "later") { print $(i + 2); exit }
+                if (k != "later" && $i == k) { print $(i + 1); exit }
+            } }' "$work/$1.stats"
+    }
+    pick_first=$(section_figure road ScreenInGame max)
+    pick_later=$(section_figure road ScreenInGame later)
+    pick_visits=$(section_figure road ScreenInGame visits)
+    goal "$(printf "pick screen, visits 2 to %s: worst frame %s ms (every visit %s ms; goal <= 16.7)" \
+        "${pick_visits:-?}" "${pick_later:-?}" "${pick_first:-?}")" "$pick_later" 16.7
+    worst=0
+    p99=0
+    per_leg=""
+    for l in road thousand; do
+        w=$(awk '/^frame work past frame 1:/ {print $NF}' "$work/$l.stats")
+        q=$(awk '/^frame work ms:/ {for (i = 1; i < NF; ++i) if ($i == "p99") print $(i + 1)}' \
+            "$work/$l.stats")
+        # The screen that frame was on: the section whose maximum it is (the first frame's own
+        # section may hold a larger one).
+        where=$(awk -v w="${w:-0}" '$1 == "section" { for (i = 3; i < NF; ++i)
+            if ($i == "max" && $(i + 1) + 0 == w + 0) { print $2; exit } }' "$work/$l.stats")
+        per_leg="$per_leg${per_leg:+, }$l ${w:-?} ms${where:+ on $where}"
+        worst=$(awk -v a="$worst" -v b="${w:-0}" 'BEGIN { print (b + 0 > a + 0 ? b : a) }')
+        p99=$(awk -v a="$p99" -v b="${q:-0}" 'BEGIN { print (b + 0 > a + 0 ? b : a) }')
+    done
+    goal "$(printf "both legs, worst frame after the first: %s ms (%s; goal <= 33)" "$worst" "$per_leg")" \
+        "$worst" 33
+    goal "$(printf "both legs, frame work p99: %s ms (goal <= 16.7)" "$p99")" "$p99" 16.7
+    for l in road thousand; do
+        back=$(now_mib "$work/$l.stats")
+        ratio=$(awk -v b="$back" -v f="$fresh" 'BEGIN { printf "%.3f", b / f }')
+        goal "$(printf "%s, back home %s MiB beside the fresh idle home %s MiB: %sx (goal <= 1.10x)" \
+            "$l" "$back" "$fresh" "$ratio")" "$ratio" 1.10
+        peak=$(peak_mib "$work/$l.stats")
+        goal "$(printf "%s, peak %s MiB (goal <= 80)" "$l" "$peak")" "$peak" 80
+    done
+    if [[ -n $launch ]]; then
+        t=$(sed -E 's/.*: ([0-9.]+)x time.*/\1/' <<< "$launch")
+        m=$(sed -E 's/.*time, ([0-9.]+)x memory.*/\1/' <<< "$launch")
+        goal "launch to the first frame beside the empty SDL2 window: ${t}x time (goal <= 1.6x)" "$t" 1.6
+        goal "memory at the first frame beside the empty SDL2 window: ${m}x (goal <= 1.6x)" "$m" 1.6
+    else
+        goal "launch to the first frame (no $bench: build it)" "" 0
+    fi
     exit 0
 fi
 

@@ -5,7 +5,7 @@
 CHIMERA_PACKAGES=(
     cmake g++ pkg-config python3 clang-format
     libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev nlohmann-json3-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcairo2-dev libnotify-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libspng-dev libcairo2-dev libnotify-dev
     fonts-noto-color-emoji fonts-dejavu-core
     xvfb xauth
 )

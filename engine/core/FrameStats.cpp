@@ -22,6 +22,11 @@ void FrameStats::AddFrame(double intervalMs, double workMs, double drawMs) {
     ++s.work[size_t(std::clamp(int(workMs / kSectionBinMs), 0, kSectionBins - 1))];
     ++s.frames;
     s.maxMs = std::max(s.maxMs, workMs);
+    if (s.visits > 1) {
+        ++s.laterFrames;
+        s.laterMaxMs = std::max(s.laterMaxMs, workMs);
+    }
+    if (frames_ > 0) maxAfterFirst_ = std::max(maxAfterFirst_, workMs);
     ++frames_;
     lastInterval_ = intervalMs;
     lastWork_ = workMs;
@@ -34,15 +39,18 @@ void FrameStats::AddFrame(double intervalMs, double workMs, double drawMs) {
 void FrameStats::SetSection(std::string_view name) {
     for (int i = 0; i < sectionCount_; ++i)
         if (sections_[size_t(i)].name == name) {
+            if (i != current_) ++sections_[size_t(i)].visits;
             current_ = i;
             return;
         }
     if (sectionCount_ == kMaxSections) {
+        ++sections_[size_t(kMaxSections)].visits;
         current_ = kMaxSections;
         sections_[size_t(kMaxSections)].name = "other";
         return;
     }
     sections_[size_t(sectionCount_)].name = name;
+    sections_[size_t(sectionCount_)].visits = 1;
     current_ = sectionCount_++;
 }
 
@@ -60,7 +68,7 @@ std::vector<FrameStats::SectionFigures> FrameStats::Sections() const {
             return s.maxMs;
         };
         out.push_back({s.name.empty() ? std::string_view("start") : s.name, s.frames, at(0.5),
-                       at(0.99), s.maxMs});
+                       at(0.99), s.maxMs, std::max(s.visits, 1), s.laterFrames, s.laterMaxMs});
     }
     return out;
 }
@@ -116,18 +124,21 @@ std::string FrameStats::Report(double wallSeconds) const {
                   "frames: %lld\n"
                   "frame interval ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n"
                   "frame work ms:     p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n"
+                  "frame work past frame 1: max %.2f\n"
                   "cpu: %.2f s over %.2f s (%.1f %% of a core)\n"
                   "memory: peak %.1f MiB, now %.1f MiB\n",
                   frames_, IntervalPercentile(0.5), IntervalPercentile(0.9),
                   IntervalPercentile(0.99), IntervalPercentile(1.0), WorkPercentile(0.5),
-                  WorkPercentile(0.9), WorkPercentile(0.99), WorkPercentile(1.0), cpu, wallSeconds,
-                  wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
+                  WorkPercentile(0.9), WorkPercentile(0.99), WorkPercentile(1.0), maxAfterFirst_,
+                  cpu, wallSeconds, wallSeconds > 0 ? 100.0 * cpu / wallSeconds : 0.0,
                   double(PeakResidentBytes()) / 1048576.0, double(ResidentBytes()) / 1048576.0);
     std::string out = buf;
     for (const SectionFigures& s : Sections()) {
         std::snprintf(buf, sizeof buf,
-                      "section %-22.*s frames %6lld  work ms: p50 %6.2f  p99 %6.2f  max %7.2f\n",
-                      int(s.name.size()), s.name.data(), s.frames, s.workP50, s.workP99, s.workMax);
+                      "section %-22.*s frames %6lld  work ms: p50 %6.2f  p99 %6.2f  max %7.2f"
+                      "  visits %3d  later max %7.2f\n",
+                      int(s.name.size()), s.name.data(), s.frames, s.workP50, s.workP99, s.workMax,
+                      s.visits, s.laterMax);
         out += buf;
     }
     return out;

@@ -24,6 +24,8 @@ public:
     // The interval or work time under which share p (0..1) of the frames fall; 0 before any.
     double IntervalPercentile(double p) const { return Percentile(interval_, p); }
     double WorkPercentile(double p) const { return Percentile(work_, p); }
+    // The worst work of any frame after the first (which sets everything up), 0 before a second.
+    double maxWorkAfterFirstMs() const { return maxAfterFirst_; }
     double lastIntervalMs() const { return lastInterval_; }
     double lastWorkMs() const { return lastWork_; }
     double lastDrawMs() const { return lastDraw_; }
@@ -50,6 +52,11 @@ public:
         std::string_view name;
         long long frames = 0;
         double workP50 = 0, workP99 = 0, workMax = 0;
+        // Times the section came on show, and the worst frame of every visit after the first
+        // (what a screen costs once what it needs was made on its first visit).
+        int visits = 0;
+        long long laterFrames = 0;
+        double laterMax = 0;
     };
     std::vector<SectionFigures> Sections() const;
     static constexpr int kMaxSections = 24;
@@ -69,6 +76,9 @@ private:
         std::string_view name;
         long long frames = 0;
         double maxMs = 0;
+        int visits = 0;
+        long long laterFrames = 0;
+        double laterMaxMs = 0;
         std::array<uint32_t, kSectionBins> work{};
     };
     std::array<Section, kMaxSections + 1> sections_{};
@@ -78,6 +88,7 @@ private:
     Histogram interval_{};
     Histogram work_{};
     long long frames_ = 0;
+    double maxAfterFirst_ = 0;
     double lastInterval_ = 0, lastWork_ = 0, lastDraw_ = 0;
     std::array<double, 32> recent_{};  // the last intervals, for fps
     int recentCount_ = 0, recentNext_ = 0;

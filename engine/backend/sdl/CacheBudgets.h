@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -20,6 +21,10 @@ struct CacheBudgets {
             kScaledFrames * size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * 4;
         return frames > kScaledPictures ? frames : kScaledPictures;
     }
+    // Copies made while a picture's drawn size still changes (a pop-in, a pulse, a row of
+    // stars growing together), kept apart from the copies drawn at rest, so that an animation's
+    // passing sizes never push a screen's settled pictures out.
+    static constexpr size_t kPassingPictures = 4 * kMiB;
     // Rendered text labels.
     static constexpr size_t kTexts = 8 * kMiB;
     // Dissolve and shine frames.
@@ -36,6 +41,19 @@ struct CacheBudgets {
     // Best-fit text sizes already searched, counted.
     static constexpr size_t kFittedSizes = 1024;
 
+    // What the frame no longer draws is let go after a while, so memory comes back down when a
+    // screen or popup goes: every entry the draw list uses is marked each frame, and one left
+    // unmarked for more than this many frames (2 s at 60 a second) goes, except that the most
+    // recently used of them are kept up to the amounts below (a screen's pictures for its next
+    // visit).
+    static constexpr uint64_t kUnusedFrames = 120;
+    // A passing size's copy goes sooner: its size rarely comes back once the animation ends.
+    static constexpr uint64_t kPassingFrames = 60;
+    static constexpr size_t kKeptScaled = 4 * kMiB;
+    static constexpr size_t kKeptSources = 2 * kMiB;
+    static constexpr size_t kKeptTexts = 1 * kMiB;
+    static constexpr size_t kKeptFonts = 8;  // faces, counted
+
     // Entries each cache makes room for up front (LruCache's node pool), so that filling it
     // up to its budget allocates nothing: a weighed cache what its budget holds of entries of
     // a modest size (the home screen keeps about 20 source pictures and 70 scaled copies); a
@@ -43,6 +61,7 @@ struct CacheBudgets {
     // smaller things grows its pool once past these, and reuses it from then on.
     static constexpr size_t kSourceEntries = kSourcePictures / (96 * 96 * 8);    // 170
     static constexpr size_t kScaledEntries = kScaledPictures / (128 * 128 * 4);  // 192
+    static constexpr size_t kPassingEntries = kPassingPictures / (96 * 96 * 4);  // 113
     static constexpr size_t kTextEntries = kTexts / (256 * 32 * 8);              // 128
     static constexpr size_t kEffectEntries = kEffects / (256 * 256 * 4);         // 64
     static constexpr size_t kNoiseEntries = kNoise / (256 * 256);                // 64

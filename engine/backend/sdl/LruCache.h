@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct LruHash<std::string> {
 // typical name fits without a heap block of its own. Lookups take any key-like value the hash
 // and == accept (a string_view for a string key), so a frame builds no keys to look up.
 // Pointers to values stay valid until their entry is dropped.
+//
+// Each entry also keeps the moment it was last used, on a clock its owner sets (SetNow: the
+// renderer's frame), so what has gone unused for a while can be let go (DropUnusedBefore).
 template <class Key, class Value, class Hash = LruHash<Key>>
 class LruCache {
 public:
@@ -46,7 +50,14 @@ public:
         Node* n = Lookup(key, Hash()(key));
         if (!n) return nullptr;
         MoveToFront(n);
+        n->used = now_;
         return &n->value;
+    }
+    // The value without marking it used; nullptr when absent.
+    template <class K>
+    const Value* Peek(const K& key) const {
+        const Node* n = Lookup(key, Hash()(key));
+        return n ? &n->value : nullptr;
     }
     template <class K>
     Value& Insert(const K& key, Value value, size_t cost) {
@@ -63,6 +74,7 @@ public:
         }
         n->value = std::move(value);
         n->cost = cost;
+        n->used = now_;
         cost_ += cost;
         while (cost_ > maxCost_ && size_ > 1) Drop(tail_);
         return n->value;
@@ -82,6 +94,31 @@ public:
         maxCost_ = maxCost;
         while (cost_ > maxCost_ && size_ > 1) Drop(tail_);
     }
+    // The clock entries are stamped with when found or inserted; it only goes forward.
+    void SetNow(uint64_t now) { now_ = now; }
+    uint64_t now() const { return now_; }
+    // Drops the entries last used before `stamp`, least recently used first, until those left
+    // of them cost at most `keepCost`; returns how many went. The entries used since stay.
+    size_t DropUnusedBefore(uint64_t stamp, size_t keepCost = 0) {
+        size_t unused = 0;
+        for (Node* n = tail_; n && n->used < stamp; n = n->newer) unused += n->cost;
+        size_t dropped = 0;
+        while (tail_ && tail_->used < stamp && unused > keepCost) {
+            unused -= tail_->cost;
+            Drop(tail_);
+            ++dropped;
+        }
+        return dropped;
+    }
+    // Takes the entry's value out, dropping the entry; false when absent.
+    template <class K>
+    bool Take(const K& key, Value& out) {
+        Node* n = Lookup(key, Hash()(key));
+        if (!n) return false;
+        out = std::move(n->value);
+        Drop(n);
+        return true;
+    }
     // Nodes made so far, in use or free.
     size_t capacity() const { return capacity_; }
 
@@ -91,6 +128,7 @@ private:
         Value value{};
         size_t cost = 0;
         size_t hash = 0;
+        uint64_t used = 0;
         Node* newer = nullptr;  // towards the most recent; unused while free
         Node* older = nullptr;  // towards the least recent; the next free node while free
         Node* chain = nullptr;  // the next node of the same bucket
@@ -183,6 +221,7 @@ private:
     size_t cost_ = 0;
     size_t size_ = 0;
     size_t capacity_ = 0;
+    uint64_t now_ = 0;
     std::vector<std::unique_ptr<Node[]>> blocks_;
     std::vector<Node*> buckets_;
     Node* head_ = nullptr;  // the most recently used

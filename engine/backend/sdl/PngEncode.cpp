@@ -1,8 +1,84 @@
 #include "engine/backend/sdl/PngEncode.h"
 
+#if defined(CHIMERA_HAVE_SPNG)
+#include <spng.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/backend/sdl/SdlHandles.h"
+#else
 #include <SDL_image.h>
+#endif
 
 namespace engine {
+
+#if defined(CHIMERA_HAVE_SPNG)
+
+namespace {
+
+struct ContextFreer {
+    void operator()(spng_ctx* c) const { spng_ctx_free(c); }
+};
+
+}  // namespace
+
+bool EncodePng(SDL_Surface* surface, std::string& out, std::string& error) {
+    out.clear();
+    error.clear();
+    if (!surface) {
+        error = "no picture to encode";
+        return false;
+    }
+    // A picture with alpha keeps it; one without is written as RGB, as SDL_image writes it.
+    const bool alpha =
+        surface->format->Amask != 0 || SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
+    const int channels = alpha ? 4 : 3;
+    SurfacePtr rows(SDL_ConvertSurfaceFormat(
+        surface, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
+    if (!rows) {
+        error = SDL_GetError();
+        return false;
+    }
+    // libspng takes the rows packed; an RGB24 surface pads each to four bytes.
+    const size_t rowBytes = size_t(rows->w) * size_t(channels);
+    std::string packed(rowBytes * size_t(rows->h), '\0');
+    for (int y = 0; y < rows->h; ++y)
+        std::memcpy(packed.data() + size_t(y) * rowBytes,
+                    static_cast<const char*>(rows->pixels) + size_t(y) * size_t(rows->pitch),
+                    rowBytes);
+    std::unique_ptr<spng_ctx, ContextFreer> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!ctx) {
+        error = "no memory for the encoder";
+        return false;
+    }
+    spng_ihdr ihdr{};
+    ihdr.width = uint32_t(rows->w);
+    ihdr.height = uint32_t(rows->h);
+    ihdr.bit_depth = 8;
+    ihdr.color_type = alpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    int rc = spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    if (rc == 0) rc = spng_set_ihdr(ctx.get(), &ihdr);
+    if (rc == 0)
+        rc = spng_encode_image(ctx.get(), packed.data(), packed.size(), SPNG_FMT_PNG,
+                               SPNG_ENCODE_FINALIZE);
+    size_t length = 0;
+    void* png = rc == 0 ? spng_get_png_buffer(ctx.get(), &length, &rc) : nullptr;
+    if (!png) {
+        error = std::string("the encoder failed: ") + spng_strerror(rc);
+        return false;
+    }
+    out.assign(static_cast<const char*>(png), length);
+    std::free(png);
+    if (out.empty()) {
+        error = "the encoder wrote nothing";
+        return false;
+    }
+    return true;
+}
+
+#else
 
 namespace {
 
@@ -80,5 +156,7 @@ bool EncodePng(SDL_Surface* surface, std::string& out, std::string& error) {
     }
     return true;
 }
+
+#endif
 
 }  // namespace engine

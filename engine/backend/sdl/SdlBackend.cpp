@@ -1,6 +1,5 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
@@ -64,7 +63,6 @@ bool SdlBackend::Init(Engine& engine) {
     pads_.Start(log);
     if (TTF_Init() != 0)
         log.Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
 
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, options_.windowWidth,
@@ -377,8 +375,9 @@ void SdlBackend::Present() {
     ++stats_.drawn[int(outcome)];
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
-    engine_->Get<FrameStats>().AddFrame(ms(lastInterval_), ms(end - frameStart_),
-                                        ms(end - drawStart));
+    FrameStats& frameStats = engine_->Get<FrameStats>();
+    if (heapTrim_.Frame(frameStats.section())) end = Now();
+    frameStats.AddFrame(ms(lastInterval_), ms(end - frameStart_), ms(end - drawStart));
     Pace();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/HeapTrim.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/backend/sdl/SdlGamepads.h"
@@ -118,6 +119,7 @@ private:
     int vsync_ = -1;  // what the renderer was last told
     bool vsyncWorks_ = false;
     FramePacer pacer_;
+    HeapTrim heapTrim_;
     Vec2 lastPointer_{};
     SdlGamepads pads_;
     bool fullscreen_ = false;  // what the window was last told

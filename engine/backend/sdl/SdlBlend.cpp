@@ -245,8 +245,14 @@ bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect
 }
 
 StretchScratch::~StretchScratch() {
+    Release();
+}
+
+void StretchScratch::Release() {
     SDL_FreeSurface(view);
     SDL_FreeSurface(stretched);
+    view = nullptr;
+    stretched = nullptr;
 }
 
 bool StretchCopy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect,

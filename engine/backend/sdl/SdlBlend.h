@@ -55,6 +55,8 @@ struct StretchScratch {
     StretchScratch(const StretchScratch&) = delete;
     StretchScratch& operator=(const StretchScratch&) = delete;
     ~StretchScratch();
+    // Frees both (a frame-sized picture after a large pop-in); the next copy makes them again.
+    void Release();
 };
 
 // A scaled copy of texture `srcRect` to `dstRect` on `target`, as SDL's software renderer makes

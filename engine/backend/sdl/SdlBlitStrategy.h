@@ -37,6 +37,8 @@ public:
     long blendedHere(unsigned cases) const;
     long stretchedHere() const { return stretchedHere_; }
     long rotatedHere() const { return rotatedHere_; }
+    // Lets go of the picture scaled copies are stretched into, until the next one.
+    void ReleaseScratch() { stretch_.Release(); }
 
 private:
     // The frame to blend into for a copy with these modulations and the clip there, or

@@ -75,7 +75,7 @@ void SdlCanvasRenderer::DrawPrepared(const std::vector<DrawCommand>& commands) {
 void SdlCanvasRenderer::DrawOne(const DrawCommand& c, size_t i) {
     switch (c.kind) {
         case DrawCommand::Kind::Image:
-            DrawImage(c, steady_[i] != 0);
+            DrawImage(c, steady_[i] != 0, steady_[i] == kAtRest);
             break;
         case DrawCommand::Kind::Text:
             DrawText(c);
@@ -243,6 +243,13 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
     size_t budget =
         CacheBudgets::ScaledPicturesFor(int(std::lround(box.width)), int(std::lround(box.height)));
     if (budget != sprites_.scaledBudget()) sprites_.SetScaledBudget(budget);
+    // One tick of the caches' clock a frame: whatever this draw list uses is marked below,
+    // drawn again or not, and what no frame used for a while is let go after it.
+    ++frame_;
+    sprites_.SetNow(frame_);
+    texts_.SetNow(frame_);
+    effects_.SetNow(frame_);
+    noise_.SetNow(frame_);
     std::swap(drawn_, lastDrawn_);
     std::swap(sizes_, lastSizes_);
     sizes_.clear();
@@ -277,15 +284,27 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
             if (px.x >= 0.5f && px.y >= 0.5f && (!c.sprite.empty() || effects)) {
                 int w = std::max(1, int(std::lround(px.x))),
                     h = std::max(1, int(std::lround(px.y)));
-                steady = SteadySize(c.object, w, h) || sprites_.Repeated(c.sprite, w, h);
+                const bool atRest = SteadySize(c.object, w, h);
+                // A size with a copy kept (a screen shown again) draws from it rather than
+                // from its picture, which may have been let go since.
+                SDL_FPoint drawn = PixelSize(c.transform, c.rect);
+                const int dw = std::max(1, int(std::lround(drawn.x))),
+                          dh = std::max(1, int(std::lround(drawn.y)));
+                steady = atRest || sprites_.Repeated(c.sprite, w, h) ||
+                         (!effects && sprites_.HasCopy(c.sprite, dw, dh));
+                steady_[i] = atRest ? kAtRest : steady ? kRepeated : 0;
+                // Drawing takes the size without the whole-pixel placement: the same key.
+                sprites_.Touch(c.sprite, dw, dh, !steady && !effects);
             }
+        } else if (c.kind == DrawCommand::Kind::Particle) {
+            sprites_.Touch(c.sprite, 0, 0, true);
         }
-        steady_[i] = steady;
         drawn_[i] = {LookOf(c, steady, placed ? &place : nullptr), bounds, c.object};
     }
     std::sort(sizes_.begin(), sizes_.end(),
               [](const Size& a, const Size& b) { return a.object < b.object; });
     firstFrame_ = false;
+    DropUnused();
 }
 
 SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {
@@ -506,7 +525,24 @@ void SdlCanvasRenderer::DrawOverlays(const Overlays& o, const Quad& q, const Aff
     }
 }
 
-void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
+void SdlCanvasRenderer::DropUnused() {
+    sprites_.DropUnused();
+    texts_.DropUnused();
+    if (frame_ > CacheBudgets::kUnusedFrames) {
+        effects_.DropUnusedBefore(frame_ - CacheBudgets::kUnusedFrames);
+        noise_.DropUnusedBefore(frame_ - CacheBudgets::kUnusedFrames);
+    }
+    // The picture stretched copies are made in is as large as the largest one (a board popping
+    // in): let go once no copy was stretched for as long.
+    if (long n = blits_.stretchedHere(); n != lastStretched_) {
+        lastStretched_ = n;
+        stretchedAt_ = frame_;
+    } else if (frame_ - stretchedAt_ == CacheBudgets::kUnusedFrames) {
+        blits_.ReleaseScratch();
+    }
+}
+
+void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize, bool atRest) {
     const Rect& r = c.rect;
     SDL_FPoint px = PixelSize(c.transform, r);
     if (px.x < 0.5f || px.y < 0.5f) return;
@@ -524,11 +560,12 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize) {
         // A size still changing draws from the source, scaled on the fly.
         if (steadySize || effects) {
             // The pixels first: asking for them may remake the entry and its texture.
-            SDL_Surface* pixels = effects ? sprites_.ScaledSurface(c.sprite, w, h) : nullptr;
+            SDL_Surface* pixels =
+                effects ? sprites_.ScaledSurface(c.sprite, w, h, atRest) : nullptr;
             // Only a straight copy (an opaque picture at full alpha) lays down the same colours
             // from the output's format; blending, triangles and effects take ARGB8888.
             bool copyable = c.color.a >= 1.f && !effects && !radial;
-            q.texture = sprites_.Scaled(c.sprite, w, h, &facts, copyable);
+            q.texture = sprites_.Scaled(c.sprite, w, h, &facts, copyable, atRest);
             q.texW = w;
             q.texH = h;
             q.hasVisible = !effects;

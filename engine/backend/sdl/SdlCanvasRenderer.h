@@ -98,7 +98,9 @@ private:
         int w, h;
     };
     void DrawCommands(const std::vector<DrawCommand>& commands, const FrameDiff::Box* only);
-    void DrawImage(const DrawCommand& c, bool steady);
+    void DrawImage(const DrawCommand& c, bool steady, bool atRest);
+    // Lets every cache go of what no frame used for a while (CacheBudgets::kUnusedFrames).
+    void DropUnused();
     void DrawText(const DrawCommand& c);
     // Where a text command's rendered block sits, in its local units; false for nothing drawn.
     bool TextBlock(const DrawCommand& c, const SdlTextCache::Rendered*& t, Rect& block,
@@ -160,7 +162,13 @@ private:
     // Per command of the prepared frame: its look and bounds, and whether it draws steady;
     // the last frame's too.
     std::vector<FrameDiff::Drawn> drawn_, lastDrawn_;
+    // Per command: 0 drawn from its picture at its own size, kRepeated from a copy at a size
+    // seen before, kAtRest from a copy at the size it had on the frame before as well.
+    static constexpr char kRepeated = 1, kAtRest = 2;
     std::vector<char> steady_;
+    uint64_t frame_ = 0;  // the caches' clock: one tick a prepared frame
+    long lastStretched_ = 0;
+    uint64_t stretchedAt_ = 0;  // the frame a copy was last stretched
     bool prepared_ = false;
     SdlBlitStrategy blits_;
 };

@@ -1,9 +1,8 @@
 #include "engine/backend/sdl/SdlSpriteCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
+#include "engine/backend/sdl/PngDecode.h"
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/Log.h"
 
@@ -60,6 +59,7 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
       path_(artDir.string()),
       sources_(maxSourceBytes, CacheBudgets::kSourceEntries),
       scaled_(maxScaledBytes, CacheBudgets::kScaledEntries),
+      passing_(CacheBudgets::kPassingPictures, CacheBudgets::kPassingEntries),
       seen_(CacheBudgets::kSeenSizes, CacheBudgets::kSeenEntries) {
     if (!path_.empty() && path_.back() != '/') path_.push_back('/');
     dirLength_ = path_.size();
@@ -101,8 +101,10 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         // No sprite: the image is its colour alone.
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
         if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
+    } else if (readable_ && DecodeIntoTexture(src)) {
+        // Decoded straight into its streaming texture: held once, even while it loads.
     } else {
-        SurfacePtr decoded(IMG_Load(path_.c_str()));
+        SurfacePtr decoded = DecodePng(path_.c_str(), decodeError_);
         // A palette or a colour key is left to SDL_ConvertSurfaceFormat, which knows them.
         if (decoded && readable_ && !PlainPixels(decoded.get()))
             decoded = ToArgb(decoded.release());
@@ -129,6 +131,47 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     }
     if (!found) src.surface.reset();  // marks it missing; the texture stays for drawing
     return sources_.Insert(name, std::move(src), cost);
+}
+
+bool SdlSpriteCache::DecodeIntoTexture(Source_& src) {
+    struct Into {
+        SDL_Renderer* renderer = nullptr;
+        TexturePtr texture;
+        bool locked = false;
+        void* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;
+    } into;
+    into.renderer = renderer_;
+    const bool decoded = DecodePngArgb(
+        path_.c_str(),
+        [](void* context, int width, int height, int& rowBytes) -> void* {
+            auto& to = *static_cast<Into*>(context);
+            to.texture.reset(SDL_CreateTexture(to.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, width, height));
+            if (!to.texture || SDL_LockTexture(to.texture.get(), nullptr, &to.pixels, &to.pitch))
+                return nullptr;
+            to.locked = true;
+            to.w = width;
+            to.h = height;
+            rowBytes = to.pitch;
+            return to.pixels;
+        },
+        &into, decodeError_);
+    TexturePtr& texture = into.texture;
+    void* pixels = into.pixels;
+    const int pitch = into.pitch, w = into.w, h = into.h;
+    const bool locked = into.locked;
+    if (locked) SDL_UnlockTexture(texture.get());
+    if (!decoded) return false;
+    SurfacePtr view(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    if (!view) return false;
+    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    src.surface = std::move(view);
+    src.texture = std::move(texture);
+    return true;
 }
 
 bool SdlSpriteCache::ShareWithTexture(const SDL_Surface* decoded, Source_& src) {
@@ -168,22 +211,61 @@ bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
     return false;
 }
 
+bool SdlSpriteCache::HasCopy(std::string_view name, int w, int h) const {
+    const KeyView key{name, std::max(w, 1), std::max(h, 1)};
+    return scaled_.Peek(key) != nullptr || passing_.Peek(key) != nullptr;
+}
+
 SDL_Texture* SdlSpriteCache::Source(std::string_view name) {
     Source_& src = Load(name);
     src.drawnScaling = true;
     return src.texture.get();
 }
 
+void SdlSpriteCache::SetNow(uint64_t now) {
+    sources_.SetNow(now);
+    scaled_.SetNow(now);
+    passing_.SetNow(now);
+}
+
+void SdlSpriteCache::Touch(std::string_view name, int w, int h, bool fromSource) {
+    if (w > 0 && h > 0) {
+        const KeyView key{name, w, h};
+        if (!scaled_.Find(key)) passing_.Find(key);
+    }
+    if (fromSource) sources_.Find(name);
+}
+
+void SdlSpriteCache::DropUnused() {
+    const uint64_t now = scaled_.now();
+    if (now > CacheBudgets::kPassingFrames)
+        passing_.DropUnusedBefore(now - CacheBudgets::kPassingFrames);
+    if (now > CacheBudgets::kUnusedFrames) {
+        scaled_.DropUnusedBefore(now - CacheBudgets::kUnusedFrames, CacheBudgets::kKeptScaled);
+        sources_.DropUnusedBefore(now - CacheBudgets::kUnusedFrames, CacheBudgets::kKeptSources);
+    }
+}
+
 SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int h,
-                                               bool keepSurface, bool native) {
+                                               bool keepSurface, bool native, bool atRest) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     const KeyView key{name, w, h};
-    if (Scaled_* hit = scaled_.Find(key)) {
+    bool passing = false;
+    Scaled_* hit = scaled_.Find(key);
+    if (!hit && (hit = passing_.Find(key))) passing = true;
+    if (hit) {
         // Made without its pixels, or in the output's format for a use that needs ARGB8888:
         // make it again.
-        if ((!keepSurface || hit->surface) && (native || !hit->native)) return *hit;
-        scaled_.Erase(key);
+        if ((!keepSurface || hit->surface) && (native || !hit->native)) {
+            if (!passing || !atRest) return *hit;
+            // A passing size came to rest: the copy joins the settled ones.
+            const size_t cost = size_t(w) * size_t(h) * (hit->surface ? 8 : 4);
+            Scaled_ moved;
+            passing_.Take(key, moved);
+            return scaled_.Insert(key, std::move(moved), cost);
+        }
+        (passing ? passing_ : scaled_).Erase(key);
     }
 
     Source_& src = Load(name);
@@ -240,18 +322,18 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
     }
     size_t cost = size_t(w) * size_t(h) * (entry.surface ? 8 : 4);
     if (dropSource) sources_.Erase(name);
-    return scaled_.Insert(key, std::move(entry), cost);
+    return (atRest ? scaled_ : passing_).Insert(key, std::move(entry), cost);
 }
 
-SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts,
-                                    bool native) {
-    Scaled_& e = Entry(name, w, h, false, native);
+SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts, bool native,
+                                    bool atRest) {
+    Scaled_& e = Entry(name, w, h, false, native, atRest);
     if (facts) *facts = e.facts;
     return e.texture.get();
 }
 
-SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h) {
-    return Entry(name, w, h, true, false).surface.get();
+SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h, bool atRest) {
+    return Entry(name, w, h, true, false, atRest).surface.get();
 }
 
 }  // namespace engine

@@ -37,10 +37,20 @@ public:
     // format (see SetOutputFormat), so that copying it is a copy of memory rather than a
     // conversion of every pixel. Only a copy (no blending, no alpha) lays down the same colours
     // from it: leave it off for anything else (fading, triangles, effects).
+    // `atRest`: the picture was drawn at this size on the frame before too; a copy for a size
+    // still changing is kept apart (CacheBudgets::kPassingPictures) and goes sooner.
     SDL_Texture* Scaled(std::string_view name, int w, int h, Facts* facts = nullptr,
-                        bool native = false);
+                        bool native = false, bool atRest = true);
     // The same as a surface (ARGB8888), for effects computed on the pixels; never null.
-    SDL_Surface* ScaledSurface(std::string_view name, int w, int h);
+    SDL_Surface* ScaledSurface(std::string_view name, int w, int h, bool atRest = true);
+    // Marks what a frame's draw list uses as used now, whether or not the frame redraws it:
+    // the copy at w x h (none for a size of 0), and the picture at its own size when it is
+    // drawn from that.
+    void Touch(std::string_view name, int w, int h, bool fromSource);
+    // The clock entries are marked with (the renderer's frame); it only goes forward.
+    void SetNow(uint64_t now);
+    // Lets go of what went unused long enough (see CacheBudgets::kUnusedFrames).
+    void DropUnused();
     // The picture at its own size, for things drawn at ever-changing sizes (particles).
     SDL_Texture* Source(std::string_view name);
     // Whether the name has a picture (loading it if needed).
@@ -48,9 +58,14 @@ public:
     // Whether the picture was asked for at this size before (noting it now): a size that comes
     // back, as in a looping pulse, is worth a scaled copy; a size seen once is not.
     bool Repeated(std::string_view name, int w, int h);
+    // Whether a copy at this size is kept (without marking it used): drawing from it costs
+    // nothing, where drawing from the picture at its own size may mean decoding it again.
+    bool HasCopy(std::string_view name, int w, int h) const;
 
-    size_t scaledCount() const { return scaled_.size(); }
-    size_t scaledBytes() const { return scaled_.cost(); }
+    // Every scaled copy, at rest or passing.
+    size_t scaledCount() const { return scaled_.size() + passing_.size(); }
+    size_t scaledBytes() const { return scaled_.cost() + passing_.cost(); }
+    size_t passingCount() const { return passing_.size(); }
     size_t scaledBudget() const { return scaled_.maxCost(); }
     // A new budget for the scaled copies; those past it go at once.
     void SetScaledBudget(size_t bytes) { scaled_.SetMaxCost(bytes); }
@@ -108,7 +123,10 @@ private:
     // Converts a decoded picture into a streaming texture and makes `src` that texture and a
     // view of its pixels; false (changing nothing) when it cannot.
     bool ShareWithTexture(const SDL_Surface* decoded, Source_& src);
-    Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native);
+    // Decodes the picture at path_ straight into a streaming texture and makes `src` that
+    // texture and a view of its pixels; false (changing nothing) when it cannot.
+    bool DecodeIntoTexture(Source_& src);
+    Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native, bool atRest);
     // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
     // the same colour masks, no alpha); 0 when they cannot or need not.
     Uint32 NativeOpaqueFormat() const;
@@ -121,9 +139,11 @@ private:
     size_t dirLength_ = 0;
     LruCache<std::string, Source_> sources_;
     LruCache<Key, Scaled_, KeyHash> scaled_;
+    LruCache<Key, Scaled_, KeyHash> passing_;  // copies for sizes still changing
     LruCache<Key, char, KeyHash> seen_;
     // Names already warned about, so an evicted missing picture does not warn again.
     std::unordered_set<std::string> missing_;
+    std::string decodeError_;  // why the last picture could not be decoded
     int scaleCount_ = 0;
     Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
     // A software renderer: the pictures that keep their alpha are streaming textures, whose

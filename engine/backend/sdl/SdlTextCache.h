@@ -53,6 +53,19 @@ public:
     // none does).
     float FitSize(const Request& request);
 
+    // The clock labels are marked with when drawn (the renderer's frame), and letting go of
+    // those left undrawn long enough (CacheBudgets::kUnusedFrames, keeping kKeptTexts of them).
+    // Font faces are marked when a label is rendered with them; the most recent few stay.
+    void SetNow(uint64_t now) {
+        cache_.SetNow(now);
+        fonts_.SetNow(now);
+    }
+    void DropUnused() {
+        if (cache_.now() <= CacheBudgets::kUnusedFrames) return;
+        const uint64_t before = cache_.now() - CacheBudgets::kUnusedFrames;
+        cache_.DropUnusedBefore(before, CacheBudgets::kKeptTexts);
+        fonts_.DropUnusedBefore(before, CacheBudgets::kKeptFonts);
+    }
     size_t count() const { return cache_.size(); }
     size_t bytes() const { return cache_.cost(); }
     int renderCount() const { return renderCount_; }

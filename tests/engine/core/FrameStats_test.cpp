@@ -55,3 +55,43 @@ TEST(FrameStatsSections, SectionsPastTheLimitShareOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen shown again is a new visit; the worst frame of the later visits is kept apart from
+// the first visit's, and the worst frame after the very first one apart from it.
+TEST(FrameStatsSections, LaterVisitsKeepTheirOwnWorstFrame) {
+    engine::Engine e;
+    engine::FrameStats stats(e);
+    stats.AddFrame(16.7, 300.0, 1.0);  // the first frame, before any name
+    stats.SetSection("ScreenInGame");
+    stats.AddFrame(16.7, 80.0, 1.0);   // the first visit's slow first frame
+    stats.SetSection("ScreenInGame");  // named again on the same visit: not a new one
+    stats.AddFrame(16.7, 2.0, 1.0);
+    stats.SetSection("ScreenHome");
+    stats.AddFrame(16.7, 25.0, 1.0);
+    stats.SetSection("ScreenInGame");
+    stats.AddFrame(16.7, 9.0, 1.0);
+    stats.AddFrame(16.7, 3.0, 1.0);
+    stats.SetSection("ScreenHome");
+    stats.SetSection("ScreenInGame");
+    stats.AddFrame(16.7, 12.0, 1.0);
+
+    const auto sections = stats.Sections();
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0].visits, 1);
+    EXPECT_EQ(sections[0].laterFrames, 0);
+    EXPECT_EQ(sections[1].name, "ScreenInGame");
+    EXPECT_EQ(sections[1].visits, 3);
+    EXPECT_EQ(sections[1].laterFrames, 3);
+    EXPECT_DOUBLE_EQ(sections[1].workMax, 80.0);
+    EXPECT_DOUBLE_EQ(sections[1].laterMax, 12.0);
+    EXPECT_EQ(sections[2].visits, 2);
+    EXPECT_EQ(sections[2].laterFrames, 0) << "its second visit had no frame";
+    EXPECT_DOUBLE_EQ(stats.maxWorkAfterFirstMs(), 80.0);
+    const std::string report = stats.Report(1.0);
+    EXPECT_NE(report.find("visits   3  later max   12.00"), std::string::npos) << report;
+    EXPECT_NE(report.find("frame work past frame 1: max 80.00"), std::string::npos) << report;
+}
+
+}  // namespace

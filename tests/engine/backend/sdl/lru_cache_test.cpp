@@ -250,3 +250,56 @@ TEST(LruCache, FindsStringKeysByViews) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entries carry the moment they were last found or inserted: those unused since a stamp go,
+// least recent first, down to what may be kept of them; the ones used since stay whatever
+// they cost.
+TEST(LruCacheUnused, DropsWhatWentUnusedDownToWhatMayBeKept) {
+    engine::LruCache<std::string, int> cache(1000);
+    for (int t = 1; t <= 5; ++t) {
+        cache.SetNow(uint64_t(t));
+        cache.Insert("e" + std::to_string(t), t, 10);  // e1 at 1 ... e5 at 5
+    }
+    cache.SetNow(6);
+    ASSERT_NE(cache.Find("e1"), nullptr);  // used again: now the most recent
+    ASSERT_NE(cache.Peek("e2"), nullptr);  // looked at only: still last used at 2
+    struct Case {
+        uint64_t before;
+        size_t keep;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {1, 0, {"e1", "e2", "e3", "e4", "e5"}},  // nothing was used before 1
+        {4, 10, {"e1", "e3", "e4", "e5"}},       // e2, e3 unused: e2 (older) goes, e3 kept
+        {6, 15, {"e1", "e5"}},                   // e3, e4, e5 unused: 15 keeps only e5
+        {7, 0, {}},                              // everything went unused
+    };
+    for (const Case& c : cases) {
+        cache.DropUnusedBefore(c.before, c.keep);
+        std::vector<std::string> left;
+        for (const char* k : {"e1", "e2", "e3", "e4", "e5"})
+            if (cache.Peek(std::string(k))) left.push_back(k);
+        EXPECT_EQ(left, c.left) << "before " << c.before << " keeping " << c.keep;
+        EXPECT_EQ(cache.cost(), 10 * left.size());
+    }
+}
+
+// Take hands the value out and the entry is gone with its cost.
+TEST(LruCacheUnused, TakeMovesTheValueOut) {
+    engine::LruCache<std::string, std::unique_ptr<int>> cache(100);
+    cache.Insert("a", std::make_unique<int>(7), 30);
+    cache.Insert("b", std::make_unique<int>(8), 20);
+    std::unique_ptr<int> out;
+    ASSERT_TRUE(cache.Take("a", out));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(*out, 7);
+    EXPECT_EQ(cache.Peek("a"), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.cost(), 20u);
+    EXPECT_FALSE(cache.Take("a", out));
+    EXPECT_EQ(*out, 7) << "a failed take leaves the value given alone";
+}
+
+}  // namespace

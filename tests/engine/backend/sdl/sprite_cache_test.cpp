@@ -97,3 +97,57 @@ TEST(SdlSpriteCache, AMissingPictureWarnsOnceEvenAfterItWasDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame's draw list marks what it uses, drawn again or not; what goes unmarked long enough is
+// let go: a passing size's copy after kPassingFrames, a settled copy and the picture after
+// kUnusedFrames once past what may be kept of them. A passing size that comes to rest joins the
+// settled copies.
+TEST(SdlSpriteCacheUnused, WhatNoFrameUsesGoesAfterAWhile) {
+    auto dir = TestFolder("SpriteCacheUnused");
+    WritePng(dir / "cell.png", 64, 64, 0x405060u);
+    WritePng(dir / "star.png", 64, 64, 0x607080u);
+    // Large enough that a copy of it alone is more than the copies kept unused.
+    WritePng(dir / "board.png", 1200, 1000, 0x102030u);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    Log log;
+    SdlSpriteCache cache(renderer.get(), dir, log);
+    uint64_t now = 1;
+    auto step = [&](int frames, bool touchCell) {
+        for (int i = 0; i < frames; ++i) {
+            cache.SetNow(++now);
+            if (touchCell) cache.Touch("cell", 40, 40, false);
+            cache.DropUnused();
+        }
+    };
+    cache.SetNow(now);
+    ASSERT_NE(cache.Scaled("cell", 40, 40), nullptr);                         // at rest
+    ASSERT_NE(cache.Scaled("star", 30, 30, nullptr, false, false), nullptr);  // passing
+    ASSERT_NE(cache.Scaled("star", 31, 31, nullptr, false, false), nullptr);  // passing
+    ASSERT_NE(cache.Scaled("board", 1150, 950), nullptr);                     // at rest, large
+    EXPECT_EQ(cache.scaledCount(), 4u);
+    EXPECT_EQ(cache.passingCount(), 2u);
+    // The star's 31 came to rest: it joins the settled copies without being made again.
+    const int made = cache.scaleCount();
+    ASSERT_NE(cache.Scaled("star", 31, 31), nullptr);
+    EXPECT_EQ(cache.scaleCount(), made);
+    EXPECT_EQ(cache.passingCount(), 1u);
+
+    step(int(CacheBudgets::kPassingFrames) + 1, true);
+    EXPECT_EQ(cache.passingCount(), 0u) << "the passing 30 went unused";
+    EXPECT_EQ(cache.scaledCount(), 3u);
+
+    step(int(CacheBudgets::kUnusedFrames) + 1, true);
+    // The board's copy is more than may be kept unused: it goes; the star's settled copy is
+    // within it and stays for a next visit; the cell, marked every frame, stays.
+    EXPECT_FALSE(cache.HasCopy("board", 1150, 950));
+    EXPECT_TRUE(cache.HasCopy("star", 31, 31));
+    EXPECT_TRUE(cache.HasCopy("cell", 40, 40));
+    EXPECT_EQ(cache.sourceCount(), 2u) << "the small pictures are within what may be kept";
+    EXPECT_EQ(cache.scaleCount(), made) << "nothing was made again";
+}
+
+}  // namespace
