@@ -37,12 +37,19 @@ AudioClipPtr AudioClip::Deferred(std::string name, int frequency, int channels, 
 }
 
 const std::vector<int16_t>& AudioClip::samples() const {
-    if (read_) {
-        SampleReader read = std::move(read_);
-        read_ = nullptr;
-        samples_ = read();
+    if (read_ && !loaded_) {
+        samples_ = read_();
+        loaded_ = true;
     }
     return samples_;
+}
+
+bool AudioClip::ReleaseSamples() const {
+    if (!read_ || !loaded_) return false;
+    std::vector<int16_t>().swap(samples_);
+    deviceData.reset();
+    loaded_ = false;
+    return true;
 }
 
 }  // namespace engine

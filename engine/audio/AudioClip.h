@@ -46,8 +46,14 @@ public:
     // The samples; a deferred clip reads them here, once (so only the thread that plays
     // sounds asks for them).
     const std::vector<int16_t>& samples() const;
-    // Whether the samples are in memory (always, except for a deferred clip not yet asked).
-    bool samplesRead() const { return !read_; }
+    // Whether the samples are in memory (always, except for a deferred clip not yet asked, or
+    // one whose samples were let go since).
+    bool samplesRead() const { return !read_ || loaded_; }
+    // Whether the samples can be let go and read again: a deferred clip's can.
+    bool releasable() const { return bool(read_); }
+    // Lets a deferred clip's samples and the backend's copy go; the next samples() reads them
+    // again. A voice still playing keeps the backend's copy it holds. False when nothing went.
+    bool ReleaseSamples() const;
 
     // Whatever the backend keeps for this clip (a decoded chunk); never read by the game.
     mutable std::shared_ptr<void> deviceData;
@@ -59,7 +65,9 @@ private:
     int64_t frames_ = 0;
     Ticks lengthTicks_ = 0;
     mutable std::vector<int16_t> samples_;
-    mutable SampleReader read_;
+    // A deferred clip keeps its reader, so samples let go can be read again.
+    SampleReader read_;
+    mutable bool loaded_ = false;
 };
 
 }  // namespace engine

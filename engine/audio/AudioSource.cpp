@@ -52,6 +52,7 @@ void AudioSource::StartVoice(Voice& v) {
     v.active = true;
     v.pos = 0;
     v.voice = sys.device().Play(*v.clip, VolumeOf(v), v.looping, 0.0);
+    sys.Used(v.clip);
     if (paused_ && v.voice) sys.device().Pause(v.voice);
 }
 

@@ -47,6 +47,41 @@ void AudioSystem::Started(const std::string& clip, bool music) {
 void AudioSystem::LateUpdate() {
     Ticks t = now();
     for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->Advance(t);
+    if (!held_.empty()) ReleaseIdle(t);
+}
+
+void AudioSystem::Used(const AudioClipPtr& clip) {
+    if (!clip || !clip->releasable()) return;
+    for (Held& h : held_)
+        if (h.clip.lock() == clip) {
+            h.lastUsed = now();
+            return;
+        }
+    held_.push_back({clip, now()});
+}
+
+void AudioSystem::ReleaseIdle(Ticks t) {
+    // A clip on a voice (playing, paused or muted) is in use; paused music resumes from it.
+    auto inUse = [this](const AudioClip* clip) {
+        for (const AudioSource* s : sources_) {
+            if (s->main_.active && s->main_.clip.get() == clip) return true;
+            for (const AudioSource::Voice& v : s->oneShots_)
+                if (v.active && v.clip.get() == clip) return true;
+        }
+        return false;
+    };
+    const Ticks after = SecondsToTicks(kReleaseAfterSeconds);
+    for (size_t i = 0; i < held_.size();) {
+        AudioClipPtr clip = held_[i].clip.lock();
+        if (clip && inUse(clip.get())) held_[i].lastUsed = t;
+        if (clip && t - held_[i].lastUsed < after) {
+            ++i;
+            continue;
+        }
+        if (clip) clip->ReleaseSamples();
+        held_[i] = held_.back();
+        held_.pop_back();
+    }
 }
 
 }  // namespace engine

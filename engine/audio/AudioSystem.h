@@ -37,11 +37,26 @@ public:
     Ticks now() const;
     Engine& engine() { return engine_; }
 
+    // A sound read from a file that no source has played for this long lets its samples go
+    // (read again when it next plays), so a round's music does not stay in memory back home.
+    static constexpr double kReleaseAfterSeconds = 20;
+    // The clips played since their samples were last let go (in memory or soon to be).
+    size_t heldClipCount() const { return held_.size(); }
+
 private:
     friend class AudioSource;
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
     void Started(const std::string& clip, bool music);
+    // A voice of the clip started: its samples are in memory from now on.
+    void Used(const AudioClipPtr& clip);
+    void ReleaseIdle(Ticks now);
+
+    struct Held {
+        std::weak_ptr<const AudioClip> clip;
+        Ticks lastUsed = 0;
+    };
+    std::vector<Held> held_;
 
     Engine& engine_;
     std::unique_ptr<AudioDevice> device_;

@@ -1,7 +1,11 @@
 #include "game/data/DataManager.h"
 
+#include <algorithm>
+
 void DataManager::Initiate() {
     engine().DontDestroyOnLoad(gameObject);
+    holdingSaves_ = true;
+    heldKeys_.clear();
     for (GameData* d : gameDatasList) {
         if (!d) continue;
         d->LoadData();
@@ -13,6 +17,13 @@ void DataManager::Initiate() {
         }
         d->Initiate();
     }
+    holdingSaves_ = false;
+    // The first of these writes every held record; the others find nothing new and write
+    // nothing, yet each gets the result of a real save.
+    const std::vector<std::string> held = std::move(heldKeys_);
+    heldKeys_.clear();
+    for (GameData* d : gameDatasList)
+        if (d && std::find(held.begin(), held.end(), d->GetName()) != held.end()) d->SaveData();
 }
 
 void DataManager::OnApplicationPause(bool paused) {

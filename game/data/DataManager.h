@@ -60,10 +60,17 @@ public:
 
     // Compact JSON -> UTF-8 -> Base64 under the key, written to disk before returning. A write
     // that fails keeps the record in the store for the next save and tells `onSaveFailed`.
+    // While Initiate() runs the write waits for the end of it: the records a first launch
+    // makes go out in one write, and each record that asked is saved again then, so its own
+    // result (and a failure's report) is the real one.
     template <class T>
     engine::SaveResult SaveData(const std::string& key, const T& record) {
         auto& prefs = Prefs();
         prefs.SetString(key, engine::StoredRecord::Encode(record.ToJson()));
+        if (holdingSaves_) {
+            heldKeys_.push_back(key);
+            return {true, {}, {}};
+        }
         return Reported(prefs.Save());
     }
 
@@ -107,4 +114,7 @@ private:
     engine::SaveResult Reported(engine::SaveResult result);
     void KeepUnreadable(const std::string& key, const std::string& value, const std::string& why);
     std::string BackupKeyFor(const std::string& key, const std::string& value, bool& held);
+
+    bool holdingSaves_ = false;
+    std::vector<std::string> heldKeys_;
 };
