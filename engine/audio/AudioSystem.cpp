@@ -52,6 +52,8 @@ void AudioSystem::LateUpdate() {
 
 void AudioSystem::Used(const AudioClipPtr& clip) {
     if (!clip || !clip->releasable()) return;
+    if (size_t(clip->frames()) * size_t(clip->channels()) * sizeof(int16_t) < kReleaseFromBytes)
+        return;
     for (Held& h : held_)
         if (h.clip.lock() == clip) {
             h.lastUsed = now();

@@ -37,9 +37,11 @@ public:
     Ticks now() const;
     Engine& engine() { return engine_; }
 
-    // A sound read from a file that no source has played for this long lets its samples go
-    // (read again when it next plays), so a round's music does not stay in memory back home.
-    static constexpr double kReleaseAfterSeconds = 20;
+    // A large sound read from a file (music, mostly) that no source has played for this long
+    // lets its samples go, read again when it next plays, so a round's music does not stay in
+    // memory back home. Short effects stay: they play often and cost little to keep.
+    static constexpr double kReleaseAfterSeconds = 4;
+    static constexpr size_t kReleaseFromBytes = 256 * 1024;
     // The clips played since their samples were last let go (in memory or soon to be).
     size_t heldClipCount() const { return held_.size(); }
 

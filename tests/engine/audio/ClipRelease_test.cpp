@@ -36,10 +36,16 @@ protected:
     GameObject* obj = engine.CreateObject("audio");
     AudioSource* src = obj->AddComponent<AudioSource>();
     int reads = 0;
-    // Half a second of mono at 8 kHz, read from its "file" on demand.
-    AudioClipPtr music = AudioClip::Deferred("BG_BATTLE", 8000, 1, 4000, [this] {
+    // Twenty seconds of mono at 8 kHz (over the size that is let go), read from its "file" on
+    // demand.
+    static constexpr int kFrames = 160000;
+    AudioClipPtr music = AudioClip::Deferred("BG_BATTLE", 8000, 1, kFrames, [this] {
         ++reads;
-        return std::vector<int16_t>(4000, 7);
+        return std::vector<int16_t>(kFrames, 7);
+    });
+    // A short effect read from a file: kept.
+    AudioClipPtr hit = AudioClip::Deferred("Hit", 8000, 1, 800, [] {
+        return std::vector<int16_t>(800, 3);
     });
 
     void Seconds(double s) {
@@ -54,7 +60,7 @@ TEST_F(ClipRelease, AnIdleClipLetsGoAfterTheWaitAndReadsAgainWhenPlayed) {
     src->Play();
     EXPECT_TRUE(music->samplesRead());
     EXPECT_EQ(reads, 1);
-    Seconds(0.5);  // played out
+    Seconds(20);  // played out
     ASSERT_FALSE(src->isPlaying());
     Seconds(kAfter - 1);
     EXPECT_TRUE(music->samplesRead()) << "kept while it may play again soon";
@@ -64,8 +70,8 @@ TEST_F(ClipRelease, AnIdleClipLetsGoAfterTheWaitAndReadsAgainWhenPlayed) {
 
     src->Play();
     EXPECT_EQ(reads, 2);
-    EXPECT_EQ(music->samples(), std::vector<int16_t>(4000, 7)) << "the same sound plays";
-    EXPECT_EQ(device->read, 8000u);
+    EXPECT_EQ(music->samples(), std::vector<int16_t>(kFrames, 7)) << "the same sound plays";
+    EXPECT_EQ(device->read, 2u * kFrames);
 }
 
 TEST_F(ClipRelease, AClipOnAVoiceIsKeptHoweverLong) {
@@ -92,14 +98,18 @@ TEST_F(ClipRelease, AClipOnAVoiceIsKeptHoweverLong) {
     }
 }
 
-TEST_F(ClipRelease, AOneShotCountsAsUseAndSamplesMadeInMemoryStay) {
-    auto made = AudioClip::FromSamples("Click", 8000, 1, std::vector<int16_t>(800, 1));
+TEST_F(ClipRelease, AOneShotCountsAsUseAndShortOrMadeSoundsStay) {
+    auto made = AudioClip::FromSamples("Click", 8000, 1, std::vector<int16_t>(200000, 1));
     src->PlayOneShot(made);
     src->PlayOneShot(music);
-    Seconds(kAfter + 1);
+    src->PlayOneShot(hit);
+    Seconds(kAfter);
+    EXPECT_TRUE(music->samplesRead()) << "still playing";
+    Seconds(20);
     EXPECT_FALSE(music->samplesRead());
+    EXPECT_TRUE(hit->samplesRead()) << "short: kept";
     EXPECT_TRUE(made->samplesRead()) << "nothing to read it again from";
-    EXPECT_EQ(made->samples().size(), 800u);
+    EXPECT_EQ(made->samples().size(), 200000u);
     EXPECT_FALSE(made->ReleaseSamples());
 }
 
