@@ -19,6 +19,7 @@
 #include "engine/core/DroppedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/Scene.h"
 #include "engine/services/Clipboard.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
@@ -373,6 +374,7 @@ void SdlBackend::Present() {
             break;
     }
     ++stats_.drawn[int(outcome)];
+    prefetch_.Frame(engine_->scenes().pendingScene(), canvas_->sprites());
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
     FrameStats& frameStats = engine_->Get<FrameStats>();

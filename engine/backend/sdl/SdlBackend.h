@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/HeapTrim.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/ScenePrefetch.h"
 #include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/backend/sdl/SdlGamepads.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -120,6 +121,7 @@ private:
     bool vsyncWorks_ = false;
     FramePacer pacer_;
     HeapTrim heapTrim_;
+    ScenePrefetch prefetch_;
     Vec2 lastPointer_{};
     SdlGamepads pads_;
     bool fullscreen_ = false;  // what the window was last told
