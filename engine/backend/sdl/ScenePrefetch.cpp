@@ -11,8 +11,11 @@ namespace engine {
 
 void ScenePrefetch::Frame(const Scene* pending, SdlSpriteCache& sprites) {
     sprites.Advance();
-    if (pending != scene_) {
+    // A scene built at the address of one gone is told apart by its build index.
+    const int index = pending ? pending->buildIndex : -1;
+    if (pending != scene_ || index != index_) {
         scene_ = pending;
+        index_ = index;
         names_.clear();
         next_ = 0;
         if (pending) {

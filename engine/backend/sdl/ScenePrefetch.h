@@ -21,6 +21,7 @@ public:
 
 private:
     const Scene* scene_ = nullptr;
+    int index_ = -1;
     std::vector<std::string> names_;
     size_t next_ = 0;
 };
