@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Scene;
 class SdlAudioDevice;
 class SdlCanvasRenderer;
 class SdlOffscreenRenderer;
@@ -80,6 +81,8 @@ public:
     unsigned blendCases() const;
 
 private:
+    // Draws the frame's list and shows it (or leaves the window as it is when nothing changed).
+    void DrawFrame();
     void PresentRegions();
     // The F3 overlay: frames per second, frame, work and draw time, memory.
     bool UpdateOverlayText();
@@ -122,6 +125,7 @@ private:
     FramePacer pacer_;
     HeapTrim heapTrim_;
     ScenePrefetch prefetch_;
+    const Scene* shownScene_ = nullptr;  // the active scene of the last frame drawn
     Vec2 lastPointer_{};
     SdlGamepads pads_;
     bool fullscreen_ = false;  // what the window was last told
