@@ -118,7 +118,11 @@ std::vector<BattleUIItem*> CardPerCreature(ScreenHomeBattle* screen, int n) {
 
 // The open frame's update and drawing, then the worst frame of the next half second, as the
 // grid finishes showing its cells.
-void Report(benchmark::State& state, Game& game, double cards, double before, int follow = 30) {
+// Frames after an open whose worst is reported.
+constexpr int kFollow = 30;
+
+void Report(benchmark::State& state, Game& game, double cards, double before,
+            int follow = kFollow) {
     state.counters["cards"] = cards;
     state.counters["open_MiB"] = ResidentMiB() - before;
     state.counters["step_ms"] = game.stepMs;
@@ -131,8 +135,14 @@ void Report(benchmark::State& state, Game& game, double cards, double before, in
     state.counters["next_worst_ms"] = worst;
 }
 
-// Each open on a fresh game: the first open's decoding is part of it, as for a player.
-void BM_TeamSetupOpen(benchmark::State& state) {
+// Each open on a fresh game: the first open's decoding is part of it, as for a player. `open`
+// opens the screen and says how many cards it made and how many frames to follow it with.
+struct Opened {
+    double cards;
+    int follow;
+};
+template <class Open>
+void EachOnAFreshGame(benchmark::State& state, Open open) {
     for (auto _ : state) {
         state.PauseTiming();
         Game game(int(state.range(0)));
@@ -142,50 +152,35 @@ void BM_TeamSetupOpen(benchmark::State& state) {
         }
         const double before = ResidentMiB();
         state.ResumeTiming();
-        auto* screen = game.Open<ScreenHomeBattle>();
+        const Opened opened = open(game);
         state.PauseTiming();
-        Report(state, game, double(screen->battleUIItemList.size()), before);
+        Report(state, game, opened.cards, before, opened.follow);
         state.ResumeTiming();
     }
+}
+
+void BM_TeamSetupOpen(benchmark::State& state) {
+    EachOnAFreshGame(state, [](Game& game) {
+        return Opened{double(game.Open<ScreenHomeBattle>()->battleUIItemList.size()), kFollow};
+    });
 }
 
 void BM_CardPerCreatureOpen(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Game game(int(state.range(0)));
-        if (!game.ok) {
-            state.SkipWithError("the game did not reach its home screen");
-            return;
-        }
+    EachOnAFreshGame(state, [&state](Game& game) {
         auto* ui = UIManager::Instance();
         auto* screen = ui->GetScreen<ScreenHomeBattle>();
-        const double before = ResidentMiB();
-        state.ResumeTiming();
         ui->SwitchScreen<ScreenHomeBattle>(ui->GetScreen<ScreenHome>());
         auto cards = CardPerCreature(screen, int(state.range(0)));
         game.Frame();
-        state.PauseTiming();
         // Its frames cost as much as its opening: one is enough.
-        Report(state, game, double(cards.size()), before, 1);
-        state.ResumeTiming();
-    }
+        return Opened{double(cards.size()), 1};
+    });
 }
 
 void BM_CollectionOpen(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Game game(int(state.range(0)));
-        if (!game.ok) {
-            state.SkipWithError("the game did not reach its home screen");
-            return;
-        }
-        const double before = ResidentMiB();
-        state.ResumeTiming();
-        auto* screen = game.Open<ScreenCollection>();
-        state.PauseTiming();
-        Report(state, game, double(screen->creatureUIItemList.size()), before);
-        state.ResumeTiming();
-    }
+    EachOnAFreshGame(state, [](Game& game) {
+        return Opened{double(game.Open<ScreenCollection>()->creatureUIItemList.size()), kFollow};
+    });
 }
 
 // Frames stepped and drawn, with the update's and the drawing's shares apart.
