@@ -77,6 +77,10 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 
     Scene* GetActiveScene() const { return active_.get(); }
+    // The scene built in the background and waiting to activate; null when there is none.
+    const Scene* pendingScene() const {
+        return pendingOps_.empty() ? nullptr : pendingOps_.front()->pending_.get();
+    }
     Scene* persistentScene() const { return persistent_.get(); }
     // The loaded scenes: the active one and the persistent one.
     std::vector<Scene*> loadedScenes() const;

@@ -19,6 +19,7 @@
 #include "engine/core/DroppedFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/Scene.h"
 #include "engine/services/Clipboard.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
@@ -333,19 +334,7 @@ unsigned SdlBackend::blendCases() const {
     return canvas_ ? canvas_->blendCases() : 0;
 }
 
-void SdlBackend::Present() {
-    if (!engine_ || !renderer_) return;
-    ApplyVSync();
-    ApplyFullscreen();
-    UpdateLetterbox();
-    if (Uint32 flags = SDL_GetWindowFlags(window_.get());
-        flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
-        // Nothing to see: draw nothing, and draw everything when it shows again.
-        if (changed_) changed_->Invalidate();
-        Pace();
-        return;
-    }
-    Ticks drawStart = Now();
+void SdlBackend::DrawFrame() {
     list_.Build(*engine_);
     canvas_->Prepare(list_.commands(), box_);
     FrameDiff::Outcome outcome = changed_->Compare(regions_);
@@ -373,6 +362,32 @@ void SdlBackend::Present() {
             break;
     }
     ++stats_.drawn[int(outcome)];
+}
+
+void SdlBackend::Present() {
+    if (!engine_ || !renderer_) return;
+    ApplyVSync();
+    ApplyFullscreen();
+    UpdateLetterbox();
+    if (Uint32 flags = SDL_GetWindowFlags(window_.get());
+        flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+        // Nothing to see: draw nothing, and draw everything when it shows again.
+        if (changed_) changed_->Invalidate();
+        Pace();
+        return;
+    }
+    Ticks drawStart = Now();
+    // The frame a new scene activates on draws every screen it holds at once, before its
+    // first Start hides all but one: nothing the player is meant to see, and decoding it all
+    // would push out the pictures the next frame shows. The last frame stays up instead.
+    const Scene* active = engine_->scenes().GetActiveScene();
+    const bool switched = shownScene_ && active != shownScene_;
+    shownScene_ = active;
+    if (!switched)
+        DrawFrame();
+    else if (changed_)
+        changed_->Invalidate();  // the next frame is drawn whole, whatever went with the scene
+    prefetch_.Frame(engine_->scenes().pendingScene(), canvas_->sprites());
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
     FrameStats& frameStats = engine_->Get<FrameStats>();

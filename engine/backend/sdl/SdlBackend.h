@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/HeapTrim.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/ScenePrefetch.h"
 #include "engine/backend/sdl/SdlChangedRegions.h"
 #include "engine/backend/sdl/SdlGamepads.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 
+class Scene;
 class SdlAudioDevice;
 class SdlCanvasRenderer;
 class SdlOffscreenRenderer;
@@ -79,6 +81,8 @@ public:
     unsigned blendCases() const;
 
 private:
+    // Draws the frame's list and shows it (or leaves the window as it is when nothing changed).
+    void DrawFrame();
     void PresentRegions();
     // The F3 overlay: frames per second, frame, work and draw time, memory.
     bool UpdateOverlayText();
@@ -120,6 +124,8 @@ private:
     bool vsyncWorks_ = false;
     FramePacer pacer_;
     HeapTrim heapTrim_;
+    ScenePrefetch prefetch_;
+    const Scene* shownScene_ = nullptr;  // the active scene of the last frame drawn
     Vec2 lastPointer_{};
     SdlGamepads pads_;
     bool fullscreen_ = false;  // what the window was last told

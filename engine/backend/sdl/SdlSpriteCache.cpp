@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlSpriteCache.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/backend/sdl/PngDecode.h"
 #include "engine/backend/sdl/SdlBlend.h"
@@ -104,13 +105,19 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     } else if (readable_ && DecodeIntoTexture(src)) {
         // Decoded straight into its streaming texture: held once, even while it loads.
     } else {
-        SurfacePtr decoded = DecodePng(path_.c_str(), decodeError_);
-        // A palette or a colour key is left to SDL_ConvertSurfaceFormat, which knows them.
-        if (decoded && readable_ && !PlainPixels(decoded.get()))
-            decoded = ToArgb(decoded.release());
-        if (!decoded || !readable_ || !ShareWithTexture(decoded.get(), src))
-            src.surface = ToArgb(decoded.release());
+        TakeDecoded(DecodePng(path_.c_str(), decodeError_), src);
     }
+    return Finish(name, std::move(src));
+}
+
+void SdlSpriteCache::TakeDecoded(SurfacePtr decoded, Source_& src) {
+    // A palette or a colour key is left to SDL_ConvertSurfaceFormat, which knows them.
+    if (decoded && readable_ && !PlainPixels(decoded.get())) decoded = ToArgb(decoded.release());
+    if (!decoded || !readable_ || !ShareWithTexture(decoded.get(), src))
+        src.surface = ToArgb(decoded.release());
+}
+
+SdlSpriteCache::Source_& SdlSpriteCache::Finish(std::string_view name, Source_ src) {
     bool found = src.surface != nullptr;
     if (!found) {
         if (missing_.insert(std::string(name)).second)
@@ -197,6 +204,36 @@ bool SdlSpriteCache::ShareWithTexture(const SDL_Surface* decoded, Source_& src) 
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     src.surface = std::move(view);
     src.texture = std::move(texture);
+    return true;
+}
+
+bool SdlSpriteCache::Prefetch(std::string_view name) {
+    if (name.empty() || prefetch_.valid() || sources_.Peek(name) || missing_.count(std::string(name)))
+        return false;
+    // Room for a full-screen picture beside what is kept: a prefetch never pushes out a
+    // picture the frame draws.
+    if (sources_.cost() + CacheBudgets::kLargeSource > sources_.maxCost()) return false;
+    prefetchName_.assign(name);
+    std::string path = path_.substr(0, dirLength_) + prefetchName_ + ".png";
+    prefetch_ = std::async(std::launch::async, [path = std::move(path)] {
+        Decoded d;
+        d.surface = DecodePng(path.c_str(), d.error);
+        return d;
+    });
+    return true;
+}
+
+bool SdlSpriteCache::Advance() {
+    if (!prefetch_.valid() ||
+        prefetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    Decoded d = prefetch_.get();
+    // Loaded meanwhile by a draw, or undecodable (a draw will warn about it): nothing to add.
+    if (sources_.Peek(prefetchName_) || !d.surface) return false;
+    Source_ src;
+    TakeDecoded(std::move(d.surface), src);
+    if (!src.surface) return false;
+    Finish(prefetchName_, std::move(src));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +54,17 @@ public:
     void DropUnused();
     // The picture at its own size, for things drawn at ever-changing sizes (particles).
     SDL_Texture* Source(std::string_view name);
+    // Decodes the picture on a worker thread ahead of its first draw (a screen about to open),
+    // while the source pictures are well under their budget; one at a time. Call Advance each
+    // frame: it takes in a finished decode. False when the picture is kept already or cannot
+    // be started now.
+    bool Prefetch(std::string_view name);
+    // Takes in the decode Prefetch started once it is done (never waiting for it); true when a
+    // picture was taken in.
+    bool Advance();
+    bool prefetching() const { return prefetch_.valid(); }
+    // Whether the picture at its own size is kept (without loading or marking it).
+    bool HasSource(std::string_view name) const { return sources_.Peek(name) != nullptr; }
     // Whether the name has a picture (loading it if needed).
     bool Has(std::string_view name);
     // Whether the picture was asked for at this size before (noting it now): a size that comes
@@ -120,6 +132,10 @@ private:
     };
 
     Source_& Load(std::string_view name);
+    // Makes `src` from a decoded picture (null: none), as Load keeps it.
+    void TakeDecoded(SurfacePtr decoded, Source_& src);
+    // Adds a loaded (or missing: no surface) picture under its name.
+    Source_& Finish(std::string_view name, Source_ src);
     // Converts a decoded picture into a streaming texture and makes `src` that texture and a
     // view of its pixels; false (changing nothing) when it cannot.
     bool ShareWithTexture(const SDL_Surface* decoded, Source_& src);
@@ -144,6 +160,12 @@ private:
     // Names already warned about, so an evicted missing picture does not warn again.
     std::unordered_set<std::string> missing_;
     std::string decodeError_;  // why the last picture could not be decoded
+    struct Decoded {
+        SurfacePtr surface;
+        std::string error;
+    };
+    std::string prefetchName_;
+    std::future<Decoded> prefetch_;
     int scaleCount_ = 0;
     Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
     // A software renderer: the pictures that keep their alpha are streaming textures, whose
