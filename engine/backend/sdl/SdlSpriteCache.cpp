@@ -208,7 +208,13 @@ bool SdlSpriteCache::ShareWithTexture(const SDL_Surface* decoded, Source_& src) 
 }
 
 bool SdlSpriteCache::Prefetch(std::string_view name) {
-    if (name.empty() || prefetch_.valid() || sources_.Peek(name) || missing_.count(std::string(name)))
+#if defined(__EMSCRIPTEN__)
+    // The browser build has no threads: its pictures decode on the frame that draws them.
+    (void)name;
+    return false;
+#else
+    if (name.empty() || prefetch_.valid() || sources_.Peek(name) ||
+        missing_.count(std::string(name)))
         return false;
     // Room for a full-screen picture beside what is kept: a prefetch never pushes out a
     // picture the frame draws.
@@ -221,6 +227,7 @@ bool SdlSpriteCache::Prefetch(std::string_view name) {
         return d;
     });
     return true;
+#endif
 }
 
 bool SdlSpriteCache::Advance() {
