@@ -170,15 +170,7 @@ bool SdlSpriteCache::DecodeIntoTexture(Source_& src) {
     const bool locked = into.locked;
     if (locked) SDL_UnlockTexture(texture.get());
     if (!decoded) return false;
-    SurfacePtr view(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
-    if (!view) return false;
-    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    src.surface = std::move(view);
-    src.texture = std::move(texture);
-    return true;
+    return KeepTexture(std::move(texture), pixels, w, h, pitch, src);
 }
 
 bool SdlSpriteCache::ShareWithTexture(const SDL_Surface* decoded, Source_& src) {
@@ -196,8 +188,13 @@ bool SdlSpriteCache::ShareWithTexture(const SDL_Surface* decoded, Source_& src) 
                           decoded->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
     SDL_UnlockTexture(texture.get());
     if (converted != 0) return false;
-    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, decoded->w, decoded->h, 32, pitch,
-                                                       SDL_PIXELFORMAT_ARGB8888));
+    return KeepTexture(std::move(texture), pixels, decoded->w, decoded->h, pitch, src);
+}
+
+bool SdlSpriteCache::KeepTexture(TexturePtr texture, void* pixels, int w, int h, int pitch,
+                                 Source_& src) {
+    SurfacePtr view(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
     if (!view) return false;
     SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

@@ -142,6 +142,9 @@ private:
     // Decodes the picture at path_ straight into a streaming texture and makes `src` that
     // texture and a view of its pixels; false (changing nothing) when it cannot.
     bool DecodeIntoTexture(Source_& src);
+    // Makes `src` the streaming texture holding the picture's pixels (unlocked) and a view of
+    // them; false when the view cannot be made.
+    bool KeepTexture(TexturePtr texture, void* pixels, int w, int h, int pitch, Source_& src);
     Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native, bool atRest);
     // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
     // the same colour masks, no alpha); 0 when they cannot or need not.
