@@ -47,7 +47,10 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       texts_(renderer, options.fontPath, options.boldFontPath, log),
       effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
       noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries),
-      blits_(renderer, options.sdlBlits, log) {}
+      blits_(renderer, options.sdlBlits, log) {
+    decodeWorkers_ =
+        options.decodeWorkers < 0 ? DecodePool::DefaultWorkers() : options.decodeWorkers;
+}
 
 void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
@@ -258,6 +261,8 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
     drawn_.resize(commands.size());
     steady_.resize(commands.size());
     std::fill(steady_.begin(), steady_.end(), 0);
+    missing_.clear();
+    held_.clear();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         bool steady = false;
@@ -295,9 +300,11 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
                 steady_[i] = atRest ? kAtRest : steady ? kRepeated : 0;
                 // Drawing takes the size without the whole-pixel placement: the same key.
                 sprites_.Touch(c.sprite, dw, dh, !steady && !effects);
+                NoteMissing(c.sprite, dw, dh, steady || effects);
             }
         } else if (c.kind == DrawCommand::Kind::Particle) {
             sprites_.Touch(c.sprite, 0, 0, true);
+            NoteMissing(c.sprite, 0, 0, false);
         }
         drawn_[i] = {LookOf(c, steady, placed ? &place : nullptr), bounds, c.object};
     }
@@ -305,6 +312,24 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
               [](const Size& a, const Size& b) { return a.object < b.object; });
     firstFrame_ = false;
     DropUnused();
+    DecodeMissing();
+}
+
+void SdlCanvasRenderer::NoteMissing(std::string_view sprite, int w, int h, bool fromCopy) {
+    if (sprite.empty() || (fromCopy && sprites_.HasCopy(sprite, w, h))) return;
+    (sprites_.HasSource(sprite) ? held_ : missing_).push_back(sprite);
+}
+
+void SdlCanvasRenderer::DecodeMissing() {
+    // One picture is as quick decoded where it is drawn; a build without threads decodes each
+    // there too.
+    if (missing_.size() < 2 || decodeWorkers_ <= 0) return;
+    if (!pool_) pool_ = std::make_unique<DecodePool>(decodeWorkers_);
+    if (pool_->workers() == 0) return;
+    // The held pictures the frame makes copies from are marked used, so the pictures decoded
+    // beside them neither push them out nor take their room.
+    for (std::string_view sprite : held_) sprites_.Touch(sprite, 0, 0, true);
+    sprites_.DecodeTogether(missing_, *pool_);
 }
 
 SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {

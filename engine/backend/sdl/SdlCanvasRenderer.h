@@ -1,12 +1,14 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/DecodePool.h"
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/LruCache.h"
@@ -78,6 +80,9 @@ public:
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
 
+    // The threads that decode a frame's missing pictures side by side; null until a frame
+    // first needs two or more decoded, and always with no workers.
+    const DecodePool* decodePool() const { return pool_.get(); }
     SdlSpriteCache& sprites() { return sprites_; }
     SdlTextCache& texts() { return texts_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -169,6 +174,16 @@ private:
     uint64_t frame_ = 0;  // the caches' clock: one tick a prepared frame
     long lastStretched_ = 0;
     uint64_t stretchedAt_ = 0;  // the frame a copy was last stretched
+    // The pictures the prepared frame draws that are neither kept at their drawn size nor
+    // held at their own (see DecodeMissing), in the order it draws them.
+    std::vector<std::string_view> missing_;
+    // Those it draws from (or makes copies from) pictures already held at their own size.
+    std::vector<std::string_view> held_;
+    int decodeWorkers_ = 0;
+    std::unique_ptr<DecodePool> pool_;
+    void NoteMissing(std::string_view sprite, int w, int h, bool fromCopy);
+    // Decodes the frame's missing pictures side by side when there are two or more.
+    void DecodeMissing();
     bool prepared_ = false;
     SdlBlitStrategy blits_;
 };

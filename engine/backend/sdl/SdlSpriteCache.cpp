@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/backend/sdl/DecodeBatch.h"
+#include "engine/backend/sdl/DecodePool.h"
 #include "engine/backend/sdl/PngDecode.h"
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/Log.h"
@@ -375,6 +377,69 @@ SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* 
 
 SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h, bool atRest) {
     return Entry(name, w, h, true, false, atRest).surface.get();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+size_t SdlSpriteCache::DecodeTogether(const std::vector<std::string_view>& names,
+                                      DecodePool& pool) {
+    together_.clear();
+    togetherBytes_.clear();
+    for (std::string_view name : names) {
+        if (name.empty() || sources_.Peek(name) || missing_.count(std::string(name))) continue;
+        if (std::any_of(together_.begin(), together_.end(),
+                        [&](const Together& t) { return t.name == name; }))
+            continue;
+        Together& t = together_.emplace_back();
+        t.name.assign(name);
+        t.path.assign(path_, 0, dirLength_).append(name).append(".png");
+        int w = 0, h = 0;
+        // What it costs once kept; a file without a readable header decodes to nothing.
+        if (PngSize(t.path.c_str(), w, h)) t.bytes = size_t(w) * size_t(h) * (readable_ ? 4 : 8);
+        togetherBytes_.push_back(t.bytes);
+    }
+    if (together_.size() < 2) return 0;
+    const size_t used = sources_.CostUsedSince(sources_.now());
+    const size_t room = sources_.maxCost() > used ? sources_.maxCost() - used : 0;
+    const std::vector<size_t> batch = PlanDecodeBatch(togetherBytes_, room);
+    if (batch.size() < 2) return 0;
+
+    const bool argb = readable_;
+    pool.Run(batch.size(), [&](size_t i) {
+        Together& t = together_[batch[i]];
+        Decoded& d = t.decoded;
+        // As Load decodes it: into ARGB8888 pixels where they go into a streaming texture,
+        // else (or when that cannot be done) as the decoder gives them.
+        if (argb) {
+            const bool decoded = DecodePngArgb(
+                t.path.c_str(),
+                [](void* context, int width, int height, int& rowBytes) -> void* {
+                    auto& into = *static_cast<SurfacePtr*>(context);
+                    into.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                              SDL_PIXELFORMAT_ARGB8888));
+                    if (!into) return nullptr;
+                    rowBytes = into->pitch;
+                    return into->pixels;
+                },
+                &d.surface, d.error);
+            if (!decoded) d.surface.reset();
+        }
+        if (!d.surface) d.surface = DecodePng(t.path.c_str(), d.error);
+    });
+
+    for (size_t index : batch) {
+        Together& t = together_[index];
+        Source_ src;
+        TakeDecoded(std::move(t.decoded.surface), src);
+        decodeError_ = std::move(t.decoded.error);
+        path_.resize(dirLength_);
+        path_.append(t.name).append(".png");
+        Finish(t.name, std::move(src));
+    }
+    decodedTogether_ += batch.size();
+    return batch.size();
 }
 
 }  // namespace engine

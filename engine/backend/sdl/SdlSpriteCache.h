@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/backend/sdl/CacheBudgets.h"
 #include "engine/backend/sdl/LruCache.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class DecodePool;
 class Log;
 
 // Sprite pictures for one renderer, loaded by name from <artDir>/<name>.png on first use. The
@@ -63,6 +65,14 @@ public:
     // picture was taken in.
     bool Advance();
     bool prefetching() const { return prefetch_.valid(); }
+    // Decodes those of the named pictures (a frame's, in the order it draws them) that are not
+    // kept, side by side on `pool`, and keeps them: as many as fit in the source pictures'
+    // budget beside those used on this tick of the clock (PlanDecodeBatch). The rest, and a
+    // lone one, are decoded when drawn. Only the decoding runs on the pool; textures are made
+    // here. Returns how many were taken in.
+    size_t DecodeTogether(const std::vector<std::string_view>& names, DecodePool& pool);
+    // Pictures DecodeTogether has taken in so far.
+    size_t decodedTogether() const { return decodedTogether_; }
     // Whether the picture at its own size is kept (without loading or marking it).
     bool HasSource(std::string_view name) const { return sources_.Peek(name) != nullptr; }
     // Whether the name has a picture (loading it if needed).
@@ -169,6 +179,15 @@ private:
     };
     std::string prefetchName_;
     std::future<Decoded> prefetch_;
+    // DecodeTogether's pictures, reused from frame to frame.
+    struct Together {
+        std::string name, path;
+        size_t bytes = 0;
+        Decoded decoded;
+    };
+    std::vector<Together> together_;
+    std::vector<size_t> togetherBytes_;
+    size_t decodedTogether_ = 0;
     int scaleCount_ = 0;
     Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
     // A software renderer: the pictures that keep their alpha are streaming textures, whose
