@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -17,7 +18,15 @@
 #include "engine/backend/sdl/DecodeBatch.h"
 #include "engine/backend/sdl/DecodePool.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
+#include "engine/backend/sdl/SdlOffscreenRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "game/screens/creation/home/ScreenHome.h"
+#include "game/screens/creation/ingame/ScreenInGame.h"
+#include "game/shell/UIManager.h"
+#include "tests/common/HeadlessGame.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -299,6 +308,43 @@ TEST(DecodeTogether, AMissingOrBrokenPictureInABatchGetsItsPlaceholderAndOneWarn
         EXPECT_EQ(togetherLog.Count(name), 1) << name;
         EXPECT_EQ(inTurnLog.Count(name), 1) << name;
     }
+}
+
+// The real pick screen's first frames, drawn from the generated art by a renderer that decodes
+// the frame's missing pictures side by side and by one that decodes each as it draws it.
+TEST(DecodeTogether, ThePickScreensFirstFramesHaveThePixelsOfOnesDecodedInTurn) {
+    auto dir = TestFolder("DecodeTogetherPickScreen");
+    Engine e;
+    headless_game::Register(e, dir / "data", /*noAds=*/true);
+    if (!e.Get<SpriteRegistry>().Has("bg_home"))
+        GTEST_SKIP() << "the generated art is not built (target game_art)";
+    e.scenes().LoadScene(0);
+    ASSERT_TRUE(headless_game::StepUntilHome(e));
+    auto options = [](int workers) {
+        SdlOptions o;
+        o.artDir = GeneratedDir() / "art";
+        o.decodeWorkers = workers;
+        return o.Resolved();
+    };
+    SdlOffscreenRenderer together(options(3), e.log()), inTurn(options(0), e.log());
+    ASSERT_TRUE(together.ok() && inTurn.ok());
+    auto* ui = UIManager::Instance();
+    ui->SwitchScreen<ScreenInGame>(ui->GetScreen<ScreenHome>());
+    for (int frame = 0; frame < 4; ++frame) {
+        e.StepFrame();
+        together.Render(e);
+        inTurn.Render(e);
+        const SDL_Surface* a = together.pixels();
+        const SDL_Surface* b = inTurn.pixels();
+        long differ = 0;
+        for (int y = 0; y < a->h; ++y)
+            differ += std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                                  static_cast<const uint8_t*>(b->pixels) + y * b->pitch,
+                                  size_t(a->w) * 4) != 0;
+        EXPECT_EQ(differ, 0) << "rows differing on frame " << frame;
+    }
+    EXPECT_GE(together.canvas().sprites().decodedTogether(), 2u);
+    EXPECT_EQ(inTurn.canvas().sprites().decodedTogether(), 0u);
 }
 
 }  // namespace
