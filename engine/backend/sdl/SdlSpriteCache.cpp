@@ -395,9 +395,9 @@ size_t SdlSpriteCache::DecodeTogether(const std::vector<std::string_view>& names
         Together& t = together_.emplace_back();
         t.name.assign(name);
         t.path.assign(path_, 0, dirLength_).append(name).append(".png");
-        int w = 0, h = 0;
         // What it costs once kept; a file without a readable header decodes to nothing.
-        if (PngSize(t.path.c_str(), w, h)) t.bytes = size_t(w) * size_t(h) * (readable_ ? 4 : 8);
+        if (PngSize(t.path.c_str(), t.w, t.h))
+            t.bytes = size_t(t.w) * size_t(t.h) * (readable_ ? 4 : 8);
         togetherBytes_.push_back(t.bytes);
     }
     if (together_.size() < 2) return 0;
@@ -406,33 +406,50 @@ size_t SdlSpriteCache::DecodeTogether(const std::vector<std::string_view>& names
     const std::vector<size_t> batch = PlanDecodeBatch(togetherBytes_, room);
     if (batch.size() < 2) return 0;
 
-    const bool argb = readable_;
+    // On the software renderer each picture is decoded straight into the streaming texture
+    // that keeps it, as Load does, so it is never held twice; the textures are made here.
+    if (readable_) {
+        for (size_t index : batch) {
+            Together& t = together_[index];
+            if (t.w <= 0 || t.h <= 0) continue;
+            t.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, t.w, t.h));
+            if (t.texture && SDL_LockTexture(t.texture.get(), nullptr, &t.pixels, &t.pitch) != 0) {
+                t.texture.reset();
+                t.pixels = nullptr;
+            }
+        }
+    }
     pool.Run(batch.size(), [&](size_t i) {
         Together& t = together_[batch[i]];
         Decoded& d = t.decoded;
-        // As Load decodes it: into ARGB8888 pixels where they go into a streaming texture,
-        // else (or when that cannot be done) as the decoder gives them.
-        if (argb) {
-            const bool decoded = DecodePngArgb(
+        if (t.pixels) {
+            t.intoTexture = DecodePngArgb(
                 t.path.c_str(),
                 [](void* context, int width, int height, int& rowBytes) -> void* {
-                    auto& into = *static_cast<SurfacePtr*>(context);
-                    into.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                              SDL_PIXELFORMAT_ARGB8888));
-                    if (!into) return nullptr;
-                    rowBytes = into->pitch;
-                    return into->pixels;
+                    auto& to = *static_cast<Together*>(context);
+                    if (width != to.w || height != to.h) return nullptr;
+                    rowBytes = to.pitch;
+                    return to.pixels;
                 },
-                &d.surface, d.error);
-            if (!decoded) d.surface.reset();
+                &t, d.error);
         }
-        if (!d.surface) d.surface = DecodePng(t.path.c_str(), d.error);
+        // Elsewhere, or when that cannot be done, as the decoder gives it (as Load falls back).
+        if (!t.intoTexture) d.surface = DecodePng(t.path.c_str(), d.error);
     });
 
     for (size_t index : batch) {
         Together& t = together_[index];
         Source_ src;
-        TakeDecoded(std::move(t.decoded.surface), src);
+        if (t.texture) SDL_UnlockTexture(t.texture.get());
+        if (!t.intoTexture ||
+            !KeepTexture(std::move(t.texture), t.pixels, t.w, t.h, t.pitch, src)) {
+            if (t.intoTexture) t.decoded.surface = DecodePng(t.path.c_str(), t.decoded.error);
+            TakeDecoded(std::move(t.decoded.surface), src);
+        }
+        t.texture.reset();
+        t.pixels = nullptr;
+        t.intoTexture = false;
         decodeError_ = std::move(t.decoded.error);
         path_.resize(dirLength_);
         path_.append(t.name).append(".png");

@@ -183,7 +183,13 @@ private:
     struct Together {
         std::string name, path;
         size_t bytes = 0;
-        Decoded decoded;
+        int w = 0, h = 0;  // as the header says
+        // On the software renderer, the streaming texture it is decoded into, locked meanwhile.
+        TexturePtr texture;
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool intoTexture = false;  // decoded there
+        Decoded decoded;           // otherwise, as the decoder gives it
     };
     std::vector<Together> together_;
     std::vector<size_t> togetherBytes_;
