@@ -30,6 +30,10 @@ GameContent::Read GameContent::ReadAll(const std::filesystem::path& dir, engine:
 }
 
 void GameContent::ReadAhead(const std::filesystem::path& dir) {
+#if defined(__EMSCRIPTEN__)
+    // The browser build has no threads (nor exceptions to say so): Load reads them itself.
+    (void)dir;
+#else
     if (ahead_.valid()) return;
     try {
         // The thread logs into a log of its own, which Load hands on.
@@ -43,6 +47,7 @@ void GameContent::ReadAhead(const std::filesystem::path& dir) {
     } catch (const std::system_error&) {
         // No thread to be had: Load reads them itself.
     }
+#endif
 }
 
 void GameContent::Load(const std::filesystem::path& dir) {
