@@ -108,7 +108,6 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
         if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
     } else {
-        ++sourceDecodes_;
         // Decoded straight into its streaming texture where it can be: held once, even while
         // it loads.
         if (!readable_ || !DecodeIntoTexture(src))
@@ -162,13 +161,20 @@ void SdlSpriteCache::ShippedPath(std::string_view name, int w, int h) {
 
 SurfacePtr SdlSpriteCache::DecodeShipped(std::string_view name, int w, int h) {
     ShippedPath(name, w, h);
-    ++shippedDecodes_;
     SurfacePtr decoded = ToArgb(DecodePng(path_.c_str(), decodeError_).release());
-    if (decoded && decoded->w == w && decoded->h == h) return decoded;
+    if (decoded && decoded->w == w && decoded->h == h) {
+        ++shippedDecodes_;
+        return decoded;
+    }
     log_.Warning("The copy of \"" + std::string(name) + "\" shipped at " + std::to_string(w) +
                  "x" + std::to_string(h) + " (" + path_ + ") " +
                  (decoded ? "has another size" : "cannot be decoded: " + decodeError_) +
                  "; making it from the picture");
+    // Not tried again: copies at this size come from the picture from now on.
+    auto it = std::lower_bound(shipped_.begin(), shipped_.end(), name,
+                               [](const ShippedCopy& c, std::string_view n) { return c.name < n; });
+    while (it != shipped_.end() && it->name == name && (it->w != w || it->h != h)) ++it;
+    if (it != shipped_.end() && it->name == name) shipped_.erase(it);
     return nullptr;
 }
 
@@ -187,8 +193,12 @@ SdlSpriteCache::Source_& SdlSpriteCache::Finish(std::string_view name, Source_ s
                          "); drawing a placeholder");
         src.surface = MakePlaceholder();
     }
-    size_t cost =
-        src.surface ? size_t(src.surface->w) * size_t(src.surface->h) * (src.texture ? 4 : 8) : 1;
+    const size_t pixels = src.surface ? size_t(src.surface->w) * size_t(src.surface->h) : 0;
+    if (found && !name.empty()) {
+        ++sourceDecodes_;
+        if (pixels * 4 >= CacheBudgets::kLargeSource) ++largeDecodes_;
+    }
+    size_t cost = src.surface ? pixels * (src.texture ? 4 : 8) : 1;
     if (src.surface && !src.texture) {
         SDL_SetSurfaceBlendMode(src.surface.get(), SDL_BLENDMODE_BLEND);
         src.texture.reset(SDL_CreateTextureFromSurface(renderer_, src.surface.get()));
@@ -284,14 +294,12 @@ bool SdlSpriteCache::Prefetch(std::string_view name, int w, int h) {
             scaled_.cost() + size_t(w) * size_t(h) * 4 > scaled_.maxCost())
             return false;
         ShippedPath(name, w, h);
-        ++shippedDecodes_;
     } else {
         // Room for a full-screen picture beside what is kept: a prefetch never pushes out a
         // picture the frame draws.
         if (sources_.cost() + CacheBudgets::kLargeSource > sources_.maxCost()) return false;
         path_.resize(dirLength_);
         path_.append(name).append(".png");
-        ++sourceDecodes_;
     }
     prefetchName_.assign(name);
     prefetchW_ = copy ? w : 0;
@@ -322,6 +330,7 @@ bool SdlSpriteCache::Advance() {
         entry.surface = std::move(d.surface);
         entry.facts = FactsOf(entry.surface.get());
         entry.ahead = true;
+        ++shippedDecodes_;
         scaled_.Insert(key, std::move(entry), size_t(w) * size_t(h) * 4);
         return true;
     }

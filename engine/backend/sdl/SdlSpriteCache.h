@@ -97,8 +97,10 @@ public:
     size_t sourceBytes() const { return sources_.cost(); }
     // Scaled textures made so far (each one a rescale).
     int scaleCount() const { return scaleCount_; }
-    // Pictures decoded at their own size so far (ahead of their draw included).
+    // Pictures decoded at their own size so far (ahead of their draw included), and those of
+    // them of CacheBudgets::kLargeSource or more.
     int sourceDecodes() const { return sourceDecodes_; }
+    int largeDecodes() const { return largeDecodes_; }
     // Copies decoded from the shipped ones so far (ahead of their draw included).
     int shippedDecodes() const { return shippedDecodes_; }
 
@@ -207,6 +209,7 @@ private:
     std::vector<ShippedCopy> shipped_;  // sorted by name, width, height
     int scaleCount_ = 0;
     int sourceDecodes_ = 0;
+    int largeDecodes_ = 0;
     int shippedDecodes_ = 0;
     Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
     // A software renderer: the pictures that keep their alpha are streaming textures, whose
