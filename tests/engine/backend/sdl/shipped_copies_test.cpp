@@ -103,8 +103,9 @@ TEST(ShippedCopies, EachIsTheCopyTheWindowMakesFromThePicture) {
 struct Fixture {
     fs::path dir, plain;
     Software sw;
-    Fixture() {
-        dir = TestFolder("ShippedCopiesFixture");
+    // `test`: the test's own folders (tests run side by side).
+    explicit Fixture(const std::string& test) {
+        dir = TestFolder(test);
         SurfacePtr pic(SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_ARGB8888));
         for (int y = 0; y < 1024; ++y)
             for (int x = 0; x < 1024; ++x)
@@ -114,7 +115,7 @@ struct Fixture {
         EXPECT_TRUE(EncodePng(pic.get(), png, error)) << error;
         for (const char* name : {"wide", "broken", "odd"})
             std::ofstream(dir / (std::string(name) + ".png"), std::ios::binary) << png;
-        plain = Without("ShippedCopiesPlain", dir, {"wide.png", "broken.png", "odd.png"});
+        plain = Without(test + "Plain", dir, {"wide.png", "broken.png", "odd.png"});
         Log log;
         SdlSpriteCache maker(sw.renderer.get(), plain, log);
         fs::create_directories(dir / "drawn" / "300x200");
@@ -141,7 +142,7 @@ struct Fixture {
 // shipped copy that cannot be used gets a warning and the copy is made from the picture. The
 // pixels are the same every way.
 TEST(ShippedCopies, ACopyAtItsShippedSizeNeverDecodesThePicture) {
-    Fixture f;
+    Fixture f("ShippedCopiesSizes");
     ASSERT_TRUE(f.sw.renderer);
     struct Case {
         const char* what;
@@ -195,7 +196,7 @@ void FinishDecode(SdlSpriteCache& cache) {
 // that draw asks for) with nothing decoded then; a picture opening at another size is decoded
 // ahead whole, as before.
 TEST(ShippedCopies, ThePrefetchOfAScreenDecodesTheShippedCopy) {
-    Fixture f;
+    Fixture f("ShippedCopiesPrefetch");
     ASSERT_TRUE(f.sw.renderer);
     struct Case {
         const char* what;
