@@ -235,8 +235,7 @@ void BM_TeamSetupOpenWindow(benchmark::State& state) {
     EachOnAFreshGame(
         state,
         [](Game& game) {
-            return Opened{double(game.Open<ScreenHomeBattle>()->battleUIItemList.size()),
-                          kFollow};
+            return Opened{double(game.Open<ScreenHomeBattle>()->battleUIItemList.size()), kFollow};
         },
         withCopies ? &shipped : &plain.path);
 }

@@ -166,8 +166,8 @@ SurfacePtr SdlSpriteCache::DecodeShipped(std::string_view name, int w, int h) {
         ++shippedDecodes_;
         return decoded;
     }
-    log_.Warning("The copy of \"" + std::string(name) + "\" shipped at " + std::to_string(w) +
-                 "x" + std::to_string(h) + " (" + path_ + ") " +
+    log_.Warning("The copy of \"" + std::string(name) + "\" shipped at " + std::to_string(w) + "x" +
+                 std::to_string(h) + " (" + path_ + ") " +
                  (decoded ? "has another size" : "cannot be decoded: " + decodeError_) +
                  "; making it from the picture");
     // Not tried again: copies at this size come from the picture from now on.
