@@ -247,10 +247,10 @@ TEST(ShippedCopies, ThePrefetchOfAScreenDecodesTheShippedCopy) {
     }
 }
 
-// The game's window from its launch through the loading screen, the home screen and team
-// setup (the battle background and its two cover bands), drawn with the shipped copies and
-// without them: the same pixels on every frame, and with them no background is ever decoded
-// at its full size.
+// The game's window from its launch through the loading screen (which decodes the home screen's
+// pictures ahead), the home screen and team setup (the battle background and its two cover
+// bands), drawn with the shipped copies and without them: the same pixels on every frame, and
+// with them no background is ever decoded at its full size.
 TEST(ShippedCopies, TheWindowDrawsTheSameFramesWithThemAndNeverDecodesABackground) {
     if (!fs::exists(kArt / "drawn" / "540x960"))
         GTEST_SKIP() << "the generated art is not built (target drawn_copies)";
@@ -269,6 +269,7 @@ TEST(ShippedCopies, TheWindowDrawsTheSameFramesWithThemAndNeverDecodesABackgroun
         SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888)};
         RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
         std::unique_ptr<SdlCanvasRenderer> canvas;
+        ScenePrefetch prefetch;
         Target(const fs::path& art, Log& log) {
             SdlOptions o = SdlOptions{}.Resolved();
             o.artDir = art;
@@ -282,13 +283,18 @@ TEST(ShippedCopies, TheWindowDrawsTheSameFramesWithThemAndNeverDecodesABackgroun
     const Letterbox box = Letterbox::Fit(540, 960);
     DrawList list;
     int frame = 0;
+    bool homeBackgroundAhead = false;
     auto step = [&]() {
         e.StepFrame();
         list.Build(e);
         for (Target* t : {&with, &without}) {
             t->canvas->Draw(list.commands(), box);
             SDL_RenderFlush(t->renderer.get());
+            t->prefetch.Frame(e.scenes().pendingScene(), t->canvas->sprites(), box.scale);
+            FinishDecode(t->canvas->sprites());
         }
+        for (const std::string& name : with.prefetch.names())
+            homeBackgroundAhead |= name == "bg_home";
         long differ = 0;
         for (int y = 0; y < 960; ++y)
             for (int x = 0; x < 540; ++x)
@@ -305,6 +311,7 @@ TEST(ShippedCopies, TheWindowDrawsTheSameFramesWithThemAndNeverDecodesABackgroun
         if (headless_game::HomeShown(e)) ++homeFrames;
     }
     ASSERT_EQ(homeFrames, 30) << "the home screen never showed";
+    EXPECT_TRUE(homeBackgroundAhead) << "the loading screen decodes the home screen's ahead";
     auto* ui = e.FindObjectOfType<UIManager>();
     ui->HideScreen<ScreenHome>();
     ui->ShowScreen<ScreenHomeBattle>();
