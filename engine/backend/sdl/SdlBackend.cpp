@@ -397,7 +397,7 @@ void SdlBackend::Present() {
         DrawFrame();
     else if (changed_)
         changed_->Invalidate();  // the next frame is drawn whole, whatever went with the scene
-    prefetch_.Frame(engine_->scenes().pendingScene(), canvas_->sprites());
+    prefetch_.Frame(engine_->scenes().pendingScene(), canvas_->sprites(), box_.scale);
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
     FrameStats& frameStats = engine_->Get<FrameStats>();
