@@ -192,7 +192,9 @@ TEST(DecodeBatch, TakesThePicturesInDrawOrderThatFitTheRoomLeft) {
                 largestLeft = std::max(largestLeft, c.bytes[i]);
         }
         EXPECT_LE(total, c.room) << c.what;
-        if (!taken.empty()) EXPECT_LE(total + largestLeft, c.room) << c.what;
+        if (!taken.empty()) {
+            EXPECT_LE(total + largestLeft, c.room) << c.what;
+        }
     }
 }
 
