@@ -8,12 +8,21 @@
 // grows the kept surfaces) to the last; each run reports the mean, the worst frame and how many
 // frames allocated at all, over all of them and over those it only turns at its full size
 // (`turning_*`): while it grows in and shrinks away the picture cache makes the swirl anew at
-// each size, which is its own and counted in both runs alike.
+// each size, which is its own and counted in both runs alike. Ours are also split into those of
+// stepping the game (`step_allocs_per_frame`, the same in both runs) and those of building and
+// drawing the frame (`draw_allocs_per_frame`). CHIMERA_ALLOC_TRACE=sdl prints a backtrace of
+// each of SDL's allocations in the frames counted to stderr.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <memory>
 
@@ -34,16 +43,29 @@ const bool kCountingFromTheStart = (counting_allocator::counting = true);
 std::atomic<long>& g_allocs = counting_allocator::allocations;
 
 std::atomic<long> g_sdlAllocs{0};
-void* SdlMalloc(size_t size) {
+// Set while a counted frame runs with tracing asked for.
+std::atomic<bool> g_traceSdl{false}, g_inTrace{false};
+void CountSdl(size_t size) {
     g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    if (!g_traceSdl.load(std::memory_order_relaxed) || g_inTrace.exchange(true)) return;
+    void* frames[24];
+    int n = backtrace(frames, 24);
+    char head[64];
+    int len = std::snprintf(head, sizeof head, "-- SDL allocation of %zu bytes\n", size);
+    if (len > 0) (void)!write(2, head, size_t(len));
+    backtrace_symbols_fd(frames + 1, n - 1, 2);
+    g_inTrace = false;
+}
+void* SdlMalloc(size_t size) {
+    CountSdl(size);
     return std::malloc(size);
 }
 void* SdlCalloc(size_t count, size_t size) {
-    g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    CountSdl(count * size);
     return std::calloc(count, size);
 }
 void* SdlRealloc(void* p, size_t size) {
-    g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    CountSdl(size);
     return std::realloc(p, size);
 }
 void SdlFree(void* p) {
@@ -87,6 +109,14 @@ void BM_SwirlFrames(benchmark::State& state) {
     result->SetMixType(MixType::Mix2);
     ui->ShowScreen<ScreenResult>();
 
+    const char* traceWanted = std::getenv("CHIMERA_ALLOC_TRACE");
+    const bool trace = traceWanted && std::string_view(traceWanted) == "sdl";
+    if (trace) {
+        // The unwinder loads on its first use: outside the frames counted.
+        void* frames[2];
+        backtrace(frames, 2);
+    }
+    long stepTotal = 0;
     long frames = 0, total = 0, sdlTotal = 0, worst = 0, sdlWorst = 0, allocating = 0;
     long turning = 0, turningTotal = 0, turningSdl = 0, turningWorst = 0;
     float lastScale = -1;
@@ -95,10 +125,14 @@ void BM_SwirlFrames(benchmark::State& state) {
         // The reveal up to the creature (about six seconds); the swirl shows in the middle.
         for (int i = 0; i < 60 * 8; ++i) {
             const long start = g_allocs.load(), sdlStart = g_sdlAllocs.load();
+            // Only frames after the first the swirl showed are counted (see below).
+            g_traceSdl = trace && seen;
             e.StepFrame();
+            const long stepped = g_allocs.load() - start;
             list.Build(e);
             canvas->Draw(list.commands(), box);
             SDL_RenderFlush(renderer.get());
+            g_traceSdl = false;
             const bool showing =
                 result->fxMixing && result->fxMixing->gameObject->activeInHierarchy();
             // The first frame it shows grows what is kept; from the next on, steady.
@@ -121,6 +155,7 @@ void BM_SwirlFrames(benchmark::State& state) {
             lastScale = scale;
             ++frames;
             total += n;
+            stepTotal += stepped;
             sdlTotal += sdl;
             worst = std::max(worst, n);
             sdlWorst = std::max(sdlWorst, sdl);
@@ -134,6 +169,8 @@ void BM_SwirlFrames(benchmark::State& state) {
     state.counters["frames"] = double(frames);
     state.counters["allocs_per_frame"] = double(total) / double(frames);
     state.counters["worst_frame"] = double(worst);
+    state.counters["step_allocs_per_frame"] = double(stepTotal) / double(frames);
+    state.counters["draw_allocs_per_frame"] = double(total - stepTotal) / double(frames);
     if (g_sdlCounted) {
         state.counters["sdl_allocs_per_frame"] = double(sdlTotal) / double(frames);
         state.counters["sdl_worst_frame"] = double(sdlWorst);
