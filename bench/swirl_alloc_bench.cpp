@@ -11,7 +11,8 @@
 // each size, which is its own and counted in both runs alike. Ours are also split into those of
 // stepping the game (`step_allocs_per_frame`, the same in both runs) and those of building and
 // drawing the frame (`draw_allocs_per_frame`). CHIMERA_ALLOC_TRACE=sdl prints a backtrace of
-// each of SDL's allocations in the frames counted to stderr.
+// each of SDL's allocations in the frames counted to stderr. The reveal is then shown once more
+// (`again_*`): the allocations of drawing (ours) and SDL's over every frame the swirl shows.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -165,6 +166,37 @@ void BM_SwirlFrames(benchmark::State& state) {
     if (frames == 0) {
         state.SkipWithError("the swirl never showed");
         return;
+    }
+    // The same reveal once more: what grew in the first is kept, so every frame of the show,
+    // the first one too, is counted.
+    ui->HideScreen<ScreenResult>();
+    result->SetMixType(MixType::Mix2);
+    ui->ShowScreen<ScreenResult>();
+    if (trace) std::fputs("== the reveal again\n", stderr);
+    long againFrames = 0, againDraw = 0, againSdl = 0;
+    bool againSeen = false;
+    for (int i = 0; i < 60 * 8; ++i) {
+        e.StepFrame();
+        const long start = g_allocs.load(), sdlStart = g_sdlAllocs.load();
+        g_traceSdl = trace && againSeen;
+        list.Build(e);
+        canvas->Draw(list.commands(), box);
+        SDL_RenderFlush(renderer.get());
+        g_traceSdl = false;
+        const bool showing = result->fxMixing && result->fxMixing->gameObject->activeInHierarchy();
+        if (!showing) {
+            if (againSeen) break;
+            continue;
+        }
+        againSeen = true;
+        ++againFrames;
+        againDraw += g_allocs.load() - start;
+        againSdl += g_sdlAllocs.load() - sdlStart;
+    }
+    if (againFrames > 0) {
+        state.counters["again_frames"] = double(againFrames);
+        state.counters["again_draw_allocs_per_frame"] = double(againDraw) / double(againFrames);
+        state.counters["again_sdl_allocs_per_frame"] = double(againSdl) / double(againFrames);
     }
     state.counters["frames"] = double(frames);
     state.counters["allocs_per_frame"] = double(total) / double(frames);

@@ -366,22 +366,35 @@ bool SdlCanvasRenderer::DrawAtSize(const DrawCommand& c, int w, int h, bool atRe
     Vec2 corners[4];
     if (!QuadCorners(q, c.transform, c.rect, corners)) return false;
     const bool upright = AxisAligned(corners);
-    // An upright picture at rest is drawn from its copy, which is kept for that.
-    if (upright && atRest) return false;
+    const SDL_Rect src = SourceOf(q);
+    bool flipH = false, flipV = false;
+    SDL_Rect dst{0, 0, 0, 0};
+    if (upright) {
+        // Placed as DrawQuad places it.
+        dst = WholePixels(corners[0], corners[1], corners[3], flipH, flipV);
+        if (std::abs(dst.w - src.w) <= 1) dst.w = src.w;
+        if (std::abs(dst.h - src.h) <= 1) dst.h = src.h;
+        if (dst.w <= 0 || dst.h <= 0) return false;
+        // An upright picture at rest is drawn from its copy, which is kept for that; a turning
+        // one passes through upright and mirrored now and then (half a turn).
+        if (atRest && !flipH && !flipV) return false;
+    }
     // Made from the picture itself: one not kept is left to the cache, which loads it.
     SDL_Texture* picture = sprites_.KeptSource(c.sprite);
     if (!picture) return false;
-    const SDL_Rect src = SourceOf(q);
     // As DrawImage draws the copy: blended, unless it is opaque and at full alpha.
     const bool opaqueIsCopied = c.color.a >= 1.f;
     const SDL_Rect* clip = clipped_ ? &clip_ : nullptr;
+    if (upright && (flipH || flipV)) {
+        // DrawQuad's mirrored copy.
+        const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        const SDL_FRect at{float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
+        return blits_.BlitRotatedAtSize(picture, w, h, ToSdl(c.color), SDL_BLENDMODE_BLEND,
+                                        opaqueIsCopied, src, at, 0, SDL_RendererFlip(flip), clip);
+    }
     if (upright) {
-        // Only DrawQuad's blended 1:1 copy.
-        bool flipH = false, flipV = false;
-        SDL_Rect dst = WholePixels(corners[0], corners[1], corners[3], flipH, flipV);
-        if (std::abs(dst.w - src.w) <= 1) dst.w = src.w;
-        if (std::abs(dst.h - src.h) <= 1) dst.h = src.h;
-        if (flipH || flipV || dst.w != src.w || dst.h != src.h) return false;
+        // DrawQuad's blended 1:1 copy; a scaled one is left to the copy.
+        if (dst.w != src.w || dst.h != src.h) return false;
         return blits_.BlitAtSize(picture, w, h, opaqueIsCopied, src, dst, ToSdl(c.color), clip);
     }
     const Turned t = TurnedOf(corners);
@@ -601,6 +614,13 @@ void SdlCanvasRenderer::DropUnused() {
         stretchedAt_ = frame_;
     } else if (frame_ - stretchedAt_ == CacheBudgets::kUnusedFrames) {
         blits_.ReleaseScratch();
+    }
+    // The same for the surfaces turned copies are made in (the reveal's swirl).
+    if (long n = blits_.rotatedHere(); n != lastRotated_) {
+        lastRotated_ = n;
+        rotatedAt_ = frame_;
+    } else if (frame_ - rotatedAt_ == CacheBudgets::kUnusedFrames) {
+        blits_.ReleaseRotationScratch();
     }
 }
 

@@ -178,6 +178,8 @@ private:
     uint64_t frame_ = 0;  // the caches' clock: one tick a prepared frame
     long lastStretched_ = 0;
     uint64_t stretchedAt_ = 0;  // the frame a copy was last stretched
+    long lastRotated_ = 0;
+    uint64_t rotatedAt_ = 0;  // the frame a copy was last turned here
     bool prepared_ = false;
     SdlBlitStrategy blits_;
 };
