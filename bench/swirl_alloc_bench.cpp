@@ -10,7 +10,8 @@
 // (`turning_*`): while it grows in and shrinks away the picture cache makes the swirl anew at
 // each size, which is its own and counted in both runs alike. Ours are also split into those of
 // stepping the game (`step_allocs_per_frame`, the same in both runs) and those of building and
-// drawing the frame (`draw_allocs_per_frame`). CHIMERA_ALLOC_TRACE=sdl prints a backtrace of
+// drawing the frame (`draw_allocs_per_frame`); `draw_ms_per_frame` and `draw_ms_worst` are the
+// time building and drawing a frame of the show takes. CHIMERA_ALLOC_TRACE=sdl prints a backtrace of
 // each of SDL's allocations in the frames counted to stderr. The reveal is then shown once more
 // (`again_*`): the allocations of drawing (ours) and SDL's over every frame the swirl shows.
 #include <SDL.h>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -118,6 +120,7 @@ void BM_SwirlFrames(benchmark::State& state) {
         backtrace(frames, 2);
     }
     long stepTotal = 0;
+    double drawTotalMs = 0, drawWorstMs = 0;
     long frames = 0, total = 0, sdlTotal = 0, worst = 0, sdlWorst = 0, allocating = 0;
     long turning = 0, turningTotal = 0, turningSdl = 0, turningWorst = 0;
     float lastScale = -1;
@@ -130,9 +133,14 @@ void BM_SwirlFrames(benchmark::State& state) {
             g_traceSdl = trace && seen;
             e.StepFrame();
             const long stepped = g_allocs.load() - start;
+            const auto drawStart = std::chrono::steady_clock::now();
             list.Build(e);
             canvas->Draw(list.commands(), box);
             SDL_RenderFlush(renderer.get());
+            const double drawMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                          drawStart)
+                    .count();
             g_traceSdl = false;
             const bool showing =
                 result->fxMixing && result->fxMixing->gameObject->activeInHierarchy();
@@ -157,6 +165,8 @@ void BM_SwirlFrames(benchmark::State& state) {
             ++frames;
             total += n;
             stepTotal += stepped;
+            drawTotalMs += drawMs;
+            drawWorstMs = std::max(drawWorstMs, drawMs);
             sdlTotal += sdl;
             worst = std::max(worst, n);
             sdlWorst = std::max(sdlWorst, sdl);
@@ -201,6 +211,8 @@ void BM_SwirlFrames(benchmark::State& state) {
     state.counters["frames"] = double(frames);
     state.counters["allocs_per_frame"] = double(total) / double(frames);
     state.counters["worst_frame"] = double(worst);
+    state.counters["draw_ms_per_frame"] = drawTotalMs / double(frames);
+    state.counters["draw_ms_worst"] = drawWorstMs;
     state.counters["step_allocs_per_frame"] = double(stepTotal) / double(frames);
     state.counters["draw_allocs_per_frame"] = double(total - stepTotal) / double(frames);
     if (g_sdlCounted) {

@@ -99,7 +99,7 @@ bool SdlBlitStrategy::BlitRotated(SDL_Texture* texture, const SDL_Rect& src, con
 
 bool SdlBlitStrategy::BlitAtSize(SDL_Texture* picture, int w, int h, bool opaqueIsCopied,
                                  const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c,
-                                 const SDL_Rect* rendererClip) {
+                                 const SDL_Rect* rendererClip, std::string_view identity) {
     SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
     SDL_Rect clip;
     bool empty = false;
@@ -107,7 +107,8 @@ bool SdlBlitStrategy::BlitAtSize(SDL_Texture* picture, int w, int h, bool opaque
     if (!frame || !(SdlBlend::CaseOf(frame->format->format, mods) & cases_)) return false;
     if (src.w != dst.w || src.h != dst.h) return false;
     SdlEffects::Pixels copy;
-    if (!SdlEffects::CopyAtSize(picture, w, h, opaqueIsCopied, rotation_, copy)) return false;
+    if (!SdlEffects::CopyAtSize(picture, w, h, opaqueIsCopied, rotation_, copy, identity))
+        return false;
     if (empty) return true;
     if (!SdlBlend::CopyPixels(copy.pixels, copy.pitch, copy.w, copy.h, src, dst, frame, clip, mods,
                               cases_))
@@ -119,7 +120,8 @@ bool SdlBlitStrategy::BlitAtSize(SDL_Texture* picture, int w, int h, bool opaque
 bool SdlBlitStrategy::BlitRotatedAtSize(SDL_Texture* picture, int w, int h, SDL_Color color,
                                         SDL_BlendMode blend, bool opaqueIsCopied,
                                         const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                                        SDL_RendererFlip flip, const SDL_Rect* rendererClip) {
+                                        SDL_RendererFlip flip, const SDL_Rect* rendererClip,
+                                        std::string_view identity) {
     SDL_Rect clip;
     bool empty = false;
     SDL_Surface* frame = Frame(rendererClip, clip, empty);
@@ -129,7 +131,7 @@ bool SdlBlitStrategy::BlitRotatedAtSize(SDL_Texture* picture, int w, int h, SDL_
     const SdlEffects::Look look{blend, SdlEffects::NewTextureScaleMode(), color.r, color.g,
                                 color.b, color.a};
     if (!SdlEffects::RotatedCopyAtSize(renderer_, picture, w, h, look, opaqueIsCopied, src, dst,
-                                       angle, flip, frame, clip, rotation_))
+                                       angle, flip, frame, clip, rotation_, identity))
         return false;
     ++rotatedHere_;
     return true;

@@ -390,16 +390,18 @@ bool SdlCanvasRenderer::DrawAtSize(const DrawCommand& c, int w, int h, bool atRe
         const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
         const SDL_FRect at{float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
         return blits_.BlitRotatedAtSize(picture, w, h, ToSdl(c.color), SDL_BLENDMODE_BLEND,
-                                        opaqueIsCopied, src, at, 0, SDL_RendererFlip(flip), clip);
+                                        opaqueIsCopied, src, at, 0, SDL_RendererFlip(flip), clip,
+                                        c.sprite);
     }
     if (upright) {
         // DrawQuad's blended 1:1 copy; a scaled one is left to the copy.
         if (dst.w != src.w || dst.h != src.h) return false;
-        return blits_.BlitAtSize(picture, w, h, opaqueIsCopied, src, dst, ToSdl(c.color), clip);
+        return blits_.BlitAtSize(picture, w, h, opaqueIsCopied, src, dst, ToSdl(c.color), clip,
+                                 c.sprite);
     }
     const Turned t = TurnedOf(corners);
     return blits_.BlitRotatedAtSize(picture, w, h, ToSdl(c.color), SDL_BLENDMODE_BLEND,
-                                    opaqueIsCopied, src, t.dst, t.angle, t.flip, clip);
+                                    opaqueIsCopied, src, t.dst, t.angle, t.flip, clip, c.sprite);
 }
 
 void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,

@@ -182,6 +182,8 @@ void SdlEffects::RotationScratch::Release() {
         b = nullptr;
     }
     SDL_FreeSurface(sized);
+    held.picture = nullptr;  // the name keeps its room
+    held.identity.clear();
     SDL_FreeSurface(scaled);
     SDL_FreeSurface(rotated);
     sized = scaled = rotated = nullptr;
@@ -446,7 +448,7 @@ SDL_ScaleMode SdlEffects::NewTextureScaleMode() {
 }
 
 bool SdlEffects::CopyAtSize(SDL_Texture* picture, int w, int h, bool opaqueIsCopied,
-                            RotationScratch& scratch, Pixels& out) {
+                            RotationScratch& scratch, Pixels& out, std::string_view identity) {
     if (!picture || w <= 0 || h <= 0) return false;
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
@@ -458,37 +460,61 @@ bool SdlEffects::CopyAtSize(SDL_Texture* picture, int w, int h, bool opaqueIsCop
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) return false;
-    SDL_Surface* from = ViewOf(scratch, pixels, tw, th, pitch);
-    SDL_Surface* sized = from ? AtLeast(scratch.sized, w, h) : nullptr;
-    bool ok = sized != nullptr;
-    if (ok) {
-        // As the cache scales its copies: linear, nearest where linear cannot.
-        SDL_Rect into{0, 0, w, h};
-        if (SDL_SoftStretchLinear(from, nullptr, sized, &into) != 0)
-            ok = SDL_SoftStretch(from, nullptr, sized, &into) == 0;
+    RotationScratch::Held& held = scratch.held;
+    // A picture's pixels stay as they were loaded; one let go and loaded again under its name
+    // is the same picture.
+    const bool kept = scratch.sized && !identity.empty() && held.identity == identity &&
+                      held.picture == picture && held.pixels == pixels && held.pitch == pitch &&
+                      held.w == w && held.h == h;
+    bool ok = true;
+    if (!kept) {
+        held.picture = nullptr;
+        SDL_Surface* from = ViewOf(scratch, pixels, tw, th, pitch);
+        SDL_Surface* sized = from ? AtLeast(scratch.sized, w, h) : nullptr;
+        ok = sized != nullptr;
+        if (ok) {
+            // As the cache scales its copies: linear, nearest where linear cannot.
+            SDL_Rect into{0, 0, w, h};
+            if (SDL_SoftStretchLinear(from, nullptr, sized, &into) != 0)
+                ok = SDL_SoftStretch(from, nullptr, sized, &into) == 0;
+        }
     }
     SDL_UnlockTexture(picture);
     if (!ok) return false;
+    SDL_Surface* sized = scratch.sized;
     out = {static_cast<const Uint8*>(sized->pixels), w, h, sized->pitch};
-    if (!opaqueIsCopied) return true;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(out.pixels + size_t(y) * out.pitch);
-        for (int x = 0; x < w; ++x)
-            if (row[x] >> 24 != 255) return true;
+    if (!kept) {
+        held.opaque = true;
+        for (int y = 0; y < h && held.opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(out.pixels + size_t(y) * out.pitch);
+            for (int x = 0; x < w; ++x)
+                if (row[x] >> 24 != 255) {
+                    held.opaque = false;
+                    break;
+                }
+        }
+        if (!identity.empty()) {
+            held.identity.assign(identity);
+            held.picture = picture;
+            held.pixels = pixels;
+            held.pitch = pitch;
+            held.w = w;
+            held.h = h;
+        }
     }
-    return false;
+    return !(opaqueIsCopied && held.opaque);
 }
 
 bool SdlEffects::RotatedCopyAtSize(SDL_Renderer* renderer, SDL_Texture* picture, int w, int h,
                                    const Look& look, bool opaqueIsCopied, const SDL_Rect& src,
                                    const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                                    SDL_Surface* target, const SDL_Rect& clip,
-                                   RotationScratch& scratch) {
+                                   RotationScratch& scratch, std::string_view identity) {
     if (!renderer || !picture || !target) return false;
     if (flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360) return false;
     if (look.blend != SDL_BLENDMODE_BLEND && look.blend != SDL_BLENDMODE_ADD) return false;
     Pixels copy;
-    if (!CopyAtSize(picture, w, h, opaqueIsCopied, scratch, copy)) return false;
+    if (!CopyAtSize(picture, w, h, opaqueIsCopied, scratch, copy, identity)) return false;
     return RotatedCopy(renderer, copy, look, src, dst, angle, flip, target, clip, scratch);
 }
 

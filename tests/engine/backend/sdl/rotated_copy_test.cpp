@@ -233,18 +233,18 @@ TEST(RotatedCopy, LeavesToSdlWhatItDoesNotMake) {
 
 // The copy the sprite cache keeps of a picture at w x h, drawn as the canvas draws it: the whole
 // picture stretched linearly into a new surface, a new streaming texture of those pixels.
-TexturePtr CachedCopy(Side& s, int w, int h) {
+TexturePtr CachedCopy(SDL_Renderer* renderer, SDL_Texture* picture, int w, int h) {
     void* pixels = nullptr;
     int pitch = 0;
     int tw = 0, th = 0;
-    SDL_QueryTexture(s.texture.get(), nullptr, nullptr, &tw, &th);
-    if (SDL_LockTexture(s.texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_QueryTexture(picture, nullptr, nullptr, &tw, &th);
+    if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) return nullptr;
     SurfacePtr view(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
     SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_SoftStretchLinear(view.get(), nullptr, copy.get(), nullptr);
-    SDL_UnlockTexture(s.texture.get());
-    return TexturePtr(SdlBlend::ReadableTexture(s.renderer.get(), copy.get()));
+    SDL_UnlockTexture(picture);
+    return TexturePtr(SdlBlend::ReadableTexture(renderer, copy.get()));
 }
 
 // A picture growing in and shrinking away, turning as it goes: drawn here straight from the
@@ -298,7 +298,7 @@ TEST(RotatedCopy, AtChangingSizesLaysDownThePixelsOfTheCopyAtEachSize) {
                                  (format == SDL_PIXELFORMAT_RGB888 ? ", XRGB" : ""));
                     sdl.Background(Uint32(step));
                     ours.Background(Uint32(step));
-                    TexturePtr copy = CachedCopy(sdl, w, h);
+                    TexturePtr copy = CachedCopy(sdl.renderer.get(), sdl.texture.get(), w, h);
                     ASSERT_TRUE(copy) << SDL_GetError();
                     SDL_ScaleMode made = SDL_ScaleModeNearest;
                     SDL_GetTextureScaleMode(copy.get(), &made);
@@ -322,6 +322,62 @@ TEST(RotatedCopy, AtChangingSizesLaysDownThePixelsOfTheCopyAtEachSize) {
         }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kept ? restore.c_str() : nullptr);
     EXPECT_EQ(drawn, long(std::size(hints) * 2 * std::size(looks) * sizes.size()));
+}
+
+// The stretch kept from the last copy is reused only for the same picture at the same size: two
+// pictures turning in turn at one size, and one of them at two sizes, each lay down their own
+// copy's pixels.
+TEST(RotatedCopy, AtASizeTheKeptStretchServesOnlyTheSamePictureAtTheSameSize) {
+    Side sdl(SDL_PIXELFORMAT_ARGB8888, 40, 36), ours(SDL_PIXELFORMAT_ARGB8888, 40, 36);
+    ASSERT_TRUE(sdl.texture && ours.texture);
+    // A second picture on each side: the first one's pixels, shifted.
+    auto second = [](Side& s) {
+        TexturePtr t(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, 40, 36));
+        void* to = nullptr;
+        int pitch = 0;
+        SDL_LockTexture(t.get(), nullptr, &to, &pitch);
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 40; ++x)
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * pitch)[x] =
+                    Scatter(x + 3, y, 99) | ((x + y) % 4 ? 0xFF000000u : 0u);
+        SDL_UnlockTexture(t.get());
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    TexturePtr other[2] = {second(sdl), second(ours)};
+    SDL_SetTextureBlendMode(sdl.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(ours.texture.get(), SDL_BLENDMODE_BLEND);
+    struct Copy {
+        int which;  // 0: the first picture, 1: the second
+        int w, h;
+    };
+    const Copy copies[] = {{0, 30, 22}, {0, 30, 22}, {1, 30, 22}, {0, 30, 22},
+                           {0, 31, 22}, {0, 30, 22}, {1, 30, 22}, {1, 30, 22}};
+    const char* names[] = {"first", "second"};
+    const SDL_Rect clip{0, 0, kW, kH};
+    SdlEffects::RotationScratch scratch;
+    int step = 0;
+    for (const Copy& c : copies) {
+        SCOPED_TRACE("copy " + std::to_string(step));
+        const double angle = 21.0 + 13.0 * step++;
+        const SDL_Rect src{0, 0, c.w, c.h};
+        const SDL_FRect dst{50.5f, 40.25f, float(c.w), float(c.h)};
+        sdl.Background(5);
+        ours.Background(5);
+        TexturePtr copy = CachedCopy(sdl.renderer.get(),
+                                     c.which ? other[0].get() : sdl.texture.get(), c.w, c.h);
+        ASSERT_TRUE(copy);
+        SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(sdl.renderer.get(), copy.get(), &src, &dst, angle, nullptr,
+                          SDL_FLIP_NONE);
+        SDL_RenderFlush(sdl.renderer.get());
+        SDL_Texture* picture = c.which ? other[1].get() : ours.texture.get();
+        ASSERT_TRUE(SdlEffects::RotatedCopyAtSize(
+            ours.renderer.get(), picture, c.w, c.h, SdlEffects::Look{}, true, src, dst, angle,
+            SDL_FLIP_NONE, ours.frame.get(), clip, scratch, names[c.which]));
+        ASSERT_TRUE(SameBytes(sdl.frame.get(), ours.frame.get()));
+    }
 }
 
 // What the copy at a size is not made from a stretch for is left to the copy: the picture's own
