@@ -210,23 +210,6 @@ bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect
         return false;
     int tw = 0, th = 0;
     if (!ReadableArea(texture, srcRect, tw, th)) return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    const bool done =
-        CopyPixels(pixels, pitch, tw, th, srcRect, dstRect, target, clip, mods, cases);
-    SDL_UnlockTexture(texture);
-    return done;
-}
-
-bool CopyPixels(const void* pixels, int pitch, int tw, int th, const SDL_Rect& srcRect,
-                const SDL_Rect& dstRect, SDL_Surface* target, const SDL_Rect& clip, Mods mods,
-                unsigned cases) {
-    if (!pixels || !target || !(CaseOf(target->format->format, mods) & cases)) return false;
-    if (srcRect.w != dstRect.w || srcRect.h != dstRect.h || srcRect.w <= 0 || srcRect.h <= 0)
-        return false;
-    if (srcRect.x < 0 || srcRect.y < 0 || srcRect.x + srcRect.w > tw || srcRect.y + srcRect.h > th)
-        return false;
     // The clipping of SDL_BlitSurface: the destination cut to the clip, the source with it.
     SDL_Rect bounds{0, 0, target->w, target->h}, area;
     if (!SDL_IntersectRect(&clip, &bounds, &area)) return true;
@@ -245,12 +228,19 @@ bool CopyPixels(const void* pixels, int pitch, int tw, int th, const SDL_Rect& s
     }
     if (int cut = dy + h - area.y - area.h; cut > 0) h -= cut;
     if (w <= 0 || h <= 0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     bool locked = SDL_MUSTLOCK(target);
-    if (locked && SDL_LockSurface(target) != 0) return false;
+    if (locked && SDL_LockSurface(target) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
     const auto* from = static_cast<const uint8_t*>(pixels) + sy * pitch + sx * 4;
     auto* to = static_cast<uint8_t*>(target->pixels) + dy * target->pitch + dx * 4;
     Blend(from, pitch, to, target->pitch, target->format->format, w, h, mods);
     if (locked) SDL_UnlockSurface(target);
+    SDL_UnlockTexture(texture);
     return true;
 }
 

@@ -46,11 +46,6 @@ void Blend(const void* src, int srcPitch, void* dst, int dstPitch, Uint32 dstFor
 bool Copy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& dstRect,
           SDL_Surface* target, const SDL_Rect& clip, Mods mods, unsigned cases = kAllCases);
 
-// The same 1:1 copy from ARGB8888 pixels (tw x th, `pitch` bytes a row) held elsewhere.
-bool CopyPixels(const void* pixels, int pitch, int tw, int th, const SDL_Rect& srcRect,
-                const SDL_Rect& dstRect, SDL_Surface* target, const SDL_Rect& clip, Mods mods,
-                unsigned cases = kAllCases);
-
 // What StretchCopy keeps between copies: a view of the last source's pixels and the picture it
 // stretches into, grown as needed, so a stream of copies allocates nothing.
 struct StretchScratch {

@@ -97,26 +97,6 @@ bool SdlBlitStrategy::BlitRotated(SDL_Texture* texture, const SDL_Rect& src, con
     return true;
 }
 
-bool SdlBlitStrategy::BlitAtSize(SDL_Texture* picture, int w, int h, bool opaqueIsCopied,
-                                 const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c,
-                                 const SDL_Rect* rendererClip, std::string_view identity) {
-    SdlBlend::Mods mods{c.r, c.g, c.b, c.a};
-    SDL_Rect clip;
-    bool empty = false;
-    SDL_Surface* frame = FrameToBlend(mods, rendererClip, clip, empty);
-    if (!frame || !(SdlBlend::CaseOf(frame->format->format, mods) & cases_)) return false;
-    if (src.w != dst.w || src.h != dst.h) return false;
-    SdlEffects::Pixels copy;
-    if (!SdlEffects::CopyAtSize(picture, w, h, opaqueIsCopied, rotation_, copy, identity))
-        return false;
-    if (empty) return true;
-    if (!SdlBlend::CopyPixels(copy.pixels, copy.pitch, copy.w, copy.h, src, dst, frame, clip, mods,
-                              cases_))
-        return false;
-    CountBlended(frame, mods);
-    return true;
-}
-
 bool SdlBlitStrategy::BlitRotatedAtSize(SDL_Texture* picture, int w, int h, SDL_Color color,
                                         SDL_BlendMode blend, bool opaqueIsCopied,
                                         const SDL_Rect& src, const SDL_FRect& dst, double angle,

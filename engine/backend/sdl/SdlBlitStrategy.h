@@ -39,13 +39,6 @@ public:
                            SDL_BlendMode blend, bool opaqueIsCopied, const SDL_Rect& src,
                            const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                            const SDL_Rect* clip, std::string_view identity = {});
-    // The blended 1:1 copy of `src` of the picture's copy at w x h (src and dst the same size)
-    // made the same way without that copy; false, drawing nothing, when the copy is needed.
-    // `identity` names the picture, so that the stretch is not made again for the same picture
-    // at the same size (see SdlEffects::CopyAtSize).
-    bool BlitAtSize(SDL_Texture* picture, int w, int h, bool opaqueIsCopied, const SDL_Rect& src,
-                    const SDL_Rect& dst, SDL_Color color, const SDL_Rect* clip,
-                    std::string_view identity = {});
     // Whether turned copies are drawn here at all (a software renderer, not sdlBlits).
     bool turnsHere() const { return cases_ && (target_ || softwareWindow_); }
 

@@ -358,50 +358,23 @@ Turned TurnedOf(const Vec2 (&c)[4]) {
 
 }  // namespace
 
-bool SdlCanvasRenderer::DrawAtSize(const DrawCommand& c, int w, int h, bool atRest) {
+bool SdlCanvasRenderer::DrawAtSize(const DrawCommand& c, int w, int h) {
     if (!blits_.turnsHere()) return false;
     Quad q;
     q.texW = w;
     q.texH = h;
     Vec2 corners[4];
-    if (!QuadCorners(q, c.transform, c.rect, corners)) return false;
-    const bool upright = AxisAligned(corners);
-    const SDL_Rect src = SourceOf(q);
-    bool flipH = false, flipV = false;
-    SDL_Rect dst{0, 0, 0, 0};
-    if (upright) {
-        // Placed as DrawQuad places it.
-        dst = WholePixels(corners[0], corners[1], corners[3], flipH, flipV);
-        if (std::abs(dst.w - src.w) <= 1) dst.w = src.w;
-        if (std::abs(dst.h - src.h) <= 1) dst.h = src.h;
-        if (dst.w <= 0 || dst.h <= 0) return false;
-        // An upright picture at rest is drawn from its copy, which is kept for that; a turning
-        // one passes through upright and mirrored now and then (half a turn).
-        if (atRest && !flipH && !flipV) return false;
-    }
+    // An upright picture, mirrored or not, is drawn from its copies: the copies of a pop-in's
+    // passing sizes serve its next pop-in too, when its picture may have gone.
+    if (!QuadCorners(q, c.transform, c.rect, corners) || AxisAligned(corners)) return false;
     // Made from the picture itself: one not kept is left to the cache, which loads it.
     SDL_Texture* picture = sprites_.KeptSource(c.sprite);
     if (!picture) return false;
-    // As DrawImage draws the copy: blended, unless it is opaque and at full alpha.
-    const bool opaqueIsCopied = c.color.a >= 1.f;
-    const SDL_Rect* clip = clipped_ ? &clip_ : nullptr;
-    if (upright && (flipH || flipV)) {
-        // DrawQuad's mirrored copy.
-        const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-        const SDL_FRect at{float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
-        return blits_.BlitRotatedAtSize(picture, w, h, ToSdl(c.color), SDL_BLENDMODE_BLEND,
-                                        opaqueIsCopied, src, at, 0, SDL_RendererFlip(flip), clip,
-                                        c.sprite);
-    }
-    if (upright) {
-        // DrawQuad's blended 1:1 copy; a scaled one is left to the copy.
-        if (dst.w != src.w || dst.h != src.h) return false;
-        return blits_.BlitAtSize(picture, w, h, opaqueIsCopied, src, dst, ToSdl(c.color), clip,
-                                 c.sprite);
-    }
     const Turned t = TurnedOf(corners);
+    // As DrawImage draws the copy: blended, unless it is opaque and at full alpha.
     return blits_.BlitRotatedAtSize(picture, w, h, ToSdl(c.color), SDL_BLENDMODE_BLEND,
-                                    opaqueIsCopied, src, t.dst, t.angle, t.flip, clip, c.sprite);
+                                    c.color.a >= 1.f, SourceOf(q), t.dst, t.angle, t.flip,
+                                    clipped_ ? &clip_ : nullptr, c.sprite);
 }
 
 void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
@@ -643,10 +616,9 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize, bool at
     if (!c.sprite.empty() || effects) {
         // A size still changing draws from the source, scaled on the fly.
         if (steadySize || effects) {
-            // A turned picture (the reveal's swirl), or one at a passing size, is drawn from
-            // the picture itself as from its copy at this size, so that a size that keeps
-            // changing makes no copy of each.
-            if (!effects && c.imageType == Image::Type::Simple && DrawAtSize(c, w, h, atRest))
+            // A turned picture (the reveal's swirl) is drawn from the picture itself as from
+            // its copy at this size, so that a size that keeps changing makes no copy of each.
+            if (!effects && c.imageType == Image::Type::Simple && DrawAtSize(c, w, h))
                 return;
             // The pixels first: asking for them may remake the entry and its texture.
             SDL_Surface* pixels =

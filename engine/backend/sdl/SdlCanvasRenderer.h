@@ -125,10 +125,10 @@ private:
     bool QuadCorners(const Quad& q, const Affine& m, const Rect& r, Vec2 (&c)[4]) const;
     // The part of the texture the quad draws.
     static SDL_Rect SourceOf(const Quad& q);
-    // Draws a picture at w x h, turned or at a passing size (not `atRest`), as DrawImage
-    // draws it from its copy at that size, made from the picture itself by the blit strategy;
-    // false, drawing nothing, when it is not made so (DrawImage then draws it from the copy).
-    bool DrawAtSize(const DrawCommand& c, int w, int h, bool atRest);
+    // Draws a turned picture at w x h as DrawImage draws it from its copy at that size, made
+    // from the picture itself by the blit strategy; false, drawing nothing, when it is not made
+    // so (DrawImage then draws it from the copy).
+    bool DrawAtSize(const DrawCommand& c, int w, int h);
     // A blended copy drawn by the blit strategy into the frame's pixels (1:1, or stretched
     // first as SDL would when the sizes differ); false when it is one for SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);

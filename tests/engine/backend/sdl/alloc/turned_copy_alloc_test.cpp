@@ -74,8 +74,7 @@ TEST(TurnedCopyAllocations, NoneOnceTheKeptSurfacesHaveGrown) {
 }
 
 // A picture growing in and shrinking away, as the swirl and the plate do at the start and end
-// of the reveal, drawn as from its copy at each size: turned, mirrored (half a turn) and upright
-// at 1:1. Once what is kept has grown to the largest size, a whole show of it makes SDL allocate
+// of the reveal, drawn as from its copy at each size: turned, and mirrored (half a turn). Once what is kept has grown to the largest size, a whole show of it makes SDL allocate
 // nothing; making the copy at each size, as the sprite cache does, allocates for every size.
 TEST(TurnedCopyAllocations, NoneAtGrowingAndShrinkingSizesOnceTheKeptSurfacesHaveGrown) {
     ASSERT_TRUE(g_sdlCounted);
@@ -111,25 +110,18 @@ TEST(TurnedCopyAllocations, NoneAtGrowingAndShrinkingSizesOnceTheKeptSurfacesHav
             const SDL_FRect dst{at + 0.3f, at - 0.2f, float(s) + 0.4f, float(s)};
             const SDL_Rect whole{int(at), int(at), s, s};
             const bool before = ok;
-            switch (i % 3) {
-                case 0:
-                    ok = blits.BlitRotatedAtSize(picture.get(), s, s, faded, SDL_BLENDMODE_BLEND,
-                                                 true, src, dst, -5.0 * i - 2.5, SDL_FLIP_NONE,
-                                                 nullptr) &&
-                         ok;
-                    break;
-                case 1:
-                    ok = blits.BlitRotatedAtSize(
-                             picture.get(), s, s, faded, SDL_BLENDMODE_BLEND, true, src,
-                             {float(whole.x), float(whole.y), float(s), float(s)}, 0,
-                             SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL), nullptr) &&
-                         ok;
-                    break;
-                default:
-                    ok = blits.BlitAtSize(picture.get(), s, s, true, src, whole, faded, nullptr) &&
-                         ok;
-                    break;
-            }
+            if (i % 2 == 0)
+                ok = blits.BlitRotatedAtSize(picture.get(), s, s, faded, SDL_BLENDMODE_BLEND, true,
+                                             src, dst, -5.0 * i - 2.5, SDL_FLIP_NONE, nullptr,
+                                             "round") &&
+                     ok;
+            else
+                ok = blits.BlitRotatedAtSize(
+                         picture.get(), s, s, faded, SDL_BLENDMODE_BLEND, true, src,
+                         {float(whole.x), float(whole.y), float(s), float(s)}, 0,
+                         SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL), nullptr,
+                         "round") &&
+                     ok;
             if (before && !ok) ADD_FAILURE() << "copy " << i << " at " << s << " px not made here";
         }
         return ok;
@@ -138,7 +130,7 @@ TEST(TurnedCopyAllocations, NoneAtGrowingAndShrinkingSizesOnceTheKeptSurfacesHav
     const long sdlBefore = g_sdl.load();
     EXPECT_TRUE(show());
     EXPECT_EQ(g_sdl.load() - sdlBefore, 0);
-    EXPECT_EQ(blits.rotatedHere(), 160);
+    EXPECT_EQ(blits.rotatedHere(), 240);
 
     // A copy at each size, as the cache makes one, for the comparison.
     const long perSize = g_sdl.load();
