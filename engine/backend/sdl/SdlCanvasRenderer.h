@@ -125,6 +125,15 @@ private:
     // texture that covers all of r.
     void DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // The pixel corners of the part of r the quad draws (bottom-left, bottom-right, top-right,
+    // top-left); false when that part is empty.
+    bool QuadCorners(const Quad& q, const Affine& m, const Rect& r, Vec2 (&c)[4]) const;
+    // The part of the texture the quad draws.
+    static SDL_Rect SourceOf(const Quad& q);
+    // Draws a turned picture at w x h as DrawImage draws it from its copy at that size, made
+    // from the picture itself by the blit strategy; false, drawing nothing, when it is not made
+    // so (DrawImage then draws it from the copy).
+    bool DrawAtSize(const DrawCommand& c, int w, int h);
     // A blended copy drawn by the blit strategy into the frame's pixels (1:1, or stretched
     // first as SDL would when the sizes differ); false when it is one for SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
@@ -184,6 +193,8 @@ private:
     void NoteMissing(std::string_view sprite, int w, int h, bool fromCopy);
     // Decodes the frame's missing pictures side by side when there are two or more.
     void DecodeMissing();
+    long lastRotated_ = 0;
+    uint64_t rotatedAt_ = 0;  // the frame a copy was last turned here
     bool prepared_ = false;
     SdlBlitStrategy blits_;
 };

@@ -79,6 +79,12 @@ public:
     size_t decodedTogether() const { return decodedTogether_; }
     // Whether the picture at its own size is kept (without loading or marking it).
     bool HasSource(std::string_view name) const { return sources_.Peek(name) != nullptr; }
+    // The picture at its own size when it is kept (marking it used), without loading it; null
+    // for one not kept or missing.
+    SDL_Texture* KeptSource(std::string_view name) {
+        const Source_* src = sources_.Find(name);
+        return src && src->surface ? src->texture.get() : nullptr;
+    }
     // Whether the name has a picture (loading it if needed).
     bool Has(std::string_view name);
     // Whether the picture was asked for at this size before (noting it now): a size that comes
