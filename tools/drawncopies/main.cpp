@@ -74,6 +74,18 @@ int main(int argc, char** argv) {
         SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!from || !copy || SDL_SoftStretchLinear(from.get(), nullptr, copy.get(), nullptr) != 0)
             return Fail(file + ": " + SDL_GetError());
+        // An opaque copy is written without alpha: a quarter less to inflate at each load, and
+        // it decodes to the same pixels (alpha 255).
+        bool opaque = true;
+        for (int y = 0; y < h && opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(copy->pixels) + size_t(y) * size_t(copy->pitch));
+            for (int x = 0; x < w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+        }
+        if (opaque) {
+            copy.reset(SDL_ConvertSurfaceFormat(copy.get(), SDL_PIXELFORMAT_RGB888, 0));
+            if (!copy) return Fail(file + ": " + SDL_GetError());
+        }
         std::string png;
         if (!EncodePng(copy.get(), png, error)) return Fail(file + ": " + error);
         const fs::path to = out / (name + ".png");

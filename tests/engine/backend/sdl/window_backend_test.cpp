@@ -574,7 +574,9 @@ TEST_P(WindowBackendTest, TheLeftStickStepsOncePerPushPastItsRest) {
         Push(PadAxis(3, s.axis, s.value));
         Frame();
         EXPECT_EQ(e.input().anyKeyDown(), s.any) << "step " << i;
-        if (s.any) EXPECT_TRUE(e.input().GetKeyDown(s.key)) << "step " << i;
+        if (s.any) {
+            EXPECT_TRUE(e.input().GetKeyDown(s.key)) << "step " << i;
+        }
         ++i;
     }
 }
