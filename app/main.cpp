@@ -22,9 +22,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/Prefs.h"
 #include "game/automation/GameAutomation.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/GameScenes.h"
 
 #if defined(CHIMERA_HAVE_LIBNOTIFY)
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
         return status;
     }
     const std::filesystem::path folder = claim.folder();
+    // The catalogues are read and parsed while the window opens; RegisterGameScenes takes them.
+    engine.Get<GameContent>().ReadAhead(engine::AssetDir());
     if (oneShot) cmd.headless = true;
     std::unique_ptr<engine::Backend> backend;
     // SDL falls back to an invisible offscreen window where no display is: say so instead.

@@ -4,7 +4,9 @@
 // included) and the cost of a frame once open, with the card objects that exist and the memory
 // the open took; beside them, in the same run, the same figures for the collection on the same
 // list and for a card per saved creature (the inventory as it was built before its grid was
-// windowed, rebuilt here only as the comparison).
+// windowed, rebuilt here only as the comparison). Team setup's open is also drawn at the
+// default window's size (540 x 960, its pixel format), with the full-screen pictures the build
+// ships at that size beside the same art without them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlOffscreenRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -47,14 +50,58 @@ engine::SdlOptions Options() {
     return o.Resolved();
 }
 
+// The art without the copies shipped at the window's size: links to its pictures alone, in a
+// folder gone with the program.
+struct ArtWithoutShippedCopies {
+    std::filesystem::path path;
+    ArtWithoutShippedCopies() {
+        namespace fs = std::filesystem;
+        const fs::path art = engine::GeneratedDir() / "art";
+        path = fs::temp_directory_path() / ("chimera_team_setup_art_" + std::to_string(getpid()));
+        fs::remove_all(path);
+        fs::create_directories(path);
+        for (const fs::directory_entry& f : fs::directory_iterator(art))
+            if (f.is_regular_file())
+                fs::create_symlink(fs::absolute(f.path()), path / f.path().filename());
+    }
+    ~ArtWithoutShippedCopies() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// The default window's frame: 540 x 960 in the window's pixel format, drawn whole.
+struct WindowCanvas {
+    engine::SurfacePtr surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888)};
+    engine::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    std::unique_ptr<engine::SdlCanvasRenderer> canvas;
+    engine::DrawList list;
+    WindowCanvas(const std::filesystem::path& art, engine::Log& log) {
+        engine::SdlOptions o = Options();
+        o.artDir = art;
+        if (!renderer) return;
+        canvas = std::make_unique<engine::SdlCanvasRenderer>(renderer.get(), o, log);
+        canvas->SetOutputFormat(SDL_PIXELFORMAT_RGB888);
+        canvas->SetTargetSurface(surface.get());
+    }
+    void Render(Engine& e) {
+        list.Build(e);
+        canvas->Draw(list.commands(), engine::Letterbox::Fit(540, 960));
+        SDL_RenderFlush(renderer.get());
+    }
+};
+
 // The game headless up to its home screen with `n` saved creatures, the power table's creatures
-// over and over, and a renderer of its own.
+// over and over, and a renderer of its own: the canvas at 1080 x 1920, or the window's frame
+// drawing from `windowArt` when given.
 struct Game {
     Engine e;
     std::unique_ptr<engine::SdlOffscreenRenderer> renderer;
+    std::unique_ptr<WindowCanvas> window;
     bool ok = false;
 
-    explicit Game(int n) {
+    explicit Game(int n, const std::filesystem::path* windowArt = nullptr) {
         auto data = std::filesystem::temp_directory_path() /
                     ("chimera_team_setup_bench_" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
@@ -73,6 +120,12 @@ struct Game {
         for (int i = 0; i < n; ++i) saved.push_back(every[size_t(i) % every.size()]);
         user->DataSave().TutorialStep = TutorialStepEnum::isDoneAll;
         for (int i = 0; i < 60; ++i) e.StepFrame();
+        if (windowArt) {
+            window = std::make_unique<WindowCanvas>(*windowArt, e.log());
+            ok = window->canvas != nullptr;
+            if (ok) window->Render(e);  // the home screen's own pictures, out of the figures
+            return;
+        }
         renderer = std::make_unique<engine::SdlOffscreenRenderer>(Options(), e.log());
         renderer->Render(e);  // the home screen's own pictures, out of the figures
         ok = renderer->ok();
@@ -84,8 +137,13 @@ struct Game {
         const auto t0 = Clock::now();
         e.StepFrame();
         const auto t1 = Clock::now();
-        renderer->Render(e);
-        benchmark::DoNotOptimize(renderer->PixelAt(540, 960));
+        if (window) {
+            window->Render(e);
+            benchmark::DoNotOptimize(window->surface->pixels);
+        } else {
+            renderer->Render(e);
+            benchmark::DoNotOptimize(renderer->PixelAt(540, 960));
+        }
         const auto t2 = Clock::now();
         stepMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
         drawMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
@@ -142,10 +200,11 @@ struct Opened {
     int follow;
 };
 template <class Open>
-void EachOnAFreshGame(benchmark::State& state, Open open) {
+void EachOnAFreshGame(benchmark::State& state, Open open,
+                      const std::filesystem::path* windowArt = nullptr) {
     for (auto _ : state) {
         state.PauseTiming();
-        Game game(int(state.range(0)));
+        Game game(int(state.range(0)), windowArt);
         if (!game.ok) {
             state.SkipWithError("the game did not reach its home screen");
             return;
@@ -163,6 +222,22 @@ void BM_TeamSetupOpen(benchmark::State& state) {
     EachOnAFreshGame(state, [](Game& game) {
         return Opened{double(game.Open<ScreenHomeBattle>()->battleUIItemList.size()), kFollow};
     });
+}
+
+// Team setup's first open in the default window, 50 creatures saved: range(1) 1 draws with the
+// copies the build ships at the window's size (the battle background decoded at 540 x 960), 0
+// from the same art without them (decoded whole and scaled), the comparison.
+void BM_TeamSetupOpenWindow(benchmark::State& state) {
+    static const std::filesystem::path shipped = engine::GeneratedDir() / "art";
+    static const ArtWithoutShippedCopies plain;
+    const bool withCopies = state.range(1) != 0;
+    state.SetLabel(withCopies ? "shipped copies" : "without them");
+    EachOnAFreshGame(
+        state,
+        [](Game& game) {
+            return Opened{double(game.Open<ScreenHomeBattle>()->battleUIItemList.size()), kFollow};
+        },
+        withCopies ? &shipped : &plain.path);
 }
 
 void BM_CardPerCreatureOpen(benchmark::State& state) {
@@ -244,6 +319,11 @@ void Counts(benchmark::internal::Benchmark* b) {
 // With no creature saved: the screen's own first drawing, what the open frame costs at least.
 BENCHMARK(BM_TeamSetupOpen)->Arg(0)->Apply(Counts)->Iterations(3);
 BENCHMARK(BM_CollectionOpen)->Apply(Counts)->Iterations(3);
+BENCHMARK(BM_TeamSetupOpenWindow)
+    ->Args({50, 1})
+    ->Args({50, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_CardPerCreatureOpen)->Apply(Counts)->Iterations(1);
 BENCHMARK(BM_TeamSetupFrame)->Apply(Counts);
 BENCHMARK(BM_CollectionFrame)->Apply(Counts);

@@ -65,19 +65,32 @@ int SdlAudioDevice::RunOpener(void* p) {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenInBackground(Log& log, Clock clock,
                                                                  BeforeOpen beforeOpen) {
+    std::unique_ptr<SdlAudioDevice> device = OpenLater(log, std::move(clock), std::move(beforeOpen));
+    device->BeginOpening();
+    return device;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenLater(Log& log, Clock clock,
+                                                          BeforeOpen beforeOpen) {
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(log, Background{}));
-    SdlAudioDevice* d = device.get();
-    d->clock_ = std::move(clock);
-    auto job = std::make_unique<OpenJob>(OpenJob{d, std::move(beforeOpen)});
-    d->opener_ = SDL_CreateThread(&SdlAudioDevice::RunOpener, "sound device", job.get());
-    if (d->opener_) {
+    device->clock_ = std::move(clock);
+    device->beforeOpen_ = std::move(beforeOpen);
+    device->held_ = true;
+    return device;
+}
+
+void SdlAudioDevice::BeginOpening() {
+    if (!held_) return;
+    held_ = false;
+    auto job = std::make_unique<OpenJob>(OpenJob{this, std::move(beforeOpen_)});
+    opener_ = SDL_CreateThread(&SdlAudioDevice::RunOpener, "sound device", job.get());
+    if (opener_) {
         job.release();  // the thread owns it now
     } else {
         // No thread to be had: open it here, as the plain constructor does.
         if (job->before) job->before();
-        d->Take(OpenDevice(d));
+        Take(OpenDevice(this));
     }
-    return device;
 }
 
 void SdlAudioDevice::JoinOpener() {
@@ -86,6 +99,8 @@ void SdlAudioDevice::JoinOpener() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    // Held back and never started: nothing was opened, and the waiting voices go unheard.
+    if (held_) return;
     if (opening()) {
         // The waiting voices' clips may be gone by now: none of them starts.
         JoinOpener();
@@ -99,7 +114,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 void SdlAudioDevice::Settle() {
-    if (!opening()) return;
+    BeginOpening();
+    if (!opener_) return;
     JoinOpener();
     Take(outcome_);
 }
@@ -266,7 +282,7 @@ SdlAudioDevice::Mixing SdlAudioDevice::MixingOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::Update() {
-    if (opening() && opened_.load(std::memory_order_acquire)) Settle();
+    if (opener_ && opened_.load(std::memory_order_acquire)) Settle();
     if (!open_) return;
     Lock lock(device_);
     for (auto it = voices_.begin(); it != voices_.end();)

@@ -42,14 +42,23 @@ public:
     // Starts opening the device on its own thread; Update takes the outcome.
     static std::unique_ptr<SdlAudioDevice> OpenInBackground(Log& log, Clock clock,
                                                             BeforeOpen beforeOpen = {});
+    // A device whose voices wait until BeginOpening starts opening it on its own thread: the
+    // window holds the opening back until its first frame is up, so the sound servers'
+    // start-up neither delays that frame nor adds to the memory it is shown with.
+    static std::unique_ptr<SdlAudioDevice> OpenLater(Log& log, Clock clock,
+                                                     BeforeOpen beforeOpen = {});
+    // Starts the opening held back by OpenLater; does nothing otherwise.
+    void BeginOpening();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     bool isOpen() const { return open_; }
-    // Whether the outcome of a background opening is still to be taken.
-    bool opening() const { return opener_ != nullptr; }
-    // Waits for a background opening to end and takes its outcome.
+    // Whether the outcome of a background opening is still to be taken (or its start held back).
+    bool opening() const { return held_ || opener_ != nullptr; }
+    // Whether an opening is held back until BeginOpening.
+    bool held() const { return held_; }
+    // Waits for a background opening to end (starting it if held back) and takes its outcome.
     void Settle();
 
     // The clip must outlive its voice (an audio source keeps its clips until it stops them).
@@ -142,6 +151,8 @@ private:
     Clock clock_;
     // An SDL thread, so SDL frees what it keeps per thread (its error text) when it ends.
     SDL_Thread* opener_ = nullptr;
+    bool held_ = false;       // OpenLater's device, until BeginOpening
+    BeforeOpen beforeOpen_;  // for the held-back opening
     std::atomic<bool> opened_{false};  // the opening thread has written outcome_
     Outcome outcome_;
 };

@@ -61,7 +61,6 @@ bool SdlBackend::Init(Engine& engine) {
         return false;
     }
     videoStarted_ = true;
-    pads_.Start(log);
     if (TTF_Init() != 0)
         log.Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
 
@@ -102,9 +101,10 @@ bool SdlBackend::Init(Engine& engine) {
     changed_ = std::make_unique<SdlChangedRegions>(*canvas_, !options_.drawFullFrames);
     engine.Get<FrameStats>().SetDetail([this] { return canvas_ ? canvas_->CacheDetail() : ""; });
     if (options_.audio) {
-        // Opening the sound device takes as long as drawing the first frame: it opens beside
-        // it, and voices asked for meanwhile wait on the engine's real clock.
-        auto device = SdlAudioDevice::OpenInBackground(
+        // Opening the sound device takes as long as drawing the first frame, and the sound
+        // servers it loads take memory: it opens on a thread of its own once that frame is up,
+        // and voices asked for meanwhile wait on the engine's real clock.
+        auto device = SdlAudioDevice::OpenLater(
             log, [&engine] { return engine.time().realTicks(); }, options_.beforeAudioOpens);
         audio_ = device.get();
         engine.Get<AudioSystem>().SetDevice(std::move(device));
@@ -115,8 +115,16 @@ bool SdlBackend::Init(Engine& engine) {
     engine.Get<Clipboard>().SetWriter(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     paused_ = false;
+    presented_ = false;
+    lateStarted_ = false;
     pacer_.Restart(Now());
     return true;
+}
+
+void SdlBackend::StartAfterFirstFrame() {
+    lateStarted_ = true;
+    if (audio_) audio_->BeginOpening();
+    pads_.Start(engine_->log());
 }
 
 void SdlBackend::Shutdown() {
@@ -171,6 +179,7 @@ void SdlBackend::PumpEvents() {
     Ticks now = Now();
     if (frameStart_ > 0) lastInterval_ = now - frameStart_;
     frameStart_ = now;
+    if (presented_ && !lateStarted_) StartAfterFirstFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (audio_) audio_->Update();
@@ -368,6 +377,7 @@ void SdlBackend::DrawFrame() {
 
 void SdlBackend::Present() {
     if (!engine_ || !renderer_) return;
+    presented_ = true;  // drawn or not: a hidden window's frames count too
     ApplyVSync();
     ApplyFullscreen();
     UpdateLetterbox();
@@ -389,7 +399,7 @@ void SdlBackend::Present() {
         DrawFrame();
     else if (changed_)
         changed_->Invalidate();  // the next frame is drawn whole, whatever went with the scene
-    prefetch_.Frame(engine_->scenes().pendingScene(), canvas_->sprites());
+    prefetch_.Frame(engine_->scenes().pendingScene(), canvas_->sprites(), box_.scale);
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
     FrameStats& frameStats = engine_->Get<FrameStats>();

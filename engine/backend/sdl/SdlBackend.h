@@ -54,8 +54,8 @@ public:
     void HandleEvent(const SDL_Event& event);
 
     // The sound device, handed to the engine's audio system at Init and opened in the
-    // background (silent when none could be opened); null before Init, after Shutdown, or with
-    // audio turned off in the options.
+    // background from the frame after the first present (silent when none could be opened);
+    // null before Init, after Shutdown, or with audio turned off in the options.
     SdlAudioDevice* audio() const { return audio_; }
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -65,6 +65,7 @@ public:
     bool softwareRendering() const { return software_; }
     // The canvas's place in the window's output pixels.
     const Letterbox& letterbox() const { return box_; }
+    // Game controllers start on the frame after the first present too.
     const SdlGamepads& gamepads() const { return pads_; }
     bool fullscreen() const { return fullscreen_; }
     // The window point (in window coordinates) on the canvas.
@@ -95,6 +96,9 @@ private:
     void Pace();
     void ApplyFullscreen();
     void KeyDown(const SDL_KeyboardEvent& key);
+    // What the first frame does not need, started once it is up: the sound device's opening
+    // and the game controllers.
+    void StartAfterFirstFrame();
 
     SdlOptions options_;
     Engine* engine_ = nullptr;
@@ -128,6 +132,8 @@ private:
     const Scene* shownScene_ = nullptr;  // the active scene of the last frame drawn
     Vec2 lastPointer_{};
     SdlGamepads pads_;
+    bool presented_ = false;     // a frame went through Present since Init
+    bool lateStarted_ = false;  // StartAfterFirstFrame ran
     bool fullscreen_ = false;  // what the window was last told
     std::filesystem::path lastShot_;
 };

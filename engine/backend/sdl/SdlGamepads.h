@@ -31,6 +31,8 @@ public:
     static constexpr int kPress = 16000;
     static constexpr int kRelease = 8000;
     SDL_JoystickID driver() const { return driver_; }
+    // Whether SDL's controller subsystem is started (Start succeeded, Stop not since).
+    bool started() const { return started_; }
 
 private:
     void Open(int deviceIndex);

@@ -1,7 +1,10 @@
 #include "engine/backend/sdl/SdlSpriteCache.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <system_error>
+#include <tuple>
 
 #include "engine/backend/sdl/PngDecode.h"
 #include "engine/backend/sdl/SdlBlend.h"
@@ -64,7 +67,9 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path art
       seen_(CacheBudgets::kSeenSizes, CacheBudgets::kSeenEntries) {
     if (!path_.empty() && path_.back() != '/') path_.push_back('/');
     dirLength_ = path_.size();
-    path_.reserve(dirLength_ + LruCache<std::string, Source_>::kKeyChars + 8);
+    // Room for "drawn/<w>x<h>/" too.
+    path_.reserve(dirLength_ + LruCache<std::string, Source_>::kKeyChars + 40);
+    ListShipped();
 #if !defined(__EMSCRIPTEN__)  // WebGL takes the pictures as they are decoded
     if (SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
         if (Uint32 f = SDL_GetWindowPixelFormat(window); f != SDL_PIXELFORMAT_UNKNOWN) output_ = f;
@@ -102,12 +107,75 @@ SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
         // No sprite: the image is its colour alone.
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
         if (src.surface) SDL_FillRect(src.surface.get(), nullptr, 0xFFFFFFFFu);
-    } else if (readable_ && DecodeIntoTexture(src)) {
-        // Decoded straight into its streaming texture: held once, even while it loads.
     } else {
-        TakeDecoded(DecodePng(path_.c_str(), decodeError_), src);
+        // Decoded straight into its streaming texture where it can be: held once, even while
+        // it loads.
+        if (!readable_ || !DecodeIntoTexture(src))
+            TakeDecoded(DecodePng(path_.c_str(), decodeError_), src);
     }
     return Finish(name, std::move(src));
+}
+
+void SdlSpriteCache::ListShipped() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path drawn = fs::path(path_.substr(0, dirLength_)) / "drawn";
+    if (path_.empty() || !fs::is_directory(drawn, ec)) return;
+    for (const fs::directory_entry& size : fs::directory_iterator(drawn, ec)) {
+        // A folder named for its size, "<w>x<h>".
+        const std::string folder = size.path().filename().string();
+        int w = 0, h = 0;
+        const char* end = folder.data() + folder.size();
+        auto [x, e1] = std::from_chars(folder.data(), end, w);
+        if (e1 != std::errc() || x == end || *x != 'x') continue;
+        auto [rest, e2] = std::from_chars(x + 1, end, h);
+        if (e2 != std::errc() || rest != end || w <= 0 || h <= 0 || !size.is_directory(ec))
+            continue;
+        for (const fs::directory_entry& file : fs::directory_iterator(size.path(), ec))
+            if (file.path().extension() == ".png" && file.is_regular_file(ec))
+                shipped_.push_back({file.path().stem().string(), w, h});
+    }
+    std::sort(shipped_.begin(), shipped_.end(), [](const ShippedCopy& a, const ShippedCopy& b) {
+        return std::tie(a.name, a.w, a.h) < std::tie(b.name, b.w, b.h);
+    });
+}
+
+bool SdlSpriteCache::Ships(std::string_view name, int w, int h) const {
+    auto it = std::lower_bound(shipped_.begin(), shipped_.end(), name,
+                               [](const ShippedCopy& c, std::string_view n) { return c.name < n; });
+    for (; it != shipped_.end() && it->name == name; ++it)
+        if (it->w == w && it->h == h) return true;
+    return false;
+}
+
+void SdlSpriteCache::ShippedPath(std::string_view name, int w, int h) {
+    char digits[32];
+    path_.resize(dirLength_);
+    path_.append("drawn/");
+    auto [wEnd, e1] = std::to_chars(digits, digits + sizeof digits, w);
+    path_.append(digits, wEnd).push_back('x');
+    auto [hEnd, e2] = std::to_chars(digits, digits + sizeof digits, h);
+    path_.append(digits, hEnd).push_back('/');
+    path_.append(name).append(".png");
+}
+
+SurfacePtr SdlSpriteCache::DecodeShipped(std::string_view name, int w, int h) {
+    ShippedPath(name, w, h);
+    SurfacePtr decoded = ToArgb(DecodePng(path_.c_str(), decodeError_).release());
+    if (decoded && decoded->w == w && decoded->h == h) {
+        ++shippedDecodes_;
+        return decoded;
+    }
+    log_.Warning("The copy of \"" + std::string(name) + "\" shipped at " + std::to_string(w) + "x" +
+                 std::to_string(h) + " (" + path_ + ") " +
+                 (decoded ? "has another size" : "cannot be decoded: " + decodeError_) +
+                 "; making it from the picture");
+    // Not tried again: copies at this size come from the picture from now on.
+    auto it = std::lower_bound(shipped_.begin(), shipped_.end(), name,
+                               [](const ShippedCopy& c, std::string_view n) { return c.name < n; });
+    while (it != shipped_.end() && it->name == name && (it->w != w || it->h != h)) ++it;
+    if (it != shipped_.end() && it->name == name) shipped_.erase(it);
+    return nullptr;
 }
 
 void SdlSpriteCache::TakeDecoded(SurfacePtr decoded, Source_& src) {
@@ -125,8 +193,12 @@ SdlSpriteCache::Source_& SdlSpriteCache::Finish(std::string_view name, Source_ s
                          "); drawing a placeholder");
         src.surface = MakePlaceholder();
     }
-    size_t cost =
-        src.surface ? size_t(src.surface->w) * size_t(src.surface->h) * (src.texture ? 4 : 8) : 1;
+    const size_t pixels = src.surface ? size_t(src.surface->w) * size_t(src.surface->h) : 0;
+    if (found && !name.empty()) {
+        ++sourceDecodes_;
+        if (pixels * 4 >= CacheBudgets::kLargeSource) ++largeDecodes_;
+    }
+    size_t cost = src.surface ? pixels * (src.texture ? 4 : 8) : 1;
     if (src.surface && !src.texture) {
         SDL_SetSurfaceBlendMode(src.surface.get(), SDL_BLENDMODE_BLEND);
         src.texture.reset(SDL_CreateTextureFromSurface(renderer_, src.surface.get()));
@@ -204,23 +276,38 @@ bool SdlSpriteCache::KeepTexture(TexturePtr texture, void* pixels, int w, int h,
     return true;
 }
 
-bool SdlSpriteCache::Prefetch(std::string_view name) {
+bool SdlSpriteCache::Prefetch(std::string_view name, int w, int h) {
 #if defined(__EMSCRIPTEN__)
     // The browser build has no threads: its pictures decode on the frame that draws them.
     (void)name;
+    (void)w;
+    (void)h;
     return false;
 #else
     if (name.empty() || prefetch_.valid() || sources_.Peek(name) ||
         missing_.count(std::string(name)))
         return false;
-    // Room for a full-screen picture beside what is kept: a prefetch never pushes out a
-    // picture the frame draws.
-    if (sources_.cost() + CacheBudgets::kLargeSource > sources_.maxCost()) return false;
+    // The copy the first frame draws, when the art ships it: a fraction of the picture.
+    const bool copy = w > 0 && h > 0 && Ships(name, w, h);
+    if (copy) {
+        if (HasKeptCopy(name, w, h) ||
+            scaled_.cost() + size_t(w) * size_t(h) * 4 > scaled_.maxCost())
+            return false;
+        ShippedPath(name, w, h);
+    } else {
+        // Room for a full-screen picture beside what is kept: a prefetch never pushes out a
+        // picture the frame draws.
+        if (sources_.cost() + CacheBudgets::kLargeSource > sources_.maxCost()) return false;
+        path_.resize(dirLength_);
+        path_.append(name).append(".png");
+    }
     prefetchName_.assign(name);
-    std::string path = path_.substr(0, dirLength_) + prefetchName_ + ".png";
-    prefetch_ = std::async(std::launch::async, [path = std::move(path)] {
+    prefetchW_ = copy ? w : 0;
+    prefetchH_ = copy ? h : 0;
+    prefetch_ = std::async(std::launch::async, [path = path_, copy] {
         Decoded d;
         d.surface = DecodePng(path.c_str(), d.error);
+        if (copy) d.surface = ToArgb(d.surface.release());
         return d;
     });
     return true;
@@ -232,6 +319,21 @@ bool SdlSpriteCache::Advance() {
         prefetch_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
     Decoded d = prefetch_.get();
+    if (prefetchW_ > 0) {
+        // Made meanwhile by a draw, or not the copy it should be (a draw makes it then).
+        const int w = prefetchW_, h = prefetchH_;
+        const KeyView key{prefetchName_, w, h};
+        if (HasKeptCopy(prefetchName_, w, h) || !d.surface || d.surface->w != w ||
+            d.surface->h != h)
+            return false;
+        Scaled_ entry;
+        entry.surface = std::move(d.surface);
+        entry.facts = FactsOf(entry.surface.get());
+        entry.ahead = true;
+        ++shippedDecodes_;
+        scaled_.Insert(key, std::move(entry), size_t(w) * size_t(h) * 4);
+        return true;
+    }
     // Loaded meanwhile by a draw, or undecodable (a draw will warn about it): nothing to add.
     if (sources_.Peek(prefetchName_) || !d.surface) return false;
     Source_ src;
@@ -252,7 +354,7 @@ bool SdlSpriteCache::Repeated(std::string_view name, int w, int h) {
     return false;
 }
 
-bool SdlSpriteCache::HasCopy(std::string_view name, int w, int h) const {
+bool SdlSpriteCache::HasKeptCopy(std::string_view name, int w, int h) const {
     const KeyView key{name, std::max(w, 1), std::max(h, 1)};
     return scaled_.Peek(key) != nullptr || passing_.Peek(key) != nullptr;
 }
@@ -295,6 +397,15 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
     bool passing = false;
     Scaled_* hit = scaled_.Find(key);
     if (!hit && (hit = passing_.Find(key))) passing = true;
+    if (hit && hit->ahead) {
+        // Decoded ahead: its texture is made now, for the use that asks first.
+        Scaled_ ready;
+        (passing ? passing_ : scaled_).Take(key, ready);
+        ready.ahead = false;
+        MakeTexture(ready, keepSurface, native);
+        const size_t cost = size_t(w) * size_t(h) * (ready.surface ? 8 : 4);
+        return (atRest ? scaled_ : passing_).Insert(key, std::move(ready), cost);
+    }
     if (hit) {
         // Made without its pixels, or in the output's format for a use that needs ARGB8888:
         // make it again.
@@ -309,10 +420,13 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
         (passing ? passing_ : scaled_).Erase(key);
     }
 
-    Source_& src = Load(name);
     Scaled_ entry;
     bool dropSource = false;
-    if (src.surface) {
+    // The art's own copy at this size, when the picture is not held to make it from.
+    if (!sources_.Peek(name) && Ships(name, w, h)) entry.surface = DecodeShipped(name, w, h);
+    if (entry.surface) {
+        // Taken as made.
+    } else if (Source_& src = Load(name); src.surface) {
         SDL_Surface* from = src.surface.get();
         dropSource = !src.drawnScaling && (from->w != w || from->h != h) &&
                      size_t(from->w) * size_t(from->h) * 4 >= CacheBudgets::kLargeSource;
@@ -337,33 +451,37 @@ SdlSpriteCache::Scaled_& SdlSpriteCache::Entry(std::string_view name, int w, int
     }
     if (entry.surface) {
         entry.facts = FactsOf(entry.surface.get());
-        Uint32 to = native && entry.facts.opaque && !keepSurface ? NativeOpaqueFormat() : 0;
-        if (to) {
-            // Every alpha is 255: dropping it changes none of the colours a copy lays down.
-            SurfacePtr converted(SDL_ConvertSurfaceFormat(entry.surface.get(), to, 0));
-            if (converted) {
-                entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, converted.get()));
-                Uint32 made = 0;
-                if (entry.texture)
-                    SDL_QueryTexture(entry.texture.get(), &made, nullptr, nullptr, nullptr);
-                entry.native = entry.texture && made == to;
-                if (!entry.native) entry.texture.reset();
-            }
-        }
-        if (!entry.texture && readable_) {
-            // The software renderer's own pixels, readable in place: its modulated 1:1
-            // copies are blended by SdlBlend straight from them.
-            entry.texture.reset(SdlBlend::ReadableTexture(renderer_, entry.surface.get()));
-        }
-        if (!entry.texture)
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        // The texture holds its own copy; the pixels stay only for effects.
-        if (!keepSurface && entry.texture) entry.surface.reset();
+        MakeTexture(entry, keepSurface, native);
     }
     size_t cost = size_t(w) * size_t(h) * (entry.surface ? 8 : 4);
     if (dropSource) sources_.Erase(name);
     return (atRest ? scaled_ : passing_).Insert(key, std::move(entry), cost);
+}
+
+void SdlSpriteCache::MakeTexture(Scaled_& entry, bool keepSurface, bool native) {
+    Uint32 to = native && entry.facts.opaque && !keepSurface ? NativeOpaqueFormat() : 0;
+    if (to) {
+        // Every alpha is 255: dropping it changes none of the colours a copy lays down.
+        SurfacePtr converted(SDL_ConvertSurfaceFormat(entry.surface.get(), to, 0));
+        if (converted) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, converted.get()));
+            Uint32 made = 0;
+            if (entry.texture)
+                SDL_QueryTexture(entry.texture.get(), &made, nullptr, nullptr, nullptr);
+            entry.native = entry.texture && made == to;
+            if (!entry.native) entry.texture.reset();
+        }
+    }
+    if (!entry.texture && readable_) {
+        // The software renderer's own pixels, readable in place: its modulated 1:1
+        // copies are blended by SdlBlend straight from them.
+        entry.texture.reset(SdlBlend::ReadableTexture(renderer_, entry.surface.get()));
+    }
+    if (!entry.texture)
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    // The texture holds its own copy; the pixels stay only for effects.
+    if (!keepSurface && entry.texture) entry.surface.reset();
 }
 
 SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* facts, bool native,

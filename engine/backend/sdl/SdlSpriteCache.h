@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/backend/sdl/CacheBudgets.h"
 #include "engine/backend/sdl/LruCache.h"
@@ -20,6 +21,9 @@ class Log;
 // software renderer only blits fast at 1:1, so pictures are kept scaled to each size they are
 // drawn at (LRU-bounded); a frame then never rescales. A name with no picture gets a visible
 // placeholder and one warning; the empty name is plain white.
+// The build ships some large pictures ready-made at the size the default window draws them
+// (<artDir>/drawn/<w>x<h>/<name>.png, made as this cache makes its copies): a copy at such a
+// size is decoded from there when its picture is not held, never from the picture itself.
 class SdlSpriteCache {
 public:
     SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir, Log& log,
@@ -57,8 +61,9 @@ public:
     // Decodes the picture on a worker thread ahead of its first draw (a screen about to open),
     // while the source pictures are well under their budget; one at a time. Call Advance each
     // frame: it takes in a finished decode. False when the picture is kept already or cannot
-    // be started now.
-    bool Prefetch(std::string_view name);
+    // be started now. `w` x `h`, when given, is the size its first frame draws it at: a copy
+    // shipped at that size is decoded in its place (and kept as that copy).
+    bool Prefetch(std::string_view name, int w = 0, int h = 0);
     // Takes in the decode Prefetch started once it is done (never waiting for it); true when a
     // picture was taken in.
     bool Advance();
@@ -70,9 +75,16 @@ public:
     // Whether the picture was asked for at this size before (noting it now): a size that comes
     // back, as in a looping pulse, is worth a scaled copy; a size seen once is not.
     bool Repeated(std::string_view name, int w, int h);
-    // Whether a copy at this size is kept (without marking it used): drawing from it costs
-    // nothing, where drawing from the picture at its own size may mean decoding it again.
-    bool HasCopy(std::string_view name, int w, int h) const;
+    // Whether a copy at this size is kept or shipped (without marking it used): drawing from
+    // it costs nothing or a small decode, where drawing from the picture at its own size may
+    // mean decoding it again.
+    bool HasCopy(std::string_view name, int w, int h) const {
+        return HasKeptCopy(name, w, h) || Ships(name, w, h);
+    }
+    // Whether a copy at this size is kept (decoded ahead included).
+    bool HasKeptCopy(std::string_view name, int w, int h) const;
+    // Whether the art ships a copy of the picture at exactly w x h.
+    bool Ships(std::string_view name, int w, int h) const;
 
     // Every scaled copy, at rest or passing.
     size_t scaledCount() const { return scaled_.size() + passing_.size(); }
@@ -85,6 +97,12 @@ public:
     size_t sourceBytes() const { return sources_.cost(); }
     // Scaled textures made so far (each one a rescale).
     int scaleCount() const { return scaleCount_; }
+    // Pictures decoded at their own size so far (ahead of their draw included), and those of
+    // them of CacheBudgets::kLargeSource or more.
+    int sourceDecodes() const { return sourceDecodes_; }
+    int largeDecodes() const { return largeDecodes_; }
+    // Copies decoded from the shipped ones so far (ahead of their draw included).
+    int shippedDecodes() const { return shippedDecodes_; }
 
     // The pixel format of what the renderer draws into. Taken from the renderer's window when
     // it has one; a renderer on a surface of another format than ARGB8888 is told here.
@@ -129,6 +147,14 @@ private:
         SurfacePtr surface;  // kept only once effects asked for the pixels
         Facts facts;
         bool native = false;  // the texture is in the output's format, not ARGB8888
+        // Decoded ahead of its first draw: the pixels alone, its texture made once it is asked
+        // for (in the format that use takes).
+        bool ahead = false;
+    };
+    // A copy the art ships, as its file names it.
+    struct ShippedCopy {
+        std::string name;
+        int w = 0, h = 0;
     };
 
     Source_& Load(std::string_view name);
@@ -146,6 +172,16 @@ private:
     // them; false when the view cannot be made.
     bool KeepTexture(TexturePtr texture, void* pixels, int w, int h, int pitch, Source_& src);
     Scaled_& Entry(std::string_view name, int w, int h, bool keepSurface, bool native, bool atRest);
+    // Makes the entry's texture from its pixels (ARGB8888 at w x h), in the output's format
+    // when `native` allows and the pixels are opaque; lets the pixels go unless `keepSurface`.
+    void MakeTexture(Scaled_& entry, bool keepSurface, bool native);
+    // Lists <artDir>/drawn/<w>x<h>/*.png.
+    void ListShipped();
+    // Points path_ at the shipped copy of the picture at w x h.
+    void ShippedPath(std::string_view name, int w, int h);
+    // Decodes the shipped copy at path_ into ARGB8888 pixels; null (with a warning) unless it
+    // decodes at exactly w x h.
+    SurfacePtr DecodeShipped(std::string_view name, int w, int h);
     // The output's format when opaque ARGB8888 pixels can be kept in it as they are (32 bits,
     // the same colour masks, no alpha); 0 when they cannot or need not.
     Uint32 NativeOpaqueFormat() const;
@@ -168,8 +204,13 @@ private:
         std::string error;
     };
     std::string prefetchName_;
+    int prefetchW_ = 0, prefetchH_ = 0;  // the size of the shipped copy decoding; 0: the picture
     std::future<Decoded> prefetch_;
+    std::vector<ShippedCopy> shipped_;  // sorted by name, width, height
     int scaleCount_ = 0;
+    int sourceDecodes_ = 0;
+    int largeDecodes_ = 0;
+    int shippedDecodes_ = 0;
     Uint32 output_ = SDL_PIXELFORMAT_ARGB8888;
     // A software renderer: the pictures that keep their alpha are streaming textures, whose
     // pixels a lock reads in place (for SdlBlend); elsewhere a lock would copy them.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <future>
@@ -291,6 +292,82 @@ TEST_F(AudioDeviceTest, ClosingTheWindowWhileTheDeviceOpensWaitsForIt) {
     again.audio()->Settle();
     EXPECT_TRUE(again.audio()->isOpen());
     again.Shutdown();
+}
+
+TEST_F(AudioDeviceTest, AHeldBackDeviceOpensNothingUntilItsOpeningBegins) {
+    std::atomic<int> tries{0};
+    auto count = [&tries] { ++tries; };
+    Ticks now = 0;
+    {
+        // Gone before it began: nothing opened, no line, the waiting voice unheard.
+        auto device = SdlAudioDevice::OpenLater(log, [&now] { return now; }, count);
+        auto click = Tone("Click", 1.0);
+        EXPECT_NE(device->Play(*click, 1.f, false, 0), 0u);
+        for (int i = 0; i < 10; ++i) device->Update();
+        EXPECT_TRUE(device->held());
+        EXPECT_TRUE(device->opening());
+        EXPECT_FALSE(device->isOpen());
+    }
+    EXPECT_EQ(tries.load(), 0);
+    EXPECT_TRUE(log.Lines().empty());
+
+    auto device = SdlAudioDevice::OpenLater(log, [&now] { return now; }, count);
+    auto music = Tone("Home", 2.0);
+    VoiceId m = device->Play(*music, 1.f, true, 0);
+    now = SecondsToTicks(0.5);
+    device->BeginOpening();
+    device->BeginOpening();  // once only
+    EXPECT_FALSE(device->held());
+    device->Settle();
+    EXPECT_EQ(tries.load(), 1);
+    ASSERT_TRUE(device->isOpen());
+    // The music asked for while it was held sounds, from where it would be by then.
+    EXPECT_TRUE(device->MixingOf(m).mixed);
+    EXPECT_TRUE(device->IsPlaying(m));
+}
+
+TEST_F(AudioDeviceTest, TheWindowOpensTheDeviceAndStartsTheControllersOnTheFrameAfterItsFirst) {
+    UseOffscreenVideo();
+    Engine e;
+    auto dir = TestFolder("SoundAfterTheFirstFrame");
+    SdlOptions options = OptionsFor(dir, dir);
+    std::atomic<int> tries{0};
+    options.beforeAudioOpens = [&tries] { ++tries; };
+    SdlBackend backend(options);
+    ASSERT_TRUE(backend.Init(e));
+    ASSERT_NE(backend.audio(), nullptr);
+    GameObject* obj = e.CreateObject("music");
+    auto* music = obj->AddComponent<AudioSource>();
+    music->isMusic = true;
+    music->loop = true;
+    music->clip = Tone("Home", 1.0, 44100, 2);
+    music->Play();
+    EXPECT_TRUE(backend.audio()->held());
+    EXPECT_FALSE(backend.gamepads().started());
+
+    backend.PumpEvents();
+    e.Step(backend.FrameLength());
+    backend.Present();
+    const auto& drawn = backend.drawCounts().drawn;
+    EXPECT_EQ(drawn[0] + drawn[1] + drawn[2], 1);
+    // The first frame is up with neither started.
+    EXPECT_TRUE(backend.audio()->held());
+    EXPECT_FALSE(backend.gamepads().started());
+    EXPECT_EQ(tries.load(), 0);
+
+    backend.PumpEvents();
+    EXPECT_FALSE(backend.audio()->held());
+    EXPECT_TRUE(backend.gamepads().started());
+    backend.audio()->Settle();
+    EXPECT_EQ(tries.load(), 1);
+    ASSERT_TRUE(backend.audio()->isOpen());
+    EXPECT_TRUE(backend.audio()->MixingOf(music->mainVoice()).mixed);
+    e.Step(backend.FrameLength());
+    backend.Present();
+    backend.PumpEvents();
+    EXPECT_EQ(tries.load(), 1);  // once
+    backend.Shutdown();
+    EXPECT_FALSE(backend.gamepads().started());
 }
 
 }  // namespace
