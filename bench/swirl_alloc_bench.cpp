@@ -8,12 +8,24 @@
 // grows the kept surfaces) to the last; each run reports the mean, the worst frame and how many
 // frames allocated at all, over all of them and over those it only turns at its full size
 // (`turning_*`): while it grows in and shrinks away the picture cache makes the swirl anew at
-// each size, which is its own and counted in both runs alike.
+// each size, which is its own and counted in both runs alike. Ours are also split into those of
+// stepping the game (`step_allocs_per_frame`, the same in both runs) and those of building and
+// drawing the frame (`draw_allocs_per_frame`); `draw_ms_per_frame` and `draw_ms_worst` are the
+// time building and drawing a frame of the show takes. CHIMERA_ALLOC_TRACE=sdl prints a backtrace of
+// each of SDL's allocations in the frames counted to stderr. The reveal is then shown once more
+// (`again_*`): the allocations of drawing (ours) and SDL's over every frame the swirl shows.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <memory>
 
@@ -34,16 +46,29 @@ const bool kCountingFromTheStart = (counting_allocator::counting = true);
 std::atomic<long>& g_allocs = counting_allocator::allocations;
 
 std::atomic<long> g_sdlAllocs{0};
-void* SdlMalloc(size_t size) {
+// Set while a counted frame runs with tracing asked for.
+std::atomic<bool> g_traceSdl{false}, g_inTrace{false};
+void CountSdl(size_t size) {
     g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    if (!g_traceSdl.load(std::memory_order_relaxed) || g_inTrace.exchange(true)) return;
+    void* frames[24];
+    int n = backtrace(frames, 24);
+    char head[64];
+    int len = std::snprintf(head, sizeof head, "-- SDL allocation of %zu bytes\n", size);
+    if (len > 0) (void)!write(2, head, size_t(len));
+    backtrace_symbols_fd(frames + 1, n - 1, 2);
+    g_inTrace = false;
+}
+void* SdlMalloc(size_t size) {
+    CountSdl(size);
     return std::malloc(size);
 }
 void* SdlCalloc(size_t count, size_t size) {
-    g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    CountSdl(count * size);
     return std::calloc(count, size);
 }
 void* SdlRealloc(void* p, size_t size) {
-    g_sdlAllocs.fetch_add(1, std::memory_order_relaxed);
+    CountSdl(size);
     return std::realloc(p, size);
 }
 void SdlFree(void* p) {
@@ -87,6 +112,15 @@ void BM_SwirlFrames(benchmark::State& state) {
     result->SetMixType(MixType::Mix2);
     ui->ShowScreen<ScreenResult>();
 
+    const char* traceWanted = std::getenv("CHIMERA_ALLOC_TRACE");
+    const bool trace = traceWanted && std::string_view(traceWanted) == "sdl";
+    if (trace) {
+        // The unwinder loads on its first use: outside the frames counted.
+        void* frames[2];
+        backtrace(frames, 2);
+    }
+    long stepTotal = 0;
+    double drawTotalMs = 0, drawWorstMs = 0;
     long frames = 0, total = 0, sdlTotal = 0, worst = 0, sdlWorst = 0, allocating = 0;
     long turning = 0, turningTotal = 0, turningSdl = 0, turningWorst = 0;
     float lastScale = -1;
@@ -95,10 +129,19 @@ void BM_SwirlFrames(benchmark::State& state) {
         // The reveal up to the creature (about six seconds); the swirl shows in the middle.
         for (int i = 0; i < 60 * 8; ++i) {
             const long start = g_allocs.load(), sdlStart = g_sdlAllocs.load();
+            // Only frames after the first the swirl showed are counted (see below).
+            g_traceSdl = trace && seen;
             e.StepFrame();
+            const long stepped = g_allocs.load() - start;
+            const auto drawStart = std::chrono::steady_clock::now();
             list.Build(e);
             canvas->Draw(list.commands(), box);
             SDL_RenderFlush(renderer.get());
+            const double drawMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                          drawStart)
+                    .count();
+            g_traceSdl = false;
             const bool showing =
                 result->fxMixing && result->fxMixing->gameObject->activeInHierarchy();
             // The first frame it shows grows what is kept; from the next on, steady.
@@ -121,6 +164,9 @@ void BM_SwirlFrames(benchmark::State& state) {
             lastScale = scale;
             ++frames;
             total += n;
+            stepTotal += stepped;
+            drawTotalMs += drawMs;
+            drawWorstMs = std::max(drawWorstMs, drawMs);
             sdlTotal += sdl;
             worst = std::max(worst, n);
             sdlWorst = std::max(sdlWorst, sdl);
@@ -131,9 +177,44 @@ void BM_SwirlFrames(benchmark::State& state) {
         state.SkipWithError("the swirl never showed");
         return;
     }
+    // The same reveal once more: what grew in the first is kept, so every frame of the show,
+    // the first one too, is counted.
+    ui->HideScreen<ScreenResult>();
+    result->SetMixType(MixType::Mix2);
+    ui->ShowScreen<ScreenResult>();
+    if (trace) std::fputs("== the reveal again\n", stderr);
+    long againFrames = 0, againDraw = 0, againSdl = 0;
+    bool againSeen = false;
+    for (int i = 0; i < 60 * 8; ++i) {
+        e.StepFrame();
+        const long start = g_allocs.load(), sdlStart = g_sdlAllocs.load();
+        g_traceSdl = trace && againSeen;
+        list.Build(e);
+        canvas->Draw(list.commands(), box);
+        SDL_RenderFlush(renderer.get());
+        g_traceSdl = false;
+        const bool showing = result->fxMixing && result->fxMixing->gameObject->activeInHierarchy();
+        if (!showing) {
+            if (againSeen) break;
+            continue;
+        }
+        againSeen = true;
+        ++againFrames;
+        againDraw += g_allocs.load() - start;
+        againSdl += g_sdlAllocs.load() - sdlStart;
+    }
+    if (againFrames > 0) {
+        state.counters["again_frames"] = double(againFrames);
+        state.counters["again_draw_allocs_per_frame"] = double(againDraw) / double(againFrames);
+        state.counters["again_sdl_allocs_per_frame"] = double(againSdl) / double(againFrames);
+    }
     state.counters["frames"] = double(frames);
     state.counters["allocs_per_frame"] = double(total) / double(frames);
     state.counters["worst_frame"] = double(worst);
+    state.counters["draw_ms_per_frame"] = drawTotalMs / double(frames);
+    state.counters["draw_ms_worst"] = drawWorstMs;
+    state.counters["step_allocs_per_frame"] = double(stepTotal) / double(frames);
+    state.counters["draw_allocs_per_frame"] = double(total - stepTotal) / double(frames);
     if (g_sdlCounted) {
         state.counters["sdl_allocs_per_frame"] = double(sdlTotal) / double(frames);
         state.counters["sdl_worst_frame"] = double(sdlWorst);

@@ -97,6 +97,12 @@ public:
     // The clock entries are stamped with when found or inserted; it only goes forward.
     void SetNow(uint64_t now) { now_ = now; }
     uint64_t now() const { return now_; }
+    // What the entries used at `stamp` or later cost together.
+    size_t CostUsedSince(uint64_t stamp) const {
+        size_t cost = 0;
+        for (const Node* n = head_; n && n->used >= stamp; n = n->older) cost += n->cost;
+        return cost;
+    }
     // Drops the entries last used before `stamp`, least recently used first, until those left
     // of them cost at most `keepCost`; returns how many went. The entries used since stay.
     size_t DropUnusedBefore(uint64_t stamp, size_t keepCost = 0) {

@@ -273,12 +273,19 @@ bool StretchCopy(SDL_Texture* texture, const SDL_Rect& srcRect, const SDL_Rect& 
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     bool ok = true;
+    // One view, pointed at whichever texture is stretched (the stretch reads only its pixels,
+    // size and pitch), so that copies from several pictures in turn (particles) make no new one.
     SDL_Surface*& view = scratch.view;
-    if (!view || view->pixels != pixels || view->w != tw || view->h != th || view->pitch != pitch) {
-        SDL_FreeSurface(view);
+    if (!view)
         view =
             SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-        ok = view != nullptr;
+    ok = view != nullptr;
+    if (ok) {
+        view->pixels = pixels;
+        view->w = tw;
+        view->h = th;
+        view->pitch = pitch;
+        SDL_SetClipRect(view, nullptr);
     }
     SDL_Surface*& out = scratch.stretched;
     if (ok && (!out || out->w < dstRect.w || out->h < dstRect.h)) {

@@ -97,4 +97,24 @@ bool SdlBlitStrategy::BlitRotated(SDL_Texture* texture, const SDL_Rect& src, con
     return true;
 }
 
+bool SdlBlitStrategy::BlitRotatedAtSize(SDL_Texture* picture, int w, int h, SDL_Color color,
+                                        SDL_BlendMode blend, bool opaqueIsCopied,
+                                        const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                                        SDL_RendererFlip flip, const SDL_Rect* rendererClip,
+                                        std::string_view identity) {
+    SDL_Rect clip;
+    bool empty = false;
+    SDL_Surface* frame = Frame(rendererClip, clip, empty);
+    if (!frame) return false;
+    if (empty) return true;
+    // The copy the sprite cache would make is a new texture: the scale mode SDL gives one.
+    const SdlEffects::Look look{blend, SdlEffects::NewTextureScaleMode(), color.r, color.g,
+                                color.b, color.a};
+    if (!SdlEffects::RotatedCopyAtSize(renderer_, picture, w, h, look, opaqueIsCopied, src, dst,
+                                       angle, flip, frame, clip, rotation_, identity))
+        return false;
+    ++rotatedHere_;
+    return true;
+}
+
 }  // namespace engine

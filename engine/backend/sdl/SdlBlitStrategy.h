@@ -31,6 +31,17 @@ public:
     bool BlitRotated(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                      SDL_RendererFlip flip, const SDL_Rect* clip);
 
+    // The same turned copy of the picture `picture` (at its own size) drawn from its copy at
+    // w x h as the sprite cache makes one, tinted with `color` and blended with `blend`, made
+    // without that copy (SdlEffects::RotatedCopyAtSize); false, drawing nothing, when the copy
+    // is needed for it. `opaqueIsCopied`: an opaque copy is drawn unblended, so not here.
+    bool BlitRotatedAtSize(SDL_Texture* picture, int w, int h, SDL_Color color,
+                           SDL_BlendMode blend, bool opaqueIsCopied, const SDL_Rect& src,
+                           const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                           const SDL_Rect* clip, std::string_view identity = {});
+    // Whether turned copies are drawn here at all (a software renderer, not sdlBlits).
+    bool turnsHere() const { return cases_ && (target_ || softwareWindow_); }
+
     // The SdlBlend cases blended here (none on a renderer that is not a software one).
     unsigned cases() const { return cases_; }
     // Copies of these cases taken so far rather than SDL; of those, the scaled ones.
@@ -39,6 +50,8 @@ public:
     long rotatedHere() const { return rotatedHere_; }
     // Lets go of the picture scaled copies are stretched into, until the next one.
     void ReleaseScratch() { stretch_.Release(); }
+    // Lets go of the surfaces turned copies are made in, until the next one.
+    void ReleaseRotationScratch() { rotation_.Release(); }
 
 private:
     // The frame to blend into for a copy with these modulations and the clip there, or

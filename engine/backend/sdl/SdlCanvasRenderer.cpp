@@ -48,7 +48,10 @@ SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer, const SdlOptions& o
       texts_(renderer, options.fontPath, options.boldFontPath, log),
       effects_(CacheBudgets::kEffects, CacheBudgets::kEffectEntries),
       noise_(CacheBudgets::kNoise, CacheBudgets::kNoiseEntries),
-      blits_(renderer, options.sdlBlits, log) {}
+      blits_(renderer, options.sdlBlits, log) {
+    decodeWorkers_ =
+        options.decodeWorkers < 0 ? DecodePool::DefaultWorkers() : options.decodeWorkers;
+}
 
 void SdlCanvasRenderer::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
@@ -259,6 +262,8 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
     drawn_.resize(commands.size());
     steady_.resize(commands.size());
     std::fill(steady_.begin(), steady_.end(), 0);
+    missing_.clear();
+    held_.clear();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         bool steady = false;
@@ -296,9 +301,11 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
                 steady_[i] = atRest ? kAtRest : steady ? kRepeated : 0;
                 // Drawing takes the size without the whole-pixel placement: the same key.
                 sprites_.Touch(c.sprite, dw, dh, !steady && !effects);
+                NoteMissing(c.sprite, dw, dh, steady || effects);
             }
         } else if (c.kind == DrawCommand::Kind::Particle) {
             sprites_.Touch(c.sprite, 0, 0, true);
+            NoteMissing(c.sprite, 0, 0, false);
         }
         drawn_[i] = {LookOf(c, steady, placed ? &place : nullptr), bounds, c.object};
     }
@@ -306,6 +313,24 @@ void SdlCanvasRenderer::Prepare(const std::vector<DrawCommand>& commands, const 
               [](const Size& a, const Size& b) { return a.object < b.object; });
     firstFrame_ = false;
     DropUnused();
+    DecodeMissing();
+}
+
+void SdlCanvasRenderer::NoteMissing(std::string_view sprite, int w, int h, bool fromCopy) {
+    if (sprite.empty() || (fromCopy && sprites_.HasCopy(sprite, w, h))) return;
+    (sprites_.HasSource(sprite) ? held_ : missing_).push_back(sprite);
+}
+
+void SdlCanvasRenderer::DecodeMissing() {
+    // One picture is as quick decoded where it is drawn; a build without threads decodes each
+    // there too.
+    if (missing_.size() < 2 || decodeWorkers_ <= 0) return;
+    if (!pool_) pool_ = std::make_unique<DecodePool>(decodeWorkers_);
+    if (pool_->workers() == 0) return;
+    // The held pictures the frame makes copies from are marked used, so the pictures decoded
+    // beside them neither push them out nor take their room.
+    for (std::string_view sprite : held_) sprites_.Touch(sprite, 0, 0, true);
+    sprites_.DecodeTogether(missing_, *pool_);
 }
 
 SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {
@@ -315,21 +340,76 @@ SDL_FPoint SdlCanvasRenderer::PixelSize(const Affine& m, const Rect& r) const {
     return {Length({p0.x, p0.y}, {p1.x, p1.y}), Length({p0.x, p0.y}, {p3.x, p3.y})};
 }
 
-void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
-                                 SDL_BlendMode blend) {
+bool SdlCanvasRenderer::QuadCorners(const Quad& q, const Affine& m, const Rect& r,
+                                    Vec2 (&c)[4]) const {
     Rect sub{r.xMin + q.u0 * r.width, r.yMin + q.v0 * r.height, (q.u1 - q.u0) * r.width,
              (q.v1 - q.v0) * r.height};
-    if (sub.width <= 0 || sub.height <= 0) return;
-    Vec2 c0 = box_.ToPixels(m.Apply({sub.xMin, sub.yMin}));
-    Vec2 c1 = box_.ToPixels(m.Apply({sub.xMax(), sub.yMin}));
-    Vec2 c2 = box_.ToPixels(m.Apply({sub.xMax(), sub.yMax()}));
-    Vec2 c3 = box_.ToPixels(m.Apply({sub.xMin, sub.yMax()}));
+    if (sub.width <= 0 || sub.height <= 0) return false;
+    c[0] = box_.ToPixels(m.Apply({sub.xMin, sub.yMin}));
+    c[1] = box_.ToPixels(m.Apply({sub.xMax(), sub.yMin}));
+    c[2] = box_.ToPixels(m.Apply({sub.xMax(), sub.yMax()}));
+    c[3] = box_.ToPixels(m.Apply({sub.xMin, sub.yMax()}));
+    return true;
+}
 
+SDL_Rect SdlCanvasRenderer::SourceOf(const Quad& q) {
     SDL_Rect src{int(std::lround(q.u0 * q.texW)), int(std::lround((1 - q.v1) * q.texH)), 0, 0};
     src.w = std::max(1, int(std::lround(q.u1 * q.texW)) - src.x);
     src.h = std::max(1, int(std::lround((1 - q.v0) * q.texH)) - src.y);
+    return src;
+}
 
-    bool axisAligned = std::fabs(c0.y - c1.y) < 0.5f && std::fabs(c0.x - c3.x) < 0.5f;
+namespace {
+
+bool AxisAligned(const Vec2 (&c)[4]) {
+    return std::fabs(c[0].y - c[1].y) < 0.5f && std::fabs(c[0].x - c[3].x) < 0.5f;
+}
+
+// A quad that is not upright as SDL's turned copy takes it: the box it fills unturned, the
+// angle and the mirror.
+struct Turned {
+    SDL_FRect dst;
+    double angle;
+    SDL_RendererFlip flip;
+};
+Turned TurnedOf(const Vec2 (&c)[4]) {
+    const Vec2 c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
+    float w = Length({c0.x, c0.y}, {c1.x, c1.y}), h = Length({c0.x, c0.y}, {c3.x, c3.y});
+    SDL_FRect dst{(c0.x + c2.x) * 0.5f - w * 0.5f, (c0.y + c2.y) * 0.5f - h * 0.5f, w, h};
+    double angle = std::atan2(c1.y - c0.y, c1.x - c0.x) * 180.0 / kPi;
+    // Bottom-left to bottom-right then to top-left turns the other way on a mirrored quad.
+    float cross = (c1.x - c0.x) * (c3.y - c0.y) - (c1.y - c0.y) * (c3.x - c0.x);
+    return {dst, angle, cross > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
+}
+
+}  // namespace
+
+bool SdlCanvasRenderer::DrawAtSize(const DrawCommand& c, int w, int h) {
+    if (!blits_.turnsHere()) return false;
+    Quad q;
+    q.texW = w;
+    q.texH = h;
+    Vec2 corners[4];
+    // An upright picture, mirrored or not, is drawn from its copies: the copies of a pop-in's
+    // passing sizes serve its next pop-in too, when its picture may have gone.
+    if (!QuadCorners(q, c.transform, c.rect, corners) || AxisAligned(corners)) return false;
+    // Made from the picture itself: one not kept is left to the cache, which loads it.
+    SDL_Texture* picture = sprites_.KeptSource(c.sprite);
+    if (!picture) return false;
+    const Turned t = TurnedOf(corners);
+    // As DrawImage draws the copy: blended, unless it is opaque and at full alpha.
+    return blits_.BlitRotatedAtSize(picture, w, h, ToSdl(c.color), SDL_BLENDMODE_BLEND,
+                                    c.color.a >= 1.f, SourceOf(q), t.dst, t.angle, t.flip,
+                                    clipped_ ? &clip_ : nullptr, c.sprite);
+}
+
+void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
+                                 SDL_BlendMode blend) {
+    Vec2 corners[4];
+    if (!QuadCorners(q, m, r, corners)) return;
+    const Vec2 c0 = corners[0], c1 = corners[1], c2 = corners[2], c3 = corners[3];
+    SDL_Rect src = SourceOf(q);
+    bool axisAligned = AxisAligned(corners);
     if (!q.texture) {
         SDL_Color s = ToSdl(color);
         SDL_SetRenderDrawBlendMode(renderer_, blend);
@@ -383,12 +463,7 @@ void SdlCanvasRenderer::DrawQuad(const Quad& q, const Affine& m, const Rect& r, 
             SDL_RenderCopy(renderer_, q.texture, &src, &dst);
         return;
     }
-    float w = Length({c0.x, c0.y}, {c1.x, c1.y}), h = Length({c0.x, c0.y}, {c3.x, c3.y});
-    SDL_FRect dst{(c0.x + c2.x) * 0.5f - w * 0.5f, (c0.y + c2.y) * 0.5f - h * 0.5f, w, h};
-    double angle = std::atan2(c1.y - c0.y, c1.x - c0.x) * 180.0 / kPi;
-    // Bottom-left to bottom-right then to top-left turns the other way on a mirrored quad.
-    float cross = (c1.x - c0.x) * (c3.y - c0.y) - (c1.y - c0.y) * (c3.x - c0.x);
-    SDL_RendererFlip flip = cross > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    const auto [dst, angle, flip] = TurnedOf(corners);
     // SDL's software turn makes and frees several surfaces per copy; the same turn is made
     // here into kept ones.
     if (blits_.BlitRotated(q.texture, src, dst, angle, flip, clipped_ ? &clip_ : nullptr)) return;
@@ -563,6 +638,13 @@ void SdlCanvasRenderer::DropUnused() {
     } else if (frame_ - stretchedAt_ == CacheBudgets::kUnusedFrames) {
         blits_.ReleaseScratch();
     }
+    // The same for the surfaces turned copies are made in (the reveal's swirl).
+    if (long n = blits_.rotatedHere(); n != lastRotated_) {
+        lastRotated_ = n;
+        rotatedAt_ = frame_;
+    } else if (frame_ - rotatedAt_ == CacheBudgets::kUnusedFrames) {
+        blits_.ReleaseRotationScratch();
+    }
 }
 
 void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize, bool atRest) {
@@ -582,6 +664,10 @@ void SdlCanvasRenderer::DrawImage(const DrawCommand& c, bool steadySize, bool at
     if (!c.sprite.empty() || effects) {
         // A size still changing draws from the source, scaled on the fly.
         if (steadySize || effects) {
+            // A turned picture (the reveal's swirl) is drawn from the picture itself as from
+            // its copy at this size, so that a size that keeps changing makes no copy of each.
+            if (!effects && c.imageType == Image::Type::Simple && DrawAtSize(c, w, h))
+                return;
             // The pixels first: asking for them may remake the entry and its texture.
             SDL_Surface* pixels =
                 effects ? sprites_.ScaledSurface(c.sprite, w, h, atRest) : nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/DecodePool.h"
 #include "engine/backend/sdl/FrameDiff.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/LruCache.h"
@@ -78,6 +80,9 @@ public:
     // Single frames (screenshots) cache every size at once instead of waiting for it to settle.
     void SetCacheEverySize(bool on) { cacheEverySize_ = on; }
 
+    // The threads that decode a frame's missing pictures side by side; null until a frame
+    // first needs two or more decoded, and always with no workers.
+    const DecodePool* decodePool() const { return pool_.get(); }
     SdlSpriteCache& sprites() { return sprites_; }
     // What each cache holds, a line for --stats.
     std::string CacheDetail() const;
@@ -126,6 +131,15 @@ private:
     // texture that covers all of r.
     void DrawQuad(const Quad& q, const Affine& m, const Rect& r, Color color,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // The pixel corners of the part of r the quad draws (bottom-left, bottom-right, top-right,
+    // top-left); false when that part is empty.
+    bool QuadCorners(const Quad& q, const Affine& m, const Rect& r, Vec2 (&c)[4]) const;
+    // The part of the texture the quad draws.
+    static SDL_Rect SourceOf(const Quad& q);
+    // Draws a turned picture at w x h as DrawImage draws it from its copy at that size, made
+    // from the picture itself by the blit strategy; false, drawing nothing, when it is not made
+    // so (DrawImage then draws it from the copy).
+    bool DrawAtSize(const DrawCommand& c, int w, int h);
     // A blended copy drawn by the blit strategy into the frame's pixels (1:1, or stretched
     // first as SDL would when the sizes differ); false when it is one for SDL.
     bool BlendHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color color);
@@ -176,6 +190,18 @@ private:
     uint64_t frame_ = 0;  // the caches' clock: one tick a prepared frame
     long lastStretched_ = 0;
     uint64_t stretchedAt_ = 0;  // the frame a copy was last stretched
+    // The pictures the prepared frame draws that are neither kept at their drawn size nor
+    // held at their own (see DecodeMissing), in the order it draws them.
+    std::vector<std::string_view> missing_;
+    // Those it draws from (or makes copies from) pictures already held at their own size.
+    std::vector<std::string_view> held_;
+    int decodeWorkers_ = 0;
+    std::unique_ptr<DecodePool> pool_;
+    void NoteMissing(std::string_view sprite, int w, int h, bool fromCopy);
+    // Decodes the frame's missing pictures side by side when there are two or more.
+    void DecodeMissing();
+    long lastRotated_ = 0;
+    uint64_t rotatedAt_ = 0;  // the frame a copy was last turned here
     bool prepared_ = false;
     SdlBlitStrategy blits_;
 };

@@ -171,10 +171,22 @@ SurfacePtr SdlEffects::Shine(const SDL_Surface* src, const ShineParams& p) {
 // modulations and clips. SDL is under the zlib licence (see the README's credits).
 
 SdlEffects::RotationScratch::~RotationScratch() {
+    Release();
+}
+
+void SdlEffects::RotationScratch::Release() {
     SDL_FreeSurface(view);
-    for (SDL_Surface* b : blits) SDL_FreeSurface(b);
+    view = nullptr;
+    for (SDL_Surface*& b : blits) {
+        SDL_FreeSurface(b);
+        b = nullptr;
+    }
+    SDL_FreeSurface(sized);
+    held.picture = nullptr;  // the name keeps its room
+    held.identity.clear();
     SDL_FreeSurface(scaled);
     SDL_FreeSurface(rotated);
+    sized = scaled = rotated = nullptr;
 }
 
 namespace {
@@ -401,7 +413,7 @@ void SdlEffects::RotatePixels(const Pixels& from, double angle, const RotationBo
               toPitch);
 }
 
-bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& srcIn,
+bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
                              const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                              SDL_Surface* target, const SDL_Rect& clip, RotationScratch& scratch) {
     if (!renderer || !texture || !target) return false;
@@ -412,14 +424,111 @@ bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
     if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
         return false;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    if (SDL_GetTextureBlendMode(texture, &blend) != 0 ||
-        SDL_GetTextureScaleMode(texture, &scaleMode) != 0 ||
-        SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 ||
-        SDL_GetTextureAlphaMod(texture, &a) != 0)
+    Look look;
+    if (SDL_GetTextureBlendMode(texture, &look.blend) != 0 ||
+        SDL_GetTextureScaleMode(texture, &look.scale) != 0 ||
+        SDL_GetTextureColorMod(texture, &look.r, &look.g, &look.b) != 0 ||
+        SDL_GetTextureAlphaMod(texture, &look.a) != 0)
         return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool made = RotatedCopy(renderer, Pixels{static_cast<const Uint8*>(pixels), tw, th, pitch},
+                                  look, src, dst, angle, flip, target, clip, scratch);
+    SDL_UnlockTexture(texture);
+    return made;
+}
+
+SDL_ScaleMode SdlEffects::NewTextureScaleMode() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!hint || SDL_strcasecmp(hint, "nearest") == 0) return SDL_ScaleModeNearest;
+    if (SDL_strcasecmp(hint, "linear") == 0) return SDL_ScaleModeLinear;
+    if (SDL_strcasecmp(hint, "best") == 0) return SDL_ScaleModeBest;
+    return SDL_ScaleMode(SDL_atoi(hint));
+}
+
+bool SdlEffects::CopyAtSize(SDL_Texture* picture, int w, int h, bool opaqueIsCopied,
+                            RotationScratch& scratch, Pixels& out, std::string_view identity) {
+    if (!picture || w <= 0 || h <= 0) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(picture, &format, &access, &tw, &th) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    // A copy at the picture's own size is blitted, not stretched.
+    if (tw == w && th == h) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) return false;
+    RotationScratch::Held& held = scratch.held;
+    // A picture's pixels stay as they were loaded; one let go and loaded again under its name
+    // is the same picture.
+    const bool kept = scratch.sized && !identity.empty() && held.identity == identity &&
+                      held.picture == picture && held.pixels == pixels && held.pitch == pitch &&
+                      held.w == w && held.h == h;
+    bool ok = true;
+    if (!kept) {
+        held.picture = nullptr;
+        SDL_Surface* from = ViewOf(scratch, pixels, tw, th, pitch);
+        SDL_Surface* sized = from ? AtLeast(scratch.sized, w, h) : nullptr;
+        ok = sized != nullptr;
+        if (ok) {
+            // As the cache scales its copies: linear, nearest where linear cannot.
+            SDL_Rect into{0, 0, w, h};
+            if (SDL_SoftStretchLinear(from, nullptr, sized, &into) != 0)
+                ok = SDL_SoftStretch(from, nullptr, sized, &into) == 0;
+        }
+    }
+    SDL_UnlockTexture(picture);
+    if (!ok) return false;
+    SDL_Surface* sized = scratch.sized;
+    out = {static_cast<const Uint8*>(sized->pixels), w, h, sized->pitch};
+    if (!kept) {
+        held.opaque = true;
+        for (int y = 0; y < h && held.opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(out.pixels + size_t(y) * out.pitch);
+            for (int x = 0; x < w; ++x)
+                if (row[x] >> 24 != 255) {
+                    held.opaque = false;
+                    break;
+                }
+        }
+        if (!identity.empty()) {
+            held.identity.assign(identity);
+            held.picture = picture;
+            held.pixels = pixels;
+            held.pitch = pitch;
+            held.w = w;
+            held.h = h;
+        }
+    }
+    return !(opaqueIsCopied && held.opaque);
+}
+
+bool SdlEffects::RotatedCopyAtSize(SDL_Renderer* renderer, SDL_Texture* picture, int w, int h,
+                                   const Look& look, bool opaqueIsCopied, const SDL_Rect& src,
+                                   const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                                   SDL_Surface* target, const SDL_Rect& clip,
+                                   RotationScratch& scratch, std::string_view identity) {
+    if (!renderer || !picture || !target) return false;
+    if (flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360) return false;
+    if (look.blend != SDL_BLENDMODE_BLEND && look.blend != SDL_BLENDMODE_ADD) return false;
+    Pixels copy;
+    if (!CopyAtSize(picture, w, h, opaqueIsCopied, scratch, copy, identity)) return false;
+    return RotatedCopy(renderer, copy, look, src, dst, angle, flip, target, clip, scratch);
+}
+
+bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, const Pixels& picture, const Look& look,
+                             const SDL_Rect& srcIn, const SDL_FRect& dst, double angle,
+                             SDL_RendererFlip flip, SDL_Surface* target, const SDL_Rect& clip,
+                             RotationScratch& scratch) {
+    if (!renderer || !picture.pixels || !target) return false;
+    // No turn and no flip: SDL makes it a plain copy.
+    if (flip == SDL_FLIP_NONE && int(angle / 360) == angle / 360) return false;
+    const int tw = picture.w, th = picture.h;
+    const SDL_BlendMode blend = look.blend;
+    const SDL_ScaleMode scaleMode = look.scale;
+    const Uint8 r = look.r, g = look.g, b = look.b, a = look.a;
     // Without blending, or multiplying, SDL masks and modulates first: not done here.
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) return false;
     float scaleX = 1, scaleY = 1;
@@ -435,9 +544,9 @@ bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
     const SDL_FPoint centre{dst.w / 2.0f, dst.h / 2.0f};
     if (finalRect.w <= 0 || finalRect.h <= 0) return false;
 
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    // The stretch reads the picture through a view; its pixels stay as they are.
+    void* pixels = const_cast<Uint8*>(picture.pixels);
+    const int pitch = picture.pitch;
     bool ok = true;
     // Cut and scaled to the drawn size before turning, when it is not that already.
     const bool blitRequired =
@@ -484,7 +593,6 @@ bool SdlEffects::RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
                      (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
                      static_cast<Uint32*>(rotated->pixels), rotated->pitch);
     }
-    SDL_UnlockTexture(texture);
     if (!ok) return false;
     // SDL's own blit of the turned copy, with the texture's blending and modulation.
     SDL_Surface* blit = BlitView(scratch, blend, (r & g & b) != 255, a != 255);

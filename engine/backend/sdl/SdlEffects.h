@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/sdl/SdlHandles.h"
@@ -21,18 +23,36 @@ public:
     struct RotationScratch {
         static constexpr int kBlits = 8;
         SDL_Surface* view = nullptr;
+        SDL_Surface* sized = nullptr;  // the picture as a copy cached at the drawn size holds it
+        // What `sized` holds (see CopyAtSize), so that a picture turning at one size is not
+        // stretched again every frame.
+        struct Held {
+            std::string identity;
+            const SDL_Texture* picture = nullptr;
+            const void* pixels = nullptr;
+            int pitch = 0, w = 0, h = 0;
+            bool opaque = false;
+        } held;
         SDL_Surface* scaled = nullptr;
         SDL_Surface* rotated = nullptr;
         SDL_Surface* blits[kBlits] = {};
-        RotationScratch() = default;
+        RotationScratch() { held.identity.reserve(64); }  // room for a sprite's name
         RotationScratch(const RotationScratch&) = delete;
         RotationScratch& operator=(const RotationScratch&) = delete;
         ~RotationScratch();
+        // Lets go of every kept surface; the next copy grows them again.
+        void Release();
     };
     // ARGB8888 pixels read in place.
     struct Pixels {
         const Uint8* pixels = nullptr;
         int w = 0, h = 0, pitch = 0;
+    };
+    // How a texture is drawn: its blending, scale mode and modulation.
+    struct Look {
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
     };
     // Where a turned copy lands and the trigonometry it is made with.
     struct RotationBox {
@@ -88,6 +108,35 @@ public:
     static bool RotatedCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
                             const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                             SDL_Surface* target, const SDL_Rect& clip, RotationScratch& scratch);
+    // The same for a lockable ARGB8888 texture holding `picture`'s pixels drawn with `look`.
+    static bool RotatedCopy(SDL_Renderer* renderer, const Pixels& picture, const Look& look,
+                            const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                            SDL_RendererFlip flip, SDL_Surface* target, const SDL_Rect& clip,
+                            RotationScratch& scratch);
+    // `picture` (a lockable ARGB8888 texture, the picture at its own size) as the sprite
+    // cache's copy of it at w x h holds it (the whole picture stretched linearly, nearest where
+    // linear cannot), stretched into a surface kept in `scratch`: `out` views it until the next
+    // copy. False where that copy is not a stretch (the picture's own size) or cannot be made,
+    // and where `opaqueIsCopied` and every pixel of it is opaque (such a copy is drawn
+    // unblended, from a copy in the output's format). `identity` names the picture (its
+    // sprite): the same picture at the size kept last is not stretched again; empty, always.
+    static bool CopyAtSize(SDL_Texture* picture, int w, int h, bool opaqueIsCopied,
+                           RotationScratch& scratch, Pixels& out, std::string_view identity = {});
+    // The turned copy of `picture` (a lockable ARGB8888 texture, the picture at its own size)
+    // as it is drawn from a copy of it scaled to w x h the way SdlSpriteCache makes one (the
+    // whole picture stretched linearly into a new surface, then a new streaming texture of
+    // those pixels, drawn with `look`), made without that copy: stretched into a kept surface.
+    // False, drawing nothing, where that copy is not one a stretch makes (the picture's own
+    // size), where `opaqueIsCopied` and every pixel of it is opaque (such a copy is drawn
+    // unblended), and wherever RotatedCopy would leave the copy to SDL.
+    static bool RotatedCopyAtSize(SDL_Renderer* renderer, SDL_Texture* picture, int w, int h,
+                                  const Look& look, bool opaqueIsCopied, const SDL_Rect& src,
+                                  const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                                  SDL_Surface* target, const SDL_Rect& clip,
+                                  RotationScratch& scratch, std::string_view identity = {});
+    // The scale mode SDL gives a texture made now (SDL_HINT_RENDER_SCALE_QUALITY, read as SDL
+    // reads it).
+    static SDL_ScaleMode NewTextureScaleMode();
 };
 
 }  // namespace engine

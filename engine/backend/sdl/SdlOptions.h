@@ -35,6 +35,10 @@ struct SdlOptions {
     // into the frame itself, --sdl-blits).
     bool drawFullFrames = false;
     bool sdlBlits = false;
+    // Threads that decode a frame's missing pictures side by side (DecodePool); below 0, as
+    // many as the machine's cores suit (DecodePool::DefaultWorkers), 0 for none: each picture
+    // is then decoded in turn as it is drawn.
+    int decodeWorkers = -1;
     // Open the sound device; without it every voice is silent.
     bool audio = true;
     // Runs on the thread that opens the sound device, before it opens anything (tests hold the

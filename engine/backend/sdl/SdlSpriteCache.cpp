@@ -6,6 +6,8 @@
 #include <system_error>
 #include <tuple>
 
+#include "engine/backend/sdl/DecodeBatch.h"
+#include "engine/backend/sdl/DecodePool.h"
 #include "engine/backend/sdl/PngDecode.h"
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/Log.h"
@@ -493,6 +495,86 @@ SDL_Texture* SdlSpriteCache::Scaled(std::string_view name, int w, int h, Facts* 
 
 SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h, bool atRest) {
     return Entry(name, w, h, true, false, atRest).surface.get();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+size_t SdlSpriteCache::DecodeTogether(const std::vector<std::string_view>& names,
+                                      DecodePool& pool) {
+    together_.clear();
+    togetherBytes_.clear();
+    for (std::string_view name : names) {
+        if (name.empty() || sources_.Peek(name) || missing_.count(std::string(name))) continue;
+        if (std::any_of(together_.begin(), together_.end(),
+                        [&](const Together& t) { return t.name == name; }))
+            continue;
+        Together& t = together_.emplace_back();
+        t.name.assign(name);
+        t.path.assign(path_, 0, dirLength_).append(name).append(".png");
+        // What it costs once kept; a file without a readable header decodes to nothing.
+        if (PngSize(t.path.c_str(), t.w, t.h))
+            t.bytes = size_t(t.w) * size_t(t.h) * (readable_ ? 4 : 8);
+        togetherBytes_.push_back(t.bytes);
+    }
+    if (together_.size() < 2) return 0;
+    const size_t used = sources_.CostUsedSince(sources_.now());
+    const size_t room = sources_.maxCost() > used ? sources_.maxCost() - used : 0;
+    const std::vector<size_t> batch = PlanDecodeBatch(togetherBytes_, room);
+    if (batch.size() < 2) return 0;
+
+    // On the software renderer each picture is decoded straight into the streaming texture
+    // that keeps it, as Load does, so it is never held twice; the textures are made here.
+    if (readable_) {
+        for (size_t index : batch) {
+            Together& t = together_[index];
+            if (t.w <= 0 || t.h <= 0) continue;
+            t.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, t.w, t.h));
+            if (t.texture && SDL_LockTexture(t.texture.get(), nullptr, &t.pixels, &t.pitch) != 0) {
+                t.texture.reset();
+                t.pixels = nullptr;
+            }
+        }
+    }
+    pool.Run(batch.size(), [&](size_t i) {
+        Together& t = together_[batch[i]];
+        Decoded& d = t.decoded;
+        if (t.pixels) {
+            t.intoTexture = DecodePngArgb(
+                t.path.c_str(),
+                [](void* context, int width, int height, int& rowBytes) -> void* {
+                    auto& to = *static_cast<Together*>(context);
+                    if (width != to.w || height != to.h) return nullptr;
+                    rowBytes = to.pitch;
+                    return to.pixels;
+                },
+                &t, d.error);
+        }
+        // Elsewhere, or when that cannot be done, as the decoder gives it (as Load falls back).
+        if (!t.intoTexture) d.surface = DecodePng(t.path.c_str(), d.error);
+    });
+
+    for (size_t index : batch) {
+        Together& t = together_[index];
+        Source_ src;
+        if (t.texture) SDL_UnlockTexture(t.texture.get());
+        if (!t.intoTexture ||
+            !KeepTexture(std::move(t.texture), t.pixels, t.w, t.h, t.pitch, src)) {
+            if (t.intoTexture) t.decoded.surface = DecodePng(t.path.c_str(), t.decoded.error);
+            TakeDecoded(std::move(t.decoded.surface), src);
+        }
+        t.texture.reset();
+        t.pixels = nullptr;
+        t.intoTexture = false;
+        decodeError_ = std::move(t.decoded.error);
+        path_.resize(dirLength_);
+        path_.append(t.name).append(".png");
+        Finish(t.name, std::move(src));
+    }
+    decodedTogether_ += batch.size();
+    return batch.size();
 }
 
 }  // namespace engine

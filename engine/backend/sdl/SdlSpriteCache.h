@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class DecodePool;
 class Log;
 
 // Sprite pictures for one renderer, loaded by name from <artDir>/<name>.png on first use. The
@@ -68,8 +69,22 @@ public:
     // picture was taken in.
     bool Advance();
     bool prefetching() const { return prefetch_.valid(); }
+    // Decodes those of the named pictures (a frame's, in the order it draws them) that are not
+    // kept, side by side on `pool`, and keeps them: as many as fit in the source pictures'
+    // budget beside those used on this tick of the clock (PlanDecodeBatch). The rest, and a
+    // lone one, are decoded when drawn. Only the decoding runs on the pool; textures are made
+    // here. Returns how many were taken in.
+    size_t DecodeTogether(const std::vector<std::string_view>& names, DecodePool& pool);
+    // Pictures DecodeTogether has taken in so far.
+    size_t decodedTogether() const { return decodedTogether_; }
     // Whether the picture at its own size is kept (without loading or marking it).
     bool HasSource(std::string_view name) const { return sources_.Peek(name) != nullptr; }
+    // The picture at its own size when it is kept (marking it used), without loading it; null
+    // for one not kept or missing.
+    SDL_Texture* KeptSource(std::string_view name) {
+        const Source_* src = sources_.Find(name);
+        return src && src->surface ? src->texture.get() : nullptr;
+    }
     // Whether the name has a picture (loading it if needed).
     bool Has(std::string_view name);
     // Whether the picture was asked for at this size before (noting it now): a size that comes
@@ -207,6 +222,21 @@ private:
     int prefetchW_ = 0, prefetchH_ = 0;  // the size of the shipped copy decoding; 0: the picture
     std::future<Decoded> prefetch_;
     std::vector<ShippedCopy> shipped_;  // sorted by name, width, height
+    // DecodeTogether's pictures, reused from frame to frame.
+    struct Together {
+        std::string name, path;
+        size_t bytes = 0;
+        int w = 0, h = 0;  // as the header says
+        // On the software renderer, the streaming texture it is decoded into, locked meanwhile.
+        TexturePtr texture;
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool intoTexture = false;  // decoded there
+        Decoded decoded;           // otherwise, as the decoder gives it
+    };
+    std::vector<Together> together_;
+    std::vector<size_t> togetherBytes_;
+    size_t decodedTogether_ = 0;
     int scaleCount_ = 0;
     int sourceDecodes_ = 0;
     int largeDecodes_ = 0;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "engine/backend/sdl/SdlBlend.h"
 #include "engine/backend/sdl/SdlCanvasRenderer.h"
 #include "engine/backend/sdl/SdlEffects.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -229,6 +231,196 @@ TEST(RotatedCopy, LeavesToSdlWhatItDoesNotMake) {
     }
 }
 
+// The copy the sprite cache keeps of a picture at w x h, drawn as the canvas draws it: the whole
+// picture stretched linearly into a new surface, a new streaming texture of those pixels.
+TexturePtr CachedCopy(SDL_Renderer* renderer, SDL_Texture* picture, int w, int h) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &tw, &th);
+    if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SurfacePtr view(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SoftStretchLinear(view.get(), nullptr, copy.get(), nullptr);
+    SDL_UnlockTexture(picture);
+    return TexturePtr(SdlBlend::ReadableTexture(renderer, copy.get()));
+}
+
+// A picture growing in and shrinking away, turning as it goes: drawn here straight from the
+// picture, it lays down the pixels of its copy at each size drawn by SDL, whatever scale mode
+// SDL gives new textures.
+TEST(RotatedCopy, AtChangingSizesLaysDownThePixelsOfTheCopyAtEachSize) {
+    struct Hint {
+        const char* value;  // null: unset
+        SDL_ScaleMode expected;
+    };
+    const Hint hints[] = {{nullptr, SDL_ScaleModeNearest},
+                          {"linear", SDL_ScaleModeLinear},
+                          {"1", SDL_ScaleModeLinear},
+                          {"best", SDL_ScaleModeBest}};
+    const Look looks[] = {
+        {"blended", SDL_ScaleModeNearest, SDL_BLENDMODE_BLEND, 255, 255, 255, 255},
+        {"faded", SDL_ScaleModeNearest, SDL_BLENDMODE_BLEND, 255, 255, 255, 140},
+        {"tinted and faded, added", SDL_ScaleModeNearest, SDL_BLENDMODE_ADD, 230, 120, 40, 90},
+    };
+    const SDL_Rect clips[] = {{0, 0, kW, kH}, {20, 25, 80, 70}};
+    // Up from a few pixels past the picture's own size (drawn elsewhere) and back down, never
+    // the same size twice in a row, odd and even, wider and taller.
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = 0; i < 14; ++i) sizes.push_back({3 + i * 9, 2 + i * 8});
+    for (int i = 13; i >= 0; --i) sizes.push_back({5 + i * 8, 4 + i * 9});
+    const char* kept = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    const std::string restore = kept ? kept : "";
+    long drawn = 0;
+    for (const Hint& hint : hints)
+        for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, hint.value);
+            ASSERT_EQ(SdlEffects::NewTextureScaleMode(), hint.expected);
+            Side sdl(format, 48, 40), ours(format, 48, 40);
+            ASSERT_TRUE(sdl.texture && ours.texture) << SDL_GetError();
+            SdlEffects::RotationScratch scratch;
+            int step = 0;
+            for (const Look& look : looks)
+                for (auto [w, h] : sizes) {
+                    ++step;
+                    const double angle = -7.5 * step - 0.25;
+                    const SDL_RendererFlip flip = step % 5 == 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+                    const SDL_Rect& clip = clips[step % 3 == 0];
+                    // Where the canvas puts it: whole or fractional, a pixel more or less.
+                    const SDL_FRect dst{60.f - w / 2.f + (step % 4) * 0.3f,
+                                        55.f - h / 2.f - (step % 3) * 0.45f,
+                                        float(w) + (step % 3 - 1) * 0.6f,
+                                        float(h) + (step % 2) * 0.7f};
+                    SCOPED_TRACE(std::string(hint.value ? hint.value : "no hint") + ", " +
+                                 look.name + ", " + std::to_string(w) + "x" +
+                                 std::to_string(h) + ", step " + std::to_string(step) +
+                                 (format == SDL_PIXELFORMAT_RGB888 ? ", XRGB" : ""));
+                    sdl.Background(Uint32(step));
+                    ours.Background(Uint32(step));
+                    TexturePtr copy = CachedCopy(sdl.renderer.get(), sdl.texture.get(), w, h);
+                    ASSERT_TRUE(copy) << SDL_GetError();
+                    SDL_ScaleMode made = SDL_ScaleModeNearest;
+                    SDL_GetTextureScaleMode(copy.get(), &made);
+                    ASSERT_EQ(made, hint.expected);
+                    SDL_SetTextureBlendMode(copy.get(), look.blend);
+                    SDL_SetTextureColorMod(copy.get(), look.r, look.g, look.b);
+                    SDL_SetTextureAlphaMod(copy.get(), look.a);
+                    const SDL_Rect src{0, 0, w, h};
+                    SDL_RenderSetClipRect(sdl.renderer.get(), clip.w != kW ? &clip : nullptr);
+                    SDL_RenderCopyExF(sdl.renderer.get(), copy.get(), &src, &dst, angle, nullptr,
+                                      flip);
+                    SDL_RenderFlush(sdl.renderer.get());
+                    const SdlEffects::Look as{look.blend, SdlEffects::NewTextureScaleMode(),
+                                              look.r, look.g, look.b, look.a};
+                    ASSERT_TRUE(SdlEffects::RotatedCopyAtSize(
+                        ours.renderer.get(), ours.texture.get(), w, h, as, true, src, dst, angle,
+                        flip, ours.frame.get(), clip, scratch));
+                    ++drawn;
+                    ASSERT_TRUE(SameBytes(sdl.frame.get(), ours.frame.get()));
+                }
+        }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, kept ? restore.c_str() : nullptr);
+    EXPECT_EQ(drawn, long(std::size(hints) * 2 * std::size(looks) * sizes.size()));
+}
+
+// The stretch kept from the last copy is reused only for the same picture at the same size: two
+// pictures turning in turn at one size, and one of them at two sizes, each lay down their own
+// copy's pixels.
+TEST(RotatedCopy, AtASizeTheKeptStretchServesOnlyTheSamePictureAtTheSameSize) {
+    Side sdl(SDL_PIXELFORMAT_ARGB8888, 40, 36), ours(SDL_PIXELFORMAT_ARGB8888, 40, 36);
+    ASSERT_TRUE(sdl.texture && ours.texture);
+    // A second picture on each side: the first one's pixels, shifted.
+    auto second = [](Side& s) {
+        TexturePtr t(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, 40, 36));
+        void* to = nullptr;
+        int pitch = 0;
+        SDL_LockTexture(t.get(), nullptr, &to, &pitch);
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 40; ++x)
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * pitch)[x] =
+                    Scatter(x + 3, y, 99) | ((x + y) % 4 ? 0xFF000000u : 0u);
+        SDL_UnlockTexture(t.get());
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    TexturePtr other[2] = {second(sdl), second(ours)};
+    SDL_SetTextureBlendMode(sdl.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(ours.texture.get(), SDL_BLENDMODE_BLEND);
+    struct Copy {
+        int which;  // 0: the first picture, 1: the second
+        int w, h;
+    };
+    const Copy copies[] = {{0, 30, 22}, {0, 30, 22}, {1, 30, 22}, {0, 30, 22},
+                           {0, 31, 22}, {0, 30, 22}, {1, 30, 22}, {1, 30, 22}};
+    const char* names[] = {"first", "second"};
+    const SDL_Rect clip{0, 0, kW, kH};
+    SdlEffects::RotationScratch scratch;
+    int step = 0;
+    for (const Copy& c : copies) {
+        SCOPED_TRACE("copy " + std::to_string(step));
+        const double angle = 21.0 + 13.0 * step++;
+        const SDL_Rect src{0, 0, c.w, c.h};
+        const SDL_FRect dst{50.5f, 40.25f, float(c.w), float(c.h)};
+        sdl.Background(5);
+        ours.Background(5);
+        TexturePtr copy = CachedCopy(sdl.renderer.get(),
+                                     c.which ? other[0].get() : sdl.texture.get(), c.w, c.h);
+        ASSERT_TRUE(copy);
+        SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(sdl.renderer.get(), copy.get(), &src, &dst, angle, nullptr,
+                          SDL_FLIP_NONE);
+        SDL_RenderFlush(sdl.renderer.get());
+        SDL_Texture* picture = c.which ? other[1].get() : ours.texture.get();
+        ASSERT_TRUE(SdlEffects::RotatedCopyAtSize(
+            ours.renderer.get(), picture, c.w, c.h, SdlEffects::Look{}, true, src, dst, angle,
+            SDL_FLIP_NONE, ours.frame.get(), clip, scratch, names[c.which]));
+        ASSERT_TRUE(SameBytes(sdl.frame.get(), ours.frame.get()));
+    }
+}
+
+// What the copy at a size is not made from a stretch for is left to the copy: the picture's own
+// size (the cache blits it), and an opaque copy at full alpha (the canvas copies it unblended).
+TEST(RotatedCopy, AtASizeLeavesToTheCopyWhatIsNotAStretchOrIsDrawnUnblended) {
+    Side side(SDL_PIXELFORMAT_RGB888, 32, 24);
+    ASSERT_TRUE(side.texture);
+    SdlEffects::RotationScratch scratch;
+    const SdlEffects::Look look{};
+    const SDL_Rect clip{0, 0, kW, kH};
+    auto draw = [&](int w, int h, bool opaqueIsCopied) {
+        side.Background(3);
+        const SDL_Rect src{0, 0, w, h};
+        const SDL_FRect dst{40.f, 30.f, float(w), float(h)};
+        return SdlEffects::RotatedCopyAtSize(side.renderer.get(), side.texture.get(), w, h, look,
+                                             opaqueIsCopied, src, dst, 33.0, SDL_FLIP_NONE,
+                                             side.frame.get(), clip, scratch);
+    };
+    auto untouched = [&] {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (At(side.frame.get(), x, y) != Scatter(x, y, 3)) return false;
+        return true;
+    };
+    EXPECT_FALSE(draw(32, 24, false));
+    EXPECT_TRUE(untouched());
+    // The scattered picture has clear pixels: blended, whatever the alpha.
+    EXPECT_TRUE(draw(50, 40, true));
+    EXPECT_FALSE(untouched());
+    // Made opaque all over.
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(side.texture.get(), nullptr, &pixels, &pitch), 0);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch)[x] |= 0xFF000000u;
+    SDL_UnlockTexture(side.texture.get());
+    EXPECT_FALSE(draw(50, 40, true));
+    EXPECT_TRUE(untouched());
+    EXPECT_TRUE(draw(50, 40, false));
+    EXPECT_FALSE(untouched());
+}
+
 // The reveal as a player sees it: every frame drawn by SDL alone and with the turns made here
 // comes out the same, and the swirl's turns were made here.
 TEST(RotatedCopy, TheRevealLooksTheSameFrameByFrame) {
@@ -273,6 +465,9 @@ TEST(RotatedCopy, TheRevealLooksTheSameFrameByFrame) {
     }
     EXPECT_EQ(sdl.canvas->rotatedHere(), 0);
     EXPECT_GT(ours.canvas->rotatedHere(), 200) << "the swirl was not turned here";
+    // The swirl growing and shrinking was drawn from its picture rather than from a copy made at
+    // each size it came back to (all but those it had upright, half turned).
+    EXPECT_LE(ours.canvas->sprites().scaleCount() + 5, sdl.canvas->sprites().scaleCount());
 }
 
 }  // namespace
