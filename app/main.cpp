@@ -97,11 +97,13 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     InstallStopSignals();
 #if defined(__GLIBC__)
-    // Pictures are decoded, converted and scaled in buffers of megabytes that live briefly. A
-    // fixed threshold keeps each in a mapping of its own, returned when freed; glibc would
+    // Pictures are decoded, converted and scaled in buffers of megabytes that live briefly,
+    // and cached copies and labels of tens of kilobytes come and go with the screens. A fixed
+    // threshold keeps each of those in a mapping of its own, returned when freed; glibc would
     // otherwise raise it past the first one freed and keep the later ones in the heap, where
-    // their pages stay resident.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // they leave it in pieces: a trim cannot give back pages that still hold a live copy, and
+    // what later comes and goes in the gaps makes their pages resident again.
+    mallopt(M_MMAP_THRESHOLD, 16 * 1024);
 #endif
     engine::Engine engine;
     engine.log().SetEcho(true);

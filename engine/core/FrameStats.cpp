@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +142,44 @@ std::string FrameStats::Report(double wallSeconds) const {
                       "  visits %3d  later max %7.2f\n",
                       int(s.name.size()), s.name.data(), s.frames, s.workP50, s.workP99, s.workMax,
                       s.visits, s.laterMax);
+        out += buf;
+    }
+    out += MemoryDetail();
+    if (detail_) out += detail_();
+    return out;
+}
+
+std::string FrameStats::MemoryDetail() {
+    constexpr double kMiB = 1048576.0;
+    std::string out;
+    char buf[256];
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    struct mallinfo2 m = mallinfo2();
+    std::snprintf(buf, sizeof buf,
+                  "memory heap: in use %.1f MiB, free %.1f MiB (of it %.1f MiB at the top), "
+                  "mapped apart %.1f MiB in %zu\n",
+                  double(m.uordblks) / kMiB, double(m.fordblks) / kMiB, double(m.keepcost) / kMiB,
+                  double(m.hblkhd) / kMiB, size_t(m.hblks));
+    out += buf;
+#endif
+    // Kilobytes by kind of page; the first of each name is the one wanted.
+    if (FILE* f = std::fopen("/proc/self/smaps_rollup", "r")) {
+        long long rss = 0, anon = 0, file = 0, shmem = 0;
+        char line[160];
+        while (std::fgets(line, sizeof line, f)) {
+            long long kb = 0;
+            if (std::sscanf(line, "Rss: %lld", &kb) == 1) rss = kb;
+            else if (std::sscanf(line, "Anonymous: %lld", &kb) == 1) anon = kb;
+            else if (std::sscanf(line, "Shared_Clean: %lld", &kb) == 1) file += kb;
+            else if (std::sscanf(line, "Private_Clean: %lld", &kb) == 1) file += kb;
+            else if (std::sscanf(line, "Shmem: %lld", &kb) == 1) shmem = kb;
+        }
+        std::fclose(f);
+        std::snprintf(buf, sizeof buf,
+                      "memory pages: resident %.1f MiB, anonymous %.1f MiB, clean %.1f MiB, "
+                      "shared %.1f MiB\n",
+                      double(rss) / 1024.0, double(anon) / 1024.0, double(file) / 1024.0,
+                      double(shmem) / 1024.0);
         out += buf;
     }
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     // (also as a share of one core over the wall time given) and memory, then the work of the
     // frames of each section.
     std::string Report(double wallSeconds) const;
+    // Lines the report ends with, asked for when it is made: what the renderer's caches hold.
+    void SetDetail(std::function<std::string()> detail) { detail_ = std::move(detail); }
+    // Where the resident memory lies (the heap's pages in use and free, other anonymous pages,
+    // mapped files), one line each; empty where the system does not say.
+    static std::string MemoryDetail();
 
     // Names what the frames from now on belong to (the screen or popup on show), so a run's
     // cost can be read screen by screen. The name must outlive the stats (a class name, a
@@ -92,6 +98,7 @@ private:
     double lastInterval_ = 0, lastWork_ = 0, lastDraw_ = 0;
     std::array<double, 32> recent_{};  // the last intervals, for fps
     int recentCount_ = 0, recentNext_ = 0;
+    std::function<std::string()> detail_;
 };
 
 }  // namespace engine

@@ -51,7 +51,9 @@ struct CacheBudgets {
     static constexpr uint64_t kPassingFrames = 60;
     static constexpr size_t kKeptScaled = 4 * kMiB;
     static constexpr size_t kKeptSources = 2 * kMiB;
-    static constexpr size_t kKeptTexts = 1 * kMiB;
+    // Labels weigh four bytes a pixel on the software renderer (the surface their effects read
+    // is a view of the texture) and eight elsewhere: 512 KiB keeps 128 Ki pixels of them there.
+    static constexpr size_t kKeptTexts = 512 * 1024;
     static constexpr size_t kKeptFonts = 8;  // faces, counted
 
     // Entries each cache makes room for up front (LruCache's node pool), so that filling it

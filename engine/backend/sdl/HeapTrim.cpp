@@ -16,15 +16,20 @@ HeapTrim::HeapTrim(std::function<void()> trim) : trim_(std::move(trim)) {
     }
 }
 
-bool HeapTrim::Frame(std::string_view section) {
+bool HeapTrim::Frame(std::string_view section, size_t letGoBytes) {
+    letGo_ += letGoBytes;
+    quiet_ = letGoBytes ? 0 : quiet_ + 1;
     if (section != section_) {
         section_ = section;
         since_ = 0;
         pending_ = true;
         return false;
     }
-    if (!pending_ || ++since_ < kFramesAfterChange) return false;
+    const bool settled = pending_ && ++since_ >= kFramesAfterChange;
+    const bool letGo = !pending_ && letGo_ >= kLetGoBytes && quiet_ >= kQuietFrames;
+    if (!settled && !letGo) return false;
     pending_ = false;
+    letGo_ = 0;
     trim_();
     return true;
 }

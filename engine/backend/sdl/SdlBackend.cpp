@@ -99,6 +99,7 @@ bool SdlBackend::Init(Engine& engine) {
 
     canvas_ = std::make_unique<SdlCanvasRenderer>(renderer_.get(), options_, log);
     changed_ = std::make_unique<SdlChangedRegions>(*canvas_, !options_.drawFullFrames);
+    engine.Get<FrameStats>().SetDetail([this] { return canvas_ ? canvas_->CacheDetail() : ""; });
     if (options_.audio) {
         // Opening the sound device takes as long as drawing the first frame, and the sound
         // servers it loads take memory: it opens on a thread of its own once that frame is up,
@@ -133,6 +134,7 @@ void SdlBackend::Shutdown() {
     }
     audio_ = nullptr;
     if (engine_) engine_->Get<Clipboard>().SetWriter(nullptr);
+    if (engine_) engine_->Get<FrameStats>().SetDetail(nullptr);
 #if !defined(__EMSCRIPTEN__)
     shots_.reset();
 #endif
@@ -401,7 +403,7 @@ void SdlBackend::Present() {
     Ticks end = Now();
     auto ms = [](Ticks t) { return double(t) * 1000.0 / double(kTicksPerSecond); };
     FrameStats& frameStats = engine_->Get<FrameStats>();
-    if (heapTrim_.Frame(frameStats.section())) end = Now();
+    if (heapTrim_.Frame(frameStats.section(), canvas_->TakeLetGoBytes())) end = Now();
     frameStats.AddFrame(ms(lastInterval_), ms(end - frameStart_), ms(end - drawStart));
     Pace();
 }

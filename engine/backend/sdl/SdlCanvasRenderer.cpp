@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/backend/sdl/SdlBlend.h"
 #include "engine/core/Log.h"
@@ -600,13 +601,35 @@ void SdlCanvasRenderer::DrawOverlays(const Overlays& o, const Quad& q, const Aff
     }
 }
 
+size_t SdlCanvasRenderer::HeldBytes() const {
+    return sprites_.scaledBytes() + sprites_.sourceBytes() + texts_.bytes() + effects_.cost() +
+           noise_.cost();
+}
+
+std::string SdlCanvasRenderer::CacheDetail() const {
+    constexpr double kMiB = 1048576.0;
+    char buf[320];
+    std::snprintf(buf, sizeof buf,
+                  "memory caches: sources %zu %.1f MiB, scaled %zu %.1f MiB (passing %zu), "
+                  "texts %zu %.1f MiB, fonts %zu, effects %zu %.1f MiB, noise %zu %.1f MiB\n",
+                  sprites_.sourceCount(), double(sprites_.sourceBytes()) / kMiB,
+                  sprites_.scaledCount(), double(sprites_.scaledBytes()) / kMiB,
+                  sprites_.passingCount(), texts_.count(), double(texts_.bytes()) / kMiB,
+                  texts_.fontCount(), effects_.size(), double(effects_.cost()) / kMiB,
+                  noise_.size(), double(noise_.cost()) / kMiB);
+    return buf;
+}
+
 void SdlCanvasRenderer::DropUnused() {
+    const size_t before = HeldBytes();
     sprites_.DropUnused();
     texts_.DropUnused();
     if (frame_ > CacheBudgets::kUnusedFrames) {
         effects_.DropUnusedBefore(frame_ - CacheBudgets::kUnusedFrames);
         noise_.DropUnusedBefore(frame_ - CacheBudgets::kUnusedFrames);
     }
+    const size_t after = HeldBytes();
+    if (after < before) letGo_ += before - after;
     // The picture stretched copies are made in is as large as the largest one (a board popping
     // in): let go once no copy was stretched for as long.
     if (long n = blits_.stretchedHere(); n != lastStretched_) {

@@ -84,6 +84,10 @@ public:
     // first needs two or more decoded, and always with no workers.
     const DecodePool* decodePool() const { return pool_.get(); }
     SdlSpriteCache& sprites() { return sprites_; }
+    // What each cache holds, a line for --stats.
+    std::string CacheDetail() const;
+    // Bytes the caches let go of as unused since the last call (what HeapTrim weighs).
+    size_t TakeLetGoBytes() { return std::exchange(letGo_, 0); }
     SdlTextCache& texts() { return texts_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -106,6 +110,8 @@ private:
     void DrawImage(const DrawCommand& c, bool steady, bool atRest);
     // Lets every cache go of what no frame used for a while (CacheBudgets::kUnusedFrames).
     void DropUnused();
+    // The bytes every cache holds together.
+    size_t HeldBytes() const;
     void DrawText(const DrawCommand& c);
     // Where a text command's rendered block sits, in its local units; false for nothing drawn.
     bool TextBlock(const DrawCommand& c, const SdlTextCache::Rendered*& t, Rect& block,
@@ -168,6 +174,7 @@ private:
     std::vector<SDL_Vertex> radialVertices_;
     std::vector<int> radialIndices_;
     bool cacheEverySize_ = false;
+    size_t letGo_ = 0;
     bool firstFrame_ = true;
     // Drawn sizes per object, this frame and the last (sorted by object): a size that is still
     // changing (a scale tween) draws from the source picture instead of filling the cache with

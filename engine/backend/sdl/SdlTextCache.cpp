@@ -163,8 +163,24 @@ SdlTextCache::Rendered SdlTextCache::Render(const Key& key) {
     }
     int skip = TTF_FontLineSkip(font);
     int height = std::max(1, int(lines.size() - 1) * skip + TTF_FontHeight(font));
-    out.surface.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    // Tinted labels are blended by SdlBlend straight from a software renderer's pixels. Its
+    // streaming texture keeps them where a lock finds them: the label is drawn straight into
+    // it, and the surface kept for effects is a view of those pixels, not a second copy.
+    if (readable_) {
+        TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
+            SDL_UnlockTexture(texture.get());
+            out.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                                 SDL_PIXELFORMAT_ARGB8888));
+            if (out.surface) out.texture = std::move(texture);
+        }
+    }
+    if (!out.surface)
+        out.surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out.surface) return out;
     SDL_FillRect(out.surface.get(), nullptr, 0x00FFFFFFu);
     for (size_t i = 0; i < rendered.size(); ++i) {
@@ -177,8 +193,9 @@ SdlTextCache::Rendered SdlTextCache::Render(const Key& key) {
     }
     out.width = width;
     out.height = height;
-    // Tinted labels are blended by SdlBlend straight from a software renderer's pixels.
-    if (readable_) out.texture.reset(SdlBlend::ReadableTexture(renderer_, out.surface.get()));
+    out.shared = out.texture != nullptr;
+    if (!out.texture && readable_)
+        out.texture.reset(SdlBlend::ReadableTexture(renderer_, out.surface.get()));
     if (!out.texture) out.texture.reset(SDL_CreateTextureFromSurface(renderer_, out.surface.get()));
     if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
     ++renderCount_;
@@ -215,8 +232,9 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const Request& r) {
     Key key = lookup_;
     Rendered made = Render(key);
     if (!made.texture) return nullptr;
-    // The texture and the surface kept for effects.
-    size_t cost = size_t(made.width) * size_t(made.height) * 8;
+    // The texture and the surface kept for effects, one set of pixels when the surface is a
+    // view of the texture's.
+    size_t cost = size_t(made.width) * size_t(made.height) * (made.shared ? 4 : 8);
     return &cache_.Insert(key, std::move(made), cost);
 }
 

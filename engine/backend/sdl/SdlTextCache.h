@@ -33,7 +33,8 @@ public:
         TexturePtr texture;
         SurfacePtr surface;  // the same pixels, for effects
         int width = 0, height = 0;
-        int pixelSize = 0;  // the font size used, in pixels
+        int pixelSize = 0;    // the font size used, in pixels
+        bool shared = false;  // the surface is a view of the texture's pixels
     };
 
     SdlTextCache(SDL_Renderer* renderer, const std::filesystem::path& font,
@@ -68,6 +69,7 @@ public:
     }
     size_t count() const { return cache_.size(); }
     size_t bytes() const { return cache_.cost(); }
+    size_t fontCount() const { return fonts_.size(); }
     int renderCount() const { return renderCount_; }
 
 private:

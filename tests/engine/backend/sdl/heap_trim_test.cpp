@@ -1,5 +1,6 @@
 // The heap is trimmed once, a fixed number of frames after what is on show changes, and not
-// while screens keep changing.
+// while screens keep changing; and again once the caches have let go of enough since, when
+// they have been quiet a moment.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -55,6 +56,43 @@ TEST(HeapTrim, ScreensChangingEveryFewFramesNeverTrimMidWay) {
     EXPECT_EQ(trims, 0) << "one frame short of the wait after the last change";
     Step(trim, names[1], 1, 0, at);
     EXPECT_EQ(trims, 1);
+}
+
+// Letting go after the change's trim: each case steps frames on one screen, letting go of
+// `bytes` on each of `frames` frames starting at `from`, and expects trims on the given frames
+// (counted from the frame the screen showed).
+TEST(HeapTrim, AgainOnceTheCachesLetGoOfEnoughAndWentQuiet) {
+    const int wait = int(HeapTrim::kFramesAfterChange);
+    const int quiet = int(HeapTrim::kQuietFrames);
+    const size_t enough = HeapTrim::kLetGoBytes;
+    struct Case {
+        const char* what;
+        int from, frames;
+        size_t bytes;
+        std::vector<int> trims;
+    } cases[] = {
+        {"nothing let go: only the change's trim", 0, 0, 0, {wait}},
+        {"enough at once, after the change's trim", wait + 50, 1, enough,
+         {wait, wait + 50 + quiet}},
+        {"enough over many frames: quiet counts from the last", wait + 50, 40, enough / 40 + 1,
+         {wait, wait + 50 + 39 + quiet}},
+        {"too little never trims again", wait + 50, 10, enough / 20, {wait}},
+        {"let go of while the change waits: folded into its trim", 20, 100, enough, {wait}},
+        {"let go of every frame: none until it stops", wait + 10, 600, enough,
+         {wait, wait + 10 + 599 + quiet}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int trims = 0;
+        HeapTrim trim([&trims] { ++trims; });
+        std::vector<int> at;
+        for (int f = 0; f < wait + 700; ++f) {
+            const bool lets = f >= c.from && f < c.from + c.frames;
+            if (trim.Frame("ScreenHome", lets ? c.bytes : 0)) at.push_back(f);
+        }
+        EXPECT_EQ(at, c.trims);
+        EXPECT_EQ(trims, int(at.size()));
+    }
 }
 
 }  // namespace
