@@ -103,8 +103,7 @@ SurfacePtr SdlSpriteCache::MakePlaceholder() const {
 SdlSpriteCache::Source_& SdlSpriteCache::Load(std::string_view name) {
     if (Source_* hit = sources_.Find(name)) return *hit;
     Source_ src;
-    path_.resize(dirLength_);
-    path_.append(name).append(".png");
+    PicturePath(name);
     if (name.empty()) {
         // No sprite: the image is its colour alone.
         src.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -142,12 +141,22 @@ void SdlSpriteCache::ListShipped() {
     });
 }
 
-bool SdlSpriteCache::Ships(std::string_view name, int w, int h) const {
+std::vector<SdlSpriteCache::ShippedCopy>::const_iterator SdlSpriteCache::FindShipped(
+    std::string_view name, int w, int h) const {
     auto it = std::lower_bound(shipped_.begin(), shipped_.end(), name,
                                [](const ShippedCopy& c, std::string_view n) { return c.name < n; });
     for (; it != shipped_.end() && it->name == name; ++it)
-        if (it->w == w && it->h == h) return true;
-    return false;
+        if (it->w == w && it->h == h) return it;
+    return shipped_.end();
+}
+
+bool SdlSpriteCache::Ships(std::string_view name, int w, int h) const {
+    return FindShipped(name, w, h) != shipped_.end();
+}
+
+void SdlSpriteCache::PicturePath(std::string_view name) {
+    path_.resize(dirLength_);
+    path_.append(name).append(".png");
 }
 
 void SdlSpriteCache::ShippedPath(std::string_view name, int w, int h) {
@@ -173,10 +182,7 @@ SurfacePtr SdlSpriteCache::DecodeShipped(std::string_view name, int w, int h) {
                  (decoded ? "has another size" : "cannot be decoded: " + decodeError_) +
                  "; making it from the picture");
     // Not tried again: copies at this size come from the picture from now on.
-    auto it = std::lower_bound(shipped_.begin(), shipped_.end(), name,
-                               [](const ShippedCopy& c, std::string_view n) { return c.name < n; });
-    while (it != shipped_.end() && it->name == name && (it->w != w || it->h != h)) ++it;
-    if (it != shipped_.end() && it->name == name) shipped_.erase(it);
+    if (auto it = FindShipped(name, w, h); it != shipped_.end()) shipped_.erase(it);
     return nullptr;
 }
 
@@ -300,8 +306,7 @@ bool SdlSpriteCache::Prefetch(std::string_view name, int w, int h) {
         // Room for a full-screen picture beside what is kept: a prefetch never pushes out a
         // picture the frame draws.
         if (sources_.cost() + CacheBudgets::kLargeSource > sources_.maxCost()) return false;
-        path_.resize(dirLength_);
-        path_.append(name).append(".png");
+        PicturePath(name);
     }
     prefetchName_.assign(name);
     prefetchW_ = copy ? w : 0;
@@ -497,10 +502,6 @@ SDL_Surface* SdlSpriteCache::ScaledSurface(std::string_view name, int w, int h, 
     return Entry(name, w, h, true, false, atRest).surface.get();
 }
 
-}  // namespace engine
-
-namespace engine {
-
 size_t SdlSpriteCache::DecodeTogether(const std::vector<std::string_view>& names,
                                       DecodePool& pool) {
     together_.clear();
@@ -569,8 +570,7 @@ size_t SdlSpriteCache::DecodeTogether(const std::vector<std::string_view>& names
         t.pixels = nullptr;
         t.intoTexture = false;
         decodeError_ = std::move(t.decoded.error);
-        path_.resize(dirLength_);
-        path_.append(t.name).append(".png");
+        PicturePath(t.name);
         Finish(t.name, std::move(src));
     }
     decodedTogether_ += batch.size();

@@ -171,6 +171,8 @@ private:
         std::string name;
         int w = 0, h = 0;
     };
+    // The shipped copy of the name at w x h, or shipped_.end().
+    std::vector<ShippedCopy>::const_iterator FindShipped(std::string_view name, int w, int h) const;
 
     Source_& Load(std::string_view name);
     // Makes `src` from a decoded picture (null: none), as Load keeps it.
@@ -194,6 +196,8 @@ private:
     void ListShipped();
     // Points path_ at the shipped copy of the picture at w x h.
     void ShippedPath(std::string_view name, int w, int h);
+    // Sets path_ to the picture's own file, "<artDir>/<name>.png".
+    void PicturePath(std::string_view name);
     // Decodes the shipped copy at path_ into ARGB8888 pixels; null (with a warning) unless it
     // decodes at exactly w x h.
     SurfacePtr DecodeShipped(std::string_view name, int w, int h);
